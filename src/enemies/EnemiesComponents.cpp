@@ -1,0 +1,5 @@
+// Every component of this folder, by class name.
+#include "GameComponents.h"
+#include "platform/Reflection.h"
+
+void registerEnemiesComponents(tv::Registry& registry) { (void)registry; }

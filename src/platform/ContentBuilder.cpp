@@ -1,0 +1,236 @@
+#include "platform/ContentBuilder.h"
+
+#include "platform/Engine.h"
+#include "platform/Object.h"
+
+namespace tv {
+
+namespace {
+const char* kObjectKeys[] = {"name",     "tag",        "active",   "position", "rotation",
+                             "scale",    "components", "children", "template", "comment"};
+
+bool knownKey(const std::string& k) {
+    for (const char* key : kObjectKeys)
+        if (k == key) return true;
+    return false;
+}
+}  // namespace
+
+void LoadContext::runFixups(std::vector<std::string>& errors) {
+    auto fixups = std::move(fixups_);
+    fixups_.clear();
+    for (auto& f : fixups) {
+        try {
+            f();
+        } catch (const ContentError& e) {
+            errors.push_back(e.what());
+        }
+    }
+}
+
+std::vector<Object*> ContentBuilder::buildScene(const Json& scene, std::vector<std::string>& errors) {
+    size_t before = errors.size();
+    std::vector<Object*> roots;
+    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
+        errors.push_back(file_ + ": a scene needs an \"objects\" list");
+        return {};
+    }
+    for (auto it = scene.begin(); it != scene.end(); ++it)
+        if (it.key() != "objects" && it.key() != "comment")
+            errors.push_back(file_ + ": unknown scene key \"" + it.key() + "\"");
+    LoadContext ctx(engine_, file_);
+    ctx.roots = &roots;
+    for (const Json& o : scene["objects"]) {
+        Object* built = buildObject(o, nullptr, ctx, file_, errors, 0);
+        if (built) roots.push_back(built);
+    }
+    // Resolve references once every object exists.
+    ctx.runFixups(errors);
+    if (errors.size() != before) {
+        discard(roots);
+        return {};
+    }
+    return roots;
+}
+
+Object* ContentBuilder::buildTemplate(const Json& object, Object* parent,
+                                      std::vector<std::string>& errors) {
+    size_t before = errors.size();
+    LoadContext ctx(engine_, file_);
+    ctx.isTemplate = true;
+    Object* root = buildObject(object, parent, ctx, file_, errors, 0);
+    ctx.runFixups(errors);
+    if (errors.size() != before) {
+        if (root) discard({root});
+        return nullptr;
+    }
+    return root;
+}
+
+void ContentBuilder::discard(const std::vector<Object*>& roots) {
+    for (Object* r : roots) {
+        std::vector<Object*> kids = r->children();
+        discard(kids);
+        if (r->parent_) std::erase(r->parent_->children_, r);
+        for (auto& c : r->components_) std::erase(engine_.components_, c.get());
+        auto& slot = engine_.slots_[r->handle().slot];
+        if (++slot.gen == 0) slot.gen = 1;
+        engine_.freeSlots_.push_back(r->handle().slot);
+        slot.object.reset();
+    }
+}
+
+Object* ContentBuilder::buildObject(const Json& j, Object* parent, LoadContext& ctx,
+                                    const std::string& file, std::vector<std::string>& errors,
+                                    int depth) {
+    if (depth > 64) {
+        errors.push_back(file + ": objects nested too deep (a template that includes itself?)");
+        return nullptr;
+    }
+    std::string parentPath = parent ? parent->path() : "";
+    if (!j.is_object()) {
+        errors.push_back(file + ": " + parentPath + "/?: an object must be a JSON object");
+        return nullptr;
+    }
+    std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
+    std::string here = parentPath + "/" + (name.empty() ? "?" : name);
+    auto err = [&](const std::string& m) { errors.push_back(file + ": " + here + ": " + m); };
+
+    Object* o = nullptr;
+    Object* savedRoot = ctx.templateRoot;
+    if (j.contains("template")) {
+        // Start from a copy of the template; this object's keys override it.
+        if (!j["template"].is_string()) {
+            err("\"template\" must be a template name");
+            return nullptr;
+        }
+        std::string tname = j["template"].get<std::string>();
+        std::string terr;
+        const Json* tj = engine_.templateJson(tname, &terr);
+        if (!tj) {
+            err("template '" + tname + "': " + terr);
+            return nullptr;
+        }
+        std::string tfile = engine_.options().contentDir + "/templates/" + tname + ".json";
+        LoadContext tctx(engine_, tfile);
+        tctx.isTemplate = true;
+        tctx.roots = ctx.roots;
+        o = buildObject(*tj, parent, tctx, tfile, errors, depth + 1);
+        if (!o) return nullptr;
+        tctx.runFixups(errors);
+        ctx.templateRoot = o;  // "./" in this object's own keys: the copy
+    } else {
+        o = &engine_.newObject(name);
+        if (parent) {
+            o->parent_ = parent;
+            parent->children_.push_back(o);
+        }
+        if (ctx.isTemplate && !ctx.templateRoot) ctx.templateRoot = o;
+    }
+    if (!name.empty()) o->setName(name);
+    here = o->path();
+
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (!knownKey(it.key())) err("unknown key \"" + it.key() + "\"");
+    if (j.contains("name") && !j["name"].is_string()) err("\"name\" must be a text");
+    if (j.contains("tag")) {
+        if (j["tag"].is_string())
+            o->setTag(j["tag"].get<std::string>());
+        else
+            err("\"tag\" must be a text");
+    }
+    if (j.contains("active")) {
+        if (j["active"].is_boolean())
+            o->activeSelf_ = j["active"].get<bool>();
+        else
+            err("\"active\" must be true or false");
+    }
+    ctx.where = here;
+    try {
+        if (j.contains("position")) {
+            Vec3 p;
+            ctx.where = here + ": position";
+            FieldCodec<Vec3>::read(p, j["position"], ctx);
+            o->localPosition_ = p;
+        }
+        if (j.contains("rotation")) {
+            Quat q;
+            ctx.where = here + ": rotation";
+            FieldCodec<Quat>::read(q, j["rotation"], ctx);
+            o->localRotation_ = q;
+        }
+        if (j.contains("scale")) {
+            Vec3 s;
+            ctx.where = here + ": scale";
+            FieldCodec<Vec3>::read(s, j["scale"], ctx);
+            o->localScale_ = s;
+        }
+    } catch (const ContentError& e) {
+        errors.push_back(e.what());
+    }
+    if (j.contains("components")) addComponents(*o, j["components"], ctx, file, errors);
+    if (j.contains("children")) {
+        if (!j["children"].is_array()) {
+            err("\"children\" must be a list");
+        } else {
+            for (const Json& c : j["children"]) buildObject(c, o, ctx, file, errors, depth + 1);
+        }
+    }
+    if (j.contains("template")) ctx.templateRoot = savedRoot;
+    return o;
+}
+
+void ContentBuilder::addComponents(Object& o, const Json& list, LoadContext& ctx,
+                                   const std::string& file, std::vector<std::string>& errors) {
+    std::string here = o.path();
+    if (!list.is_array()) {
+        errors.push_back(file + ": " + here + ": \"components\" must be a list");
+        return;
+    }
+    for (const Json& cj : list) {
+        if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+            errors.push_back(file + ": " + here + ": a component needs a \"type\" name");
+            continue;
+        }
+        std::string typeName = cj["type"].get<std::string>();
+        const ComponentType* type = engine_.registry().find(typeName);
+        if (!type) {
+            errors.push_back(file + ": " + here + ": unknown component \"" + typeName + "\"");
+            continue;
+        }
+        std::unique_ptr<Component> c = type->create();
+        c->object_ = &o;
+        c->type_ = type;
+        Component* raw = c.get();
+        for (auto it = cj.begin(); it != cj.end(); ++it) {
+            if (it.key() == "type" || it.key() == "comment") continue;
+            if (it.key() == "enabled") {
+                if (it.value().is_boolean()) raw->enabled_ = it.value().get<bool>();
+                continue;
+            }
+            const FieldInfo* f = type->findField(it.key());
+            if (!f) {
+                errors.push_back(file + ": " + here + ": " + typeName + " has no field \"" +
+                                 it.key() + "\"");
+                continue;
+            }
+            ctx.where = here + ": " + typeName + "." + it.key();
+            try {
+                f->read(*raw, it.value(), ctx);
+            } catch (const ContentError& e) {
+                errors.push_back(e.what());
+            }
+        }
+        try {
+            raw->onLoaded();
+        } catch (const ContentError& e) {
+            errors.push_back(e.what());
+        } catch (const std::exception& e) {
+            errors.push_back(file + ": " + here + ": " + typeName + ": " + e.what());
+        }
+        o.components_.push_back(std::move(c));
+        engine_.components_.push_back(raw);
+    }
+}
+
+}  // namespace tv

@@ -1,0 +1,45 @@
+// Builds objects from content JSON (scenes and templates), checking every
+// value against the registered components. Objects are built outside the
+// scene (no callbacks run); the engine brings them in once all is well.
+//
+// An object:
+//   { "name": "Bus", "tag": "Player", "active": true,
+//     "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
+//     "components": [ { "type": "Model", "shape": "box", "color": [1, 0, 0] } ],
+//     "children": [ ... ],
+//     "template": "EnemyCar" }   // optional: start from a template's copy
+// A scene: { "objects": [ ... ] }. A template file: one object.
+// References: "/A/B" is a path from the scene's roots; "." and "./A/B" are
+// relative to the template (or template copy) being built.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Reflection.h"
+
+namespace tv {
+
+class Engine;
+class Object;
+
+class ContentBuilder {
+public:
+    ContentBuilder(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
+
+    // On any error, the errors are appended and nothing is returned.
+    std::vector<Object*> buildScene(const Json& scene, std::vector<std::string>& errors);
+    Object* buildTemplate(const Json& object, Object* parent, std::vector<std::string>& errors);
+    // Delete objects built but never brought into the scene.
+    void discard(const std::vector<Object*>& roots);
+
+private:
+    Object* buildObject(const Json& j, Object* parent, LoadContext& ctx, const std::string& file,
+                        std::vector<std::string>& errors, int depth);
+    void addComponents(Object& o, const Json& list, LoadContext& ctx, const std::string& file,
+                       std::vector<std::string>& errors);
+    Engine& engine_;
+    std::string file_;
+};
+
+}  // namespace tv

@@ -1,0 +1,85 @@
+// Easing curves by name. tweeny supplies the classic families; "spring" is
+// ours: a damped spring that overshoots and settles exactly on 1.
+#include <cstdint>
+#include <tweeny/tweeny.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "platform/Tween.h"
+
+namespace tv {
+
+namespace {
+
+template <class E>
+float viaTweeny(float t) {
+    return E::run(t, 0.0f, 1.0f);
+}
+
+float linear(float t) { return t; }
+
+float spring(float t) {
+    // Underdamped: one and a half visible wobbles, amplitude decaying to 0
+    // at t = 1 so the curve ends exactly on the target.
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    const float omega = 3.0f * 2.0f * kPi * 0.5f;
+    float decay = std::pow(1.0f - t, 2.2f);
+    return 1.0f - decay * std::cos(omega * t);
+}
+
+struct Named {
+    const char* name;
+    EaseFn fn;
+};
+
+const Named kCurves[] = {
+    {"linear", linear},
+    {"spring", spring},
+    {"easeinquad", viaTweeny<tweeny::easing::quadraticInEasing>},
+    {"easeoutquad", viaTweeny<tweeny::easing::quadraticOutEasing>},
+    {"easeinoutquad", viaTweeny<tweeny::easing::quadraticInOutEasing>},
+    {"easeincubic", viaTweeny<tweeny::easing::cubicInEasing>},
+    {"easeoutcubic", viaTweeny<tweeny::easing::cubicOutEasing>},
+    {"easeinoutcubic", viaTweeny<tweeny::easing::cubicInOutEasing>},
+    {"easeinquart", viaTweeny<tweeny::easing::quarticInEasing>},
+    {"easeoutquart", viaTweeny<tweeny::easing::quarticOutEasing>},
+    {"easeinoutquart", viaTweeny<tweeny::easing::quarticInOutEasing>},
+    {"easeinquint", viaTweeny<tweeny::easing::quinticInEasing>},
+    {"easeoutquint", viaTweeny<tweeny::easing::quinticOutEasing>},
+    {"easeinoutquint", viaTweeny<tweeny::easing::quinticInOutEasing>},
+    {"easeinsine", viaTweeny<tweeny::easing::sinusoidalInEasing>},
+    {"easeoutsine", viaTweeny<tweeny::easing::sinusoidalOutEasing>},
+    {"easeinoutsine", viaTweeny<tweeny::easing::sinusoidalInOutEasing>},
+    {"easeinexpo", viaTweeny<tweeny::easing::exponentialInEasing>},
+    {"easeoutexpo", viaTweeny<tweeny::easing::exponentialOutEasing>},
+    {"easeinoutexpo", viaTweeny<tweeny::easing::exponentialInOutEasing>},
+    {"easeincirc", viaTweeny<tweeny::easing::circularInEasing>},
+    {"easeoutcirc", viaTweeny<tweeny::easing::circularOutEasing>},
+    {"easeinoutcirc", viaTweeny<tweeny::easing::circularInOutEasing>},
+    {"easeinbounce", viaTweeny<tweeny::easing::bounceInEasing>},
+    {"easeoutbounce", viaTweeny<tweeny::easing::bounceOutEasing>},
+    {"easeinoutbounce", viaTweeny<tweeny::easing::bounceInOutEasing>},
+    {"easeinelastic", viaTweeny<tweeny::easing::elasticInEasing>},
+    {"easeoutelastic", viaTweeny<tweeny::easing::elasticOutEasing>},
+    {"easeinoutelastic", viaTweeny<tweeny::easing::elasticInOutEasing>},
+    {"easeinback", viaTweeny<tweeny::easing::backInEasing>},
+    {"easeoutback", viaTweeny<tweeny::easing::backOutEasing>},
+    {"easeinoutback", viaTweeny<tweeny::easing::backInOutEasing>},
+};
+
+}  // namespace
+
+EaseFn easeByName(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const Named& n : kCurves)
+        if (lower == n.name) return n.fn;
+    return nullptr;
+}
+
+}  // namespace tv

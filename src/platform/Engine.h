@@ -1,0 +1,243 @@
+// The engine: owns every object of the running scene, the clock, the
+// services (log, store, input, tweens, physics, audio, screen) and the
+// frame loop. One Engine per program; tests make one per fixture.
+//
+// Frame order (Engine::frame):
+//   1. input: this frame's pointer events go to UI elements
+//   2. fixed steps of 0.02 s game time: physics, then contact and trigger
+//      events
+//   3. due deferred calls, then due routine resumes
+//   4. start for components that have not started
+//   5. update
+//   6. tweens and clip players advance
+//   7. lateUpdate
+//   8. GUI passes: layout, paint, then one per input event of the frame
+//   9. rendering (the front end's hook; nothing when headless)
+//  10. end-of-frame routine resumes
+//  11. pending removals (destroy)
+//  12. a pending scene load (the last request of the frame wins)
+//
+// Time: game time advances by frame time x time scale. While the time scale
+// is 0 the frame time is 0, nothing timed advances, and the per-frame hooks
+// still run.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Reflection.h"
+#include "platform/Ref.h"
+#include "platform/Scheduler.h"
+#include "platform/Store.h"
+
+namespace tv {
+
+class Input;
+class Tweens;
+class Physics;
+class Audio;
+class Screen;
+class Ui;
+class Animator;
+
+struct EngineOptions {
+    std::string contentDir = TORVANE_CONTENT_DIR;
+    bool headless = true;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- services --------------------------------------------------------
+    Registry& registry() { return registry_; }
+    Log& log() { return log_; }
+    Store& store() { return *store_; }
+    void setStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
+    Input& input() { return *input_; }
+    Tweens& tweens() { return *tweens_; }
+    Physics& physics() { return *physics_; }
+    Audio& audio() { return *audio_; }
+    Screen& screen() { return *screen_; }
+    Ui& ui() { return *ui_; }
+    Scheduler& scheduler() { return scheduler_; }
+    const EngineOptions& options() const { return options_; }
+
+    // --- time --------------------------------------------------------------
+    double time() const { return time_; }                  // game time
+    float deltaTime() const { return deltaTime_; }         // game time of this frame
+    float unscaledDeltaTime() const { return unscaledDelta_; }
+    double unscaledTime() const { return unscaledTime_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    static constexpr float kFixedStep = 0.02f;
+    long frameCount() const { return frameCount_; }
+
+    // --- objects -------------------------------------------------------------
+    // A new, empty, active object in the running scene (awake runs for
+    // components added to it afterwards through Object::add).
+    Object& createObject(std::string name, Object* parent = nullptr);
+    // Copy a template into the scene; its components come to life at once.
+    // Throws MissingReference for an unset template; a template that cannot
+    // be loaded logs an error and gives an empty Ref.
+    ObjectRef instantiate(const TemplateRef& templ, Vec3 position, Quat rotation,
+                          Object* parent = nullptr);
+    // Removal after `delay` seconds of game time, at the end of that frame.
+    // The object leaves physics and gets no more callbacks at once when the
+    // delay is 0.
+    void destroy(ObjectRef object, float delay = 0);
+    Object* resolve(Handle h) const;
+
+    // Look-ups over active objects, in hierarchy order.
+    ObjectRef find(std::string_view name) const;
+    ObjectRef findWithTag(std::string_view tag) const;
+    std::vector<Object*> findAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* findComponent() const;  // first active and enabled component of type T
+    Component* findComponent(std::string_view className) const;
+    // Every root object, in order: the scene's, then the survivors.
+    std::vector<Object*> roots() const;
+    // Depth-first over every object (active or not).
+    void forEachObject(const std::function<void(Object&)>& fn) const;
+
+    // --- scenes ------------------------------------------------------------
+    // Request a load at the end of this frame. Several requests in one frame
+    // give one load: the last request wins.
+    void loadScene(std::string_view name);
+    // Load now (program start, tests). On error: log lines, nothing changes,
+    // and false; `errors` (if given) receives the messages.
+    bool loadSceneNow(std::string_view name, std::vector<std::string>* errors = nullptr);
+    // Build a scene from JSON text as if it were content/scenes/NAME.json.
+    bool loadSceneFromJson(std::string_view name, const Json& scene,
+                           std::vector<std::string>* errors = nullptr);
+    const std::string& activeSceneName() const { return sceneName_; }
+    bool sceneExists(std::string_view name) const;
+    // Check a scene file and every template it names without loading it.
+    bool checkScene(std::string_view name, std::vector<std::string>& errors);
+    std::function<void(const std::string& name)> onSceneLoaded;
+
+    // --- frames --------------------------------------------------------------
+    void frame(float unscaledDt);
+    std::function<void()> renderHook;  // step 9
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // --- calls into the game, each wrapped with catch-log-continue ---------
+    // Runs fn; on an exception logs "engine: <what> failed in <path>
+    // (<Class>.<step>): <message>" and returns false.
+    bool guarded(Component* c, const char* step, const std::function<void()>& fn);
+    bool callOp(Component& c, std::string_view op, const OpArg& arg = {});
+    void callBinding(const Binding& b, const OpArg& extra = {});
+    void startRoutine(Component& owner, Routine routine);
+    void stopRoutines(Component& owner);
+    void stopRoutines(Object& object);
+
+    // Content: the folder and parsing of templates (cached).
+    const Json* templateJson(const std::string& name, std::string* error = nullptr);
+    // Provide a template without a file (tests, tools).
+    void addTemplate(const std::string& name, Json object) { templates_[name] = std::move(object); }
+    Component* addComponent(Object& object, const ComponentType& type);
+    // Bring a component added at run time to life (awake, onEnable).
+    void bringToLife(Component& c);
+
+private:
+    friend class Object;
+    friend class Component;
+    friend class ContentBuilder;
+    struct Slot {
+        std::unique_ptr<Object> object;
+        std::uint32_t gen = 1;
+    };
+    struct RoutineEntry {
+        Routine::Handle h;
+        Component* owner;
+        Handle object;
+        double wakeAt = 0;
+    };
+
+    Object& newObject(std::string name);
+    void objectActivated(Object& o);    // became active in the scene
+    void objectDeactivated(Object& o);  // stopped being active
+    void awakeComponent(Component& c);
+    void runPendingStarts();
+    void runRoutines(bool endOfFramePhase);
+    void resumeRoutine(RoutineEntry& e);
+    void removeNow(Object& o);
+    void processRemovals();
+    void unloadScene();
+    void commitScene(std::string name, std::vector<Object*> roots);
+    void forEachActiveComponent(const std::function<void(Component&)>& fn);
+
+    EngineOptions options_;
+    Registry registry_;
+    Log log_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Tweens> tweens_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<Ui> ui_;
+    Scheduler scheduler_;
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<Object*> sceneRoots_;
+    std::vector<Object*> survivorRoots_;
+    std::vector<Component*> components_;  // every live component, in creation order
+    std::vector<Component*> pendingStart_;
+    std::vector<RoutineEntry> routines_;
+    std::vector<Object*> pendingRemoval_;
+    struct DelayedDestroy {
+        double due;
+        Handle object;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::unordered_map<std::string, Json> templates_;
+    bool componentsDirty_ = false;
+
+    std::string sceneName_;
+    std::string pendingScene_;
+    bool hasPendingScene_ = false;
+    bool quitRequested_ = false;
+
+    double time_ = 0;
+    double unscaledTime_ = 0;
+    float deltaTime_ = 0;
+    float unscaledDelta_ = 0;
+    float timeScale_ = 1;
+    double fixedAccumulator_ = 0;
+    long frameCount_ = 0;
+};
+
+template <class T>
+T* Engine::findComponent() const {
+    for (Component* c : components_)
+        if (c->isActiveAndEnabled())
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
+template <class T>
+Ref<T> Component::findComponent() const {
+    return Ref<T>(engine().findComponent<T>());
+}
+
+template <class T>
+T* Object::add() {
+    const ComponentType* type = engine_->registry().of<T>();
+    if (!type) throw std::logic_error("component class is not registered");
+    return static_cast<T*>(engine_->addComponent(*this, *type));
+}
+
+}  // namespace tv

@@ -1,0 +1,136 @@
+#include "platform/Reflection.h"
+
+#include "platform/Engine.h"
+#include "platform/Object.h"
+
+namespace tv {
+
+void LoadContext::fail(const std::string& message) const {
+    throw ContentError(file_ + ": " + where + ": " + message);
+}
+
+Object* LoadContext::resolvePath(const std::string& path, Object* relativeRoot) const {
+    if (path == ".") return relativeRoot;
+    if (path.starts_with("./")) return relativeRoot ? relativeRoot->findPath(path.substr(2)) : nullptr;
+    if (!path.starts_with("/")) return nullptr;
+    std::string rest = path.substr(1);
+    std::string first = rest.substr(0, rest.find('/'));
+    std::string below = rest.find('/') == std::string::npos ? "" : rest.substr(rest.find('/') + 1);
+    std::vector<Object*> scope = roots ? *roots : engine_.roots();
+    for (Object* r : scope) {
+        if (r->name() != first) continue;
+        Object* o = below.empty() ? r : r->findPath(below);
+        if (o) return o;
+    }
+    return nullptr;
+}
+
+void readFloats(float* out, int n, const Json& j, LoadContext& ctx) {
+    if (!j.is_array() || static_cast<int>(j.size()) != n)
+        ctx.fail("expected a list of " + std::to_string(n) + " numbers, got " + j.dump());
+    for (int i = 0; i < n; ++i) {
+        if (!j[i].is_number()) ctx.fail("expected numbers, got " + j.dump());
+        out[i] = j[i].get<float>();
+    }
+}
+
+void FieldCodec<Vec4>::read(Vec4& v, const Json& j, LoadContext& ctx) {
+    if (j.is_array() && j.size() == 3) {
+        readFloats(&v.x, 3, j, ctx);
+        v.w = 1;
+        return;
+    }
+    readFloats(&v.x, 4, j, ctx);
+}
+
+void FieldCodec<TemplateRef>::read(TemplateRef& v, const Json& j, LoadContext& ctx) {
+    if (j.is_null()) {
+        v.name.clear();
+        return;
+    }
+    if (!j.is_string()) ctx.fail("expected a template name, got " + j.dump());
+    v.name = j.get<std::string>();
+    std::string error;
+    if (!ctx.engine().templateJson(v.name, &error)) ctx.fail("no template '" + v.name + "'");
+}
+
+void FieldCodec<ObjectRef>::read(ObjectRef& v, const Json& j, LoadContext& ctx) {
+    if (j.is_null()) return;
+    if (!j.is_string()) ctx.fail("expected a path to an object, got " + j.dump());
+    std::string path = j.get<std::string>();
+    std::string where = ctx.where;
+    Object* rel = ctx.templateRoot;
+    ctx.later([&v, path, where, rel, &ctx] {
+        Object* o = ctx.resolvePath(path, rel);
+        ctx.where = where;
+        if (!o) ctx.fail("no object at path '" + path + "'");
+        v = ObjectRef(o);
+    });
+}
+
+Json FieldCodec<ObjectRef>::write(const ObjectRef& v) {
+    Object* o = v.tryGet();
+    return o ? Json(o->path()) : Json(nullptr);
+}
+
+void FieldCodec<Binding>::read(Binding& v, const Json& j, LoadContext& ctx) {
+    // { "target": "/Path", "component": "Class", "op": "Name", "arg": "text" or 1 }
+    if (!j.is_object() || !j.contains("op") || !j["op"].is_string())
+        ctx.fail("a binding needs {\"target\": path, \"op\": name}, got " + j.dump());
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "target" && it.key() != "component" && it.key() != "op" &&
+            it.key() != "arg")
+            ctx.fail("unknown binding key \"" + it.key() + "\"");
+    v.op = j["op"].get<std::string>();
+    if (j.contains("component")) {
+        if (!j["component"].is_string()) ctx.fail("binding component must be a class name");
+        v.component = j["component"].get<std::string>();
+    }
+    if (j.contains("arg")) {
+        const Json& a = j["arg"];
+        if (a.is_string())
+            v.arg = OpArg::of(a.get<std::string>());
+        else if (a.is_number())
+            v.arg = OpArg::of(a.get<float>());
+        else
+            ctx.fail("binding arg must be a text or a number");
+    }
+    std::string path = j.contains("target") && j["target"].is_string()
+                           ? j["target"].get<std::string>()
+                           : std::string(".");
+    std::string where = ctx.where;
+    Object* rel = ctx.templateRoot;
+    ctx.later([&v, path, where, rel, &ctx] {
+        ctx.where = where;
+        Object* o = ctx.resolvePath(path, rel);
+        if (!o) ctx.fail("binding target: no object at path '" + path + "'");
+        v.target = ObjectRef(o);
+        for (auto& c : o->components()) {
+            if (!v.component.empty() && c->className() != v.component) continue;
+            if (c->type().findOp(v.op)) return;
+        }
+        ctx.fail("binding: no component " + (v.component.empty() ? "" : v.component + " ") +
+                 "with operation '" + v.op + "' on '" + path + "'");
+    });
+}
+
+Json FieldCodec<Binding>::write(const Binding& v) {
+    Json j{{"op", v.op}, {"target", FieldCodec<ObjectRef>::write(v.target)}};
+    if (!v.component.empty()) j["component"] = v.component;
+    if (v.arg.hasText) j["arg"] = v.arg.text;
+    if (v.arg.hasNumber) j["arg"] = v.arg.number;
+    return j;
+}
+
+const ComponentType* Registry::find(std::string_view name) const {
+    auto it = types_.find(name);
+    return it == types_.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> Registry::names() const {
+    std::vector<std::string> out;
+    for (auto& [n, t] : types_) out.push_back(n);
+    return out;
+}
+
+}  // namespace tv
