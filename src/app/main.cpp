@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
             logFile.flush();
         });
     }
-    engine.setStore(tv::openFileStore(opt.storePath.empty() ? tv::defaultStorePath() : opt.storePath,
-                                      engine.log()));
+    engine.setStore(tv::openFileStore(
+        opt.storePath.empty() ? tv::defaultStorePath() : opt.storePath, engine.log()));
 
     tv::Runner runner(engine, opt);
     if (headless) return runner.runHeadless();

@@ -39,7 +39,7 @@ struct Clip {
 Clip parseClip(const std::string& name, const Json& j, LoadContext& ctx);
 
 class Animation : public Component {
-public:
+  public:
     static void describe(Schema<Animation>& s);
     void onLoaded() override;
     void awake() override;
@@ -63,7 +63,7 @@ public:
     Json clipsJson = Json::array();
     std::string playOnStart;
 
-private:
+  private:
     std::map<std::string, Clip> clips_;
     Clip* playing_ = nullptr;
     std::string current_;

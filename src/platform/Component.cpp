@@ -7,7 +7,9 @@
 
 namespace tv {
 
-const std::string& Component::className() const { return type_->name; }
+const std::string& Component::className() const {
+    return type_->name;
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -20,15 +22,33 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
-Log& Component::log() const { return engine().log(); }
-Store& Component::store() const { return engine().store(); }
-Input& Component::input() const { return engine().input(); }
-Tweens& Component::tweens() const { return engine().tweens(); }
-Audio& Component::audio() const { return engine().audio(); }
-float Component::time() const { return static_cast<float>(engine().time()); }
-float Component::deltaTime() const { return engine().deltaTime(); }
-float Component::timeScale() const { return engine().timeScale(); }
-void Component::setTimeScale(float scale) const { engine().setTimeScale(scale); }
+Log& Component::log() const {
+    return engine().log();
+}
+Store& Component::store() const {
+    return engine().store();
+}
+Input& Component::input() const {
+    return engine().input();
+}
+Tweens& Component::tweens() const {
+    return engine().tweens();
+}
+Audio& Component::audio() const {
+    return engine().audio();
+}
+float Component::time() const {
+    return static_cast<float>(engine().time());
+}
+float Component::deltaTime() const {
+    return engine().deltaTime();
+}
+float Component::timeScale() const {
+    return engine().timeScale();
+}
+void Component::setTimeScale(float scale) const {
+    engine().setTimeScale(scale);
+}
 
 void Component::invoke(std::string_view op, float delay) {
     const OpInfo* info = type_->findOp(op);
@@ -44,25 +64,41 @@ void Component::cancelInvoke(std::string_view op) {
     if (const OpInfo* info = type_->findOp(op)) engine().scheduler().cancel(this, info);
 }
 
-void Component::cancelInvokes() { engine().scheduler().cancel(this, nullptr); }
+void Component::cancelInvokes() {
+    engine().scheduler().cancel(this, nullptr);
+}
 
 bool Component::isInvoking(std::string_view op) const {
     const OpInfo* info = type_->findOp(op);
     return info && engine().scheduler().pending(this, info);
 }
 
-void Component::startRoutine(Routine routine) { engine().startRoutine(*this, std::move(routine)); }
-void Component::stopRoutines() { engine().stopRoutines(*this); }
+void Component::startRoutine(Routine routine) {
+    engine().startRoutine(*this, std::move(routine));
+}
+void Component::stopRoutines() {
+    engine().stopRoutines(*this);
+}
 
-ObjectRef Component::find(std::string_view name) const { return engine().find(name); }
-ObjectRef Component::findWithTag(std::string_view tag) const { return engine().findWithTag(tag); }
+ObjectRef Component::find(std::string_view name) const {
+    return engine().find(name);
+}
+ObjectRef Component::findWithTag(std::string_view tag) const {
+    return engine().findWithTag(tag);
+}
 
 ObjectRef Component::instantiate(const TemplateRef& templ, Vec3 position, Quat rotation) const {
     return engine().instantiate(templ, position, rotation);
 }
 
-void Component::destroy(ObjectRef object, float delay) const { engine().destroy(object, delay); }
-void Component::loadScene(std::string_view name) const { engine().loadScene(name); }
-std::string Component::activeSceneName() const { return engine().activeSceneName(); }
+void Component::destroy(ObjectRef object, float delay) const {
+    engine().destroy(object, delay);
+}
+void Component::loadScene(std::string_view name) const {
+    engine().loadScene(name);
+}
+std::string Component::activeSceneName() const {
+    return engine().activeSceneName();
+}
 
 }  // namespace tv

@@ -39,7 +39,7 @@ class Audio;
 struct ComponentType;
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
 
     virtual void awake() {}
@@ -77,8 +77,8 @@ public:
     Input& input() const;
     Tweens& tweens() const;
     Audio& audio() const;
-    float time() const;            // game time, seconds
-    float deltaTime() const;       // this frame's game time (0 while paused)
+    float time() const;       // game time, seconds
+    float deltaTime() const;  // this frame's game time (0 while paused)
     float timeScale() const;
     void setTimeScale(float scale) const;
 
@@ -107,7 +107,7 @@ public:
     void loadScene(std::string_view name) const;
     std::string activeSceneName() const;
 
-private:
+  private:
     friend class Engine;
     friend class ContentBuilder;
     Object* object_ = nullptr;

@@ -6,8 +6,8 @@
 namespace tv {
 
 namespace {
-const char* kObjectKeys[] = {"name",     "tag",        "active",   "position", "rotation",
-                             "scale",    "components", "children", "template", "comment"};
+const char* kObjectKeys[] = {"name",  "tag",        "active",   "position", "rotation",
+                             "scale", "components", "children", "template", "comment"};
 
 bool knownKey(const std::string& k) {
     for (const char* key : kObjectKeys)
@@ -28,7 +28,8 @@ void LoadContext::runFixups(std::vector<std::string>& errors) {
     }
 }
 
-std::vector<Object*> ContentBuilder::buildScene(const Json& scene, std::vector<std::string>& errors) {
+std::vector<Object*> ContentBuilder::buildScene(const Json& scene,
+                                                std::vector<std::string>& errors) {
     size_t before = errors.size();
     std::vector<Object*> roots;
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
@@ -92,7 +93,8 @@ Object* ContentBuilder::buildObject(const Json& j, Object* parent, LoadContext& 
         errors.push_back(file + ": " + parentPath + "/?: an object must be a JSON object");
         return nullptr;
     }
-    std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
+    std::string name =
+        j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
     std::string here = parentPath + "/" + (name.empty() ? "?" : name);
     auto err = [&](const std::string& m) { errors.push_back(file + ": " + here + ": " + m); };
 

@@ -24,7 +24,7 @@ class Engine;
 class Object;
 
 class ContentBuilder {
-public:
+  public:
     ContentBuilder(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
 
     // On any error, the errors are appended and nothing is returned.
@@ -33,7 +33,7 @@ public:
     // Delete objects built but never brought into the scene.
     void discard(const std::vector<Object*>& roots);
 
-private:
+  private:
     Object* buildObject(const Json& j, Object* parent, LoadContext& ctx, const std::string& file,
                         std::vector<std::string>& errors, int depth);
     void addComponents(Object& o, const Json& list, LoadContext& ctx, const std::string& file,

@@ -1,7 +1,7 @@
 // Easing curves by name. tweeny supplies the classic families; "spring" is
 // ours: a damped spring that overshoots and settles exactly on 1.
-#include <cstdint>
 #include <tweeny/tweeny.h>
+#include <cstdint>
 
 #include <algorithm>
 #include <cctype>
@@ -16,18 +16,22 @@ namespace {
 
 template <class E>
 float viaTweeny(float t) {
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;  // some closed forms stop just short of 1
     return E::run(t, 0.0f, 1.0f);
 }
 
-float linear(float t) { return t; }
+float linear(float t) {
+    return t;
+}
 
 float spring(float t) {
-    // Underdamped: one and a half visible wobbles, amplitude decaying to 0
-    // at t = 1 so the curve ends exactly on the target.
+    // A damped wobble: fast rise, about a quarter overshoot, settling
+    // exactly on 1 at t = 1.
     if (t <= 0) return 0;
     if (t >= 1) return 1;
-    const float omega = 3.0f * 2.0f * kPi * 0.5f;
-    float decay = std::pow(1.0f - t, 2.2f);
+    const float omega = 2.5f * kPi;
+    float decay = (1.0f - t) * (1.0f - t) * (1.0f - t) * (1.0f - t);
     return 1.0f - decay * std::cos(omega * t);
 }
 

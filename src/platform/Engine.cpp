@@ -211,7 +211,8 @@ void Engine::removeNow(Object& o) {
         auto& sib = o.parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &o), sib.end());
     } else {
-        sceneRoots_.erase(std::remove(sceneRoots_.begin(), sceneRoots_.end(), &o), sceneRoots_.end());
+        sceneRoots_.erase(std::remove(sceneRoots_.begin(), sceneRoots_.end(), &o),
+                          sceneRoots_.end());
         survivorRoots_.erase(std::remove(survivorRoots_.begin(), survivorRoots_.end(), &o),
                              survivorRoots_.end());
     }

@@ -32,8 +32,8 @@
 #include "platform/Component.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
-#include "platform/Reflection.h"
 #include "platform/Ref.h"
+#include "platform/Reflection.h"
 #include "platform/Scheduler.h"
 #include "platform/Store.h"
 
@@ -53,7 +53,7 @@ struct EngineOptions {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -74,8 +74,8 @@ public:
     const EngineOptions& options() const { return options_; }
 
     // --- time --------------------------------------------------------------
-    double time() const { return time_; }                  // game time
-    float deltaTime() const { return deltaTime_; }         // game time of this frame
+    double time() const { return time_; }           // game time
+    float deltaTime() const { return deltaTime_; }  // game time of this frame
     float unscaledDeltaTime() const { return unscaledDelta_; }
     double unscaledTime() const { return unscaledTime_; }
     float timeScale() const { return timeScale_; }
@@ -150,7 +150,7 @@ public:
     // Bring a component added at run time to life (awake, onEnable).
     void bringToLife(Component& c);
 
-private:
+  private:
     friend class Object;
     friend class Component;
     friend class ContentBuilder;

@@ -13,14 +13,20 @@ float Input::axis(std::string_view name) const {
     return v;
 }
 
-void Input::setAxis(std::string_view name, float value) { axes_[std::string(name)] = value; }
+void Input::setAxis(std::string_view name, float value) {
+    axes_[std::string(name)] = value;
+}
 
 bool Input::button(std::string_view name) const {
     auto it = buttons_.find(name);
     return it != buttons_.end() && it->second;
 }
-bool Input::buttonDown(std::string_view name) const { return buttonsDown_.count(name) > 0; }
-bool Input::buttonUp(std::string_view name) const { return buttonsUp_.count(name) > 0; }
+bool Input::buttonDown(std::string_view name) const {
+    return buttonsDown_.count(name) > 0;
+}
+bool Input::buttonUp(std::string_view name) const {
+    return buttonsUp_.count(name) > 0;
+}
 
 void Input::setButton(std::string_view name, bool held) {
     bool was = button(name);
@@ -29,8 +35,12 @@ void Input::setButton(std::string_view name, bool held) {
     if (!held && was) buttonsUp_.insert(std::string(name));
 }
 
-bool Input::keyDown(std::string_view key) const { return keysDown_.count(key) > 0; }
-bool Input::key(std::string_view key) const { return keysHeld_.count(key) > 0; }
+bool Input::keyDown(std::string_view key) const {
+    return keysDown_.count(key) > 0;
+}
+bool Input::key(std::string_view key) const {
+    return keysHeld_.count(key) > 0;
+}
 
 void Input::pressKey(std::string_view key) {
     if (!keysHeld_.count(key)) keysDown_.insert(std::string(key));
@@ -72,7 +82,8 @@ void Input::setVirtualButton(std::string_view name, bool held) {
 void Input::pushPointer(const PointerEvent& e) {
     events_.push_back(e);
     // The touch list: one entry per finger down, in the order they went down.
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == e.id; });
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&](const Touch& t) { return t.id == e.id; });
     if (e.id >= 0) {
         if (e.kind == PointerEvent::Kind::Down) {
             if (it == touches_.end()) {
@@ -81,7 +92,8 @@ void Input::pushPointer(const PointerEvent& e) {
         } else if (it != touches_.end()) {
             it->delta = e.position - it->position;
             it->position = e.position;
-            it->phase = e.kind == PointerEvent::Kind::Up ? Touch::Phase::Ended : Touch::Phase::Moved;
+            it->phase =
+                e.kind == PointerEvent::Kind::Up ? Touch::Phase::Ended : Touch::Phase::Moved;
         }
     }
     // The primary pointer: the mouse, or the first finger down.

@@ -35,7 +35,7 @@ struct PointerEvent {
 };
 
 class Input {
-public:
+  public:
     static constexpr float kMouseAxisPerPixel = 0.1f;
 
     // --- platform axes and buttons (keyboard, script) ---------------------
@@ -77,7 +77,7 @@ public:
     // Called by the engine at the end of each frame.
     void endFrame();
 
-private:
+  private:
     std::map<std::string, float, std::less<>> axes_;
     std::map<std::string, float, std::less<>> virtualAxes_;
     std::map<std::string, bool, std::less<>> buttons_;

@@ -12,9 +12,13 @@ Log::Log() {
     };
 }
 
-void Log::write(std::string_view line) { emit(std::string(line)); }
+void Log::write(std::string_view line) {
+    emit(std::string(line));
+}
 
-void Log::engine(std::string_view message) { emit("engine: " + std::string(message)); }
+void Log::engine(std::string_view message) {
+    emit("engine: " + std::string(message));
+}
 
 void Log::emit(std::string line) {
     if (sink_) sink_(line);

@@ -14,7 +14,7 @@
 namespace tv {
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(std::string_view line)>;
 
     Log();
@@ -33,7 +33,7 @@ public:
     int count(std::string_view line) const;
     int countPrefix(std::string_view prefix) const;
 
-private:
+  private:
     void emit(std::string line);
     Sink sink_;
     bool keep_ = false;

@@ -27,8 +27,14 @@ float wrap360(float degrees);
 // The shortest turn from `from` to `to`, in (-180, 180]; exactly 180 is +180.
 float deltaAngle(float from, float to);
 
-inline Vec3 forwardOf(Quat q) { return q * Vec3(0, 0, 1); }
-inline Vec3 rightOf(Quat q) { return q * Vec3(1, 0, 0); }
-inline Vec3 upOf(Quat q) { return q * Vec3(0, 1, 0); }
+inline Vec3 forwardOf(Quat q) {
+    return q * Vec3(0, 0, 1);
+}
+inline Vec3 rightOf(Quat q) {
+    return q * Vec3(1, 0, 0);
+}
+inline Vec3 upOf(Quat q) {
+    return q * Vec3(0, 1, 0);
+}
 
 }  // namespace tv

@@ -140,9 +140,13 @@ void Object::setRotation(Quat q) {
     setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-void Object::rotate(Vec3 e) { setLocalRotation(localRotation_ * quatFromEuler(e)); }
+void Object::rotate(Vec3 e) {
+    setLocalRotation(localRotation_ * quatFromEuler(e));
+}
 
-void Object::rotateWorld(Vec3 e) { setRotation(quatFromEuler(e) * rotation()); }
+void Object::rotateWorld(Vec3 e) {
+    setRotation(quatFromEuler(e) * rotation());
+}
 
 void Object::rotateAround(Vec3 point, Vec3 axis, float degrees) {
     Quat q = angleAxis(degrees, axis);
@@ -157,7 +161,9 @@ void Object::lookAt(Vec3 target, Vec3 up) {
     setRotation(lookRotation(d, up));
 }
 
-Vec3 Object::transformPoint(Vec3 local) const { return Vec3(worldMatrix() * glm::vec4(local, 1)); }
+Vec3 Object::transformPoint(Vec3 local) const {
+    return Vec3(worldMatrix() * glm::vec4(local, 1));
+}
 
 Vec3 Object::inverseTransformPoint(Vec3 world) const {
     return Vec3(glm::inverse(worldMatrix()) * glm::vec4(world, 1));

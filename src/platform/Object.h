@@ -21,7 +21,7 @@ class Component;
 class Engine;
 
 class Object {
-public:
+  public:
     Object(Engine& engine, Handle handle, std::string name);
     ~Object();
     Object(const Object&) = delete;
@@ -53,7 +53,7 @@ public:
     // Re-parent (nullptr = make it a root). With keepWorld the object stays
     // where it is in the world.
     void setParent(Object* parent, bool keepWorld = true);
-    Object* findChild(std::string_view name) const;  // direct child by name
+    Object* findChild(std::string_view name) const;    // direct child by name
     Object* findPath(std::string_view relPath) const;  // "A/B" below this
 
     // Transform, local.
@@ -128,7 +128,7 @@ public:
     void markSurvive();
     bool survives() const { return survives_; }
 
-private:
+  private:
     friend class Engine;
     friend class ContentBuilder;
     friend class Component;
@@ -154,6 +154,7 @@ private:
 };
 
 inline Ref<Object>::Ref(Object* object)
-    : engine_(object ? &object->engine() : nullptr), handle_(object ? object->handle() : Handle{}) {}
+    : engine_(object ? &object->engine() : nullptr),
+      handle_(object ? object->handle() : Handle{}) {}
 
 }  // namespace tv

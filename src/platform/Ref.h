@@ -17,7 +17,7 @@ class Engine;
 class Object;
 
 class MissingReference : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -35,7 +35,7 @@ class Ref;
 
 template <>
 class Ref<Object> {
-public:
+  public:
     Ref() = default;
     Ref(const Engine* engine, Handle h) : engine_(engine), handle_(h) {}
     Ref(Object* object);  // defined in Object.h
@@ -58,7 +58,7 @@ public:
     Handle handle() const { return handle_; }
     bool operator==(const Ref& o) const { return handle_ == o.handle_; }
 
-private:
+  private:
     const Engine* engine_ = nullptr;
     Handle handle_;
 };
@@ -68,7 +68,7 @@ using ObjectRef = Ref<Object>;
 // A reference to a component of type T on a live object.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(ObjectRef object, T* component) : object_(object), component_(component) {}
     Ref(T* component);  // defined in Component.h
@@ -87,7 +87,7 @@ public:
     T& operator*() const { return get(); }
     ObjectRef object() const { return object_; }
 
-private:
+  private:
     ObjectRef object_;
     T* component_ = nullptr;
 };

@@ -11,7 +11,8 @@ void LoadContext::fail(const std::string& message) const {
 
 Object* LoadContext::resolvePath(const std::string& path, Object* relativeRoot) const {
     if (path == ".") return relativeRoot;
-    if (path.starts_with("./")) return relativeRoot ? relativeRoot->findPath(path.substr(2)) : nullptr;
+    if (path.starts_with("./"))
+        return relativeRoot ? relativeRoot->findPath(path.substr(2)) : nullptr;
     if (!path.starts_with("/")) return nullptr;
     std::string rest = path.substr(1);
     std::string first = rest.substr(0, rest.find('/'));

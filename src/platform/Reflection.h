@@ -34,7 +34,7 @@ using Json = nlohmann::json;
 
 // A problem in a content file: names the file, the object path and the field.
 class ContentError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -62,7 +62,7 @@ class Engine;
 
 // What a field reader needs while a scene or template is being built.
 class LoadContext {
-public:
+  public:
     LoadContext(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
     Engine& engine() const { return engine_; }
     const std::string& file() const { return file_; }
@@ -81,7 +81,7 @@ public:
     Object* resolvePath(const std::string& path, Object* relativeRoot) const;
     [[noreturn]] void fail(const std::string& message) const;
 
-private:
+  private:
     Engine& engine_;
     std::string file_;
     std::vector<std::function<void()>> fixups_;
@@ -90,14 +90,14 @@ private:
 template <class T, class Enable = void>
 struct FieldCodec;  // specialised below for each supported type
 
-#define TV_SIMPLE_CODEC(Type, test, what)                                          \
-    template <>                                                                    \
-    struct FieldCodec<Type> {                                                      \
-        static void read(Type& v, const Json& j, LoadContext& ctx) {               \
-            if (!(j.test())) ctx.fail("expected " what ", got " + j.dump());        \
-            v = j.template get<Type>();                                            \
-        }                                                                          \
-        static Json write(const Type& v) { return v; }                             \
+#define TV_SIMPLE_CODEC(Type, test, what)                                    \
+    template <>                                                              \
+    struct FieldCodec<Type> {                                                \
+        static void read(Type& v, const Json& j, LoadContext& ctx) {         \
+            if (!(j.test())) ctx.fail("expected " what ", got " + j.dump()); \
+            v = j.template get<Type>();                                      \
+        }                                                                    \
+        static Json write(const Type& v) { return v; }                       \
     };
 TV_SIMPLE_CODEC(bool, is_boolean, "true or false")
 TV_SIMPLE_CODEC(int, is_number_integer, "an integer")
@@ -214,23 +214,23 @@ struct ComponentType {
 
 template <class T>
 class Schema {
-public:
+  public:
     explicit Schema(ComponentType& type) : type_(type) {}
 
     template <class F>
     Schema& field(const char* name, F T::*member) {
-        type_.fields.push_back(
-            {name,
-             [member](Component& c, const Json& j, LoadContext& ctx) {
-                 FieldCodec<F>::read(static_cast<T&>(c).*member, j, ctx);
-             },
-             [member](const Component& c) {
-                 return FieldCodec<F>::write(static_cast<const T&>(c).*member);
-             }});
+        type_.fields.push_back({name,
+                                [member](Component& c, const Json& j, LoadContext& ctx) {
+                                    FieldCodec<F>::read(static_cast<T&>(c).*member, j, ctx);
+                                },
+                                [member](const Component& c) {
+                                    return FieldCodec<F>::write(static_cast<const T&>(c).*member);
+                                }});
         return *this;
     }
     Schema& op(const char* name, void (T::*fn)()) {
-        type_.ops.push_back({name, [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); }});
+        type_.ops.push_back(
+            {name, [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
     Schema& op(const char* name, void (T::*fn)(std::string)) {
@@ -263,7 +263,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     static std::string argText(const OpArg& a) {
         if (a.hasText) return a.text;
         if (a.hasNumber) return std::to_string(a.number);
@@ -288,7 +288,7 @@ float Schema<T>::argNumber(const OpArg& a) {
 
 // Every component class the content may name.
 class Registry {
-public:
+  public:
     template <class T>
     void add(std::string name) {
         auto type = std::make_unique<ComponentType>();
@@ -308,7 +308,7 @@ public:
     }
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> types_;
     std::map<std::type_index, const ComponentType*> byType_;
 };

@@ -20,7 +20,7 @@
 namespace tv {
 
 class Routine {
-public:
+  public:
     enum class Wait { None, Time, EndOfFrame };
 
     struct promise_type {
@@ -55,7 +55,7 @@ public:
 
     Handle release() { return std::exchange(h_, {}); }
 
-private:
+  private:
     Handle h_;
 };
 
@@ -77,7 +77,11 @@ struct WaitEndOfFrame {
     void await_resume() const noexcept {}
 };
 
-inline WaitSeconds wait(float seconds) { return {seconds}; }
-inline WaitEndOfFrame endOfFrame() { return {}; }
+inline WaitSeconds wait(float seconds) {
+    return {seconds};
+}
+inline WaitEndOfFrame endOfFrame() {
+    return {};
+}
 
 }  // namespace tv

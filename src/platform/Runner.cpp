@@ -14,7 +14,8 @@
 
 namespace tv {
 
-Runner::Runner(Engine& engine, RunOptions options) : engine_(engine), options_(std::move(options)) {}
+Runner::Runner(Engine& engine, RunOptions options)
+    : engine_(engine), options_(std::move(options)) {}
 
 bool Runner::parseSet(const std::string& text, std::pair<std::string, std::string>& out,
                       std::string& error) {

@@ -16,11 +16,11 @@ class Engine;
 struct RunOptions {
     bool headless = true;
     float fps = 60;
-    double seconds = -1;  // how long to run, unscaled; < 0: no limit
-    long frames = -1;     // the same in frames; wins over seconds
+    double seconds = -1;    // how long to run, unscaled; < 0: no limit
+    long frames = -1;       // the same in frames; wins over seconds
     std::string storePath;  // empty: the default path
     bool memoryStore = false;
-    std::string scene;      // empty: the boot scene
+    std::string scene;                                      // empty: the boot scene
     std::vector<std::pair<std::string, std::string>> sets;  // KEY=VALUE
     std::string logFile;
     bool traceScenes = false;
@@ -35,7 +35,7 @@ struct RunOptions {
 inline constexpr const char* kBootScene = "Boot";
 
 class Runner {
-public:
+  public:
     Runner(Engine& engine, RunOptions options);
 
     // Reads the script and applies the --set keys; loads the first scene.
@@ -58,7 +58,7 @@ public:
     static bool parseSet(const std::string& text, std::pair<std::string, std::string>& out,
                          std::string& error);
 
-private:
+  private:
     Engine& engine_;
     RunOptions options_;
     std::vector<ScriptAction> script_;

@@ -6,7 +6,9 @@
 namespace tv {
 
 void Model::describe(Schema<Model>& s) {
-    s.field("shape", &Model::shape).field("color", &Model::color).field("emissive", &Model::emissive);
+    s.field("shape", &Model::shape)
+        .field("color", &Model::color)
+        .field("emissive", &Model::emissive);
 }
 
 void Camera::describe(Schema<Camera>& s) {

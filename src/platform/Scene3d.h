@@ -14,7 +14,7 @@ namespace tv {
 // height 1, along y), "capsule", "plane" (1 x 1 in x-z, facing +y),
 // "torus" (ring of diameter 1 in x-z, tube 0.2).
 class Model : public Component {
-public:
+  public:
     static void describe(Schema<Model>& s);
     std::string shape = "box";
     Vec4 color{0.8f, 0.8f, 0.8f, 1};
@@ -24,7 +24,7 @@ public:
 // A camera. The main camera is the first active one tagged "MainCamera",
 // else the first active camera.
 class Camera : public Component {
-public:
+  public:
     static void describe(Schema<Camera>& s);
     float fieldOfView = 60;  // vertical, degrees
     float aspect = 0;        // width / height; 0 = the screen's
@@ -38,7 +38,7 @@ public:
 
 // The sun: a directional light along its object's forward axis.
 class Light : public Component {
-public:
+  public:
     static void describe(Schema<Light>& s);
     Vec4 color{1, 1, 1, 1};
     float intensity = 1;

@@ -38,6 +38,8 @@ bool Scheduler::popDue(double now, std::uint64_t before, Call& out) {
     return true;
 }
 
-void Scheduler::rebuild() { std::make_heap(heap_.begin(), heap_.end(), later); }
+void Scheduler::rebuild() {
+    std::make_heap(heap_.begin(), heap_.end(), later);
+}
 
 }  // namespace tv

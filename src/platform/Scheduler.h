@@ -18,7 +18,7 @@ class Component;
 struct OpInfo;
 
 class Scheduler {
-public:
+  public:
     struct Call {
         double due;
         std::uint64_t seq;
@@ -46,7 +46,7 @@ public:
         rebuild();
     }
 
-private:
+  private:
     void rebuild();
     std::vector<Call> heap_;  // min-heap on (due, seq)
     std::uint64_t seq_ = 0;

@@ -28,7 +28,7 @@ struct Verb {
     const char* name;
     int args;
 };
-const Verb kVerbs[] = {{"press", 1}, {"down", 1},  {"up", 1},   {"key", 1},  {"axis", 2},
+const Verb kVerbs[] = {{"press", 1},  {"down", 1},  {"up", 1},   {"key", 1}, {"axis", 2},
                        {"button", 2}, {"touch", 4}, {"call", 1}, {"quit", 0}};
 
 std::string checkArgs(const ScriptAction& a) {
@@ -69,7 +69,8 @@ bool parseScript(const std::string& text, std::vector<ScriptAction>& out, std::s
         ScriptAction a;
         a.line = n;
         if (!toDouble(w[0], a.time) || a.time < 0) {
-            error = "line " + std::to_string(n) + ": expected a time in seconds, got '" + w[0] + "'";
+            error =
+                "line " + std::to_string(n) + ": expected a time in seconds, got '" + w[0] + "'";
             return false;
         }
         if (w.size() < 2) {
@@ -105,7 +106,9 @@ bool applyAction(Engine& engine, const ScriptAction& a) {
     Input& input = engine.input();
     auto element = [&](const std::string& name) -> Object* {
         Object* o = engine.find(name).tryGet();
-        if (!o) engine.log().engine("script line " + std::to_string(a.line) + ": no active element '" + name + "'");
+        if (!o)
+            engine.log().engine("script line " + std::to_string(a.line) + ": no active element '" +
+                                name + "'");
         return o;
     };
     if (a.verb == "quit") return false;
@@ -142,7 +145,8 @@ bool applyAction(Engine& engine, const ScriptAction& a) {
         if (Component* c = engine.findComponent(cls))
             engine.callOp(*c, op);
         else
-            engine.log().engine("script line " + std::to_string(a.line) + ": no active component " + cls);
+            engine.log().engine("script line " + std::to_string(a.line) + ": no active component " +
+                                cls);
     }
     return true;
 }

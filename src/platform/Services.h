@@ -14,7 +14,7 @@ class Log;
 // ("gun", "missile", "explosion", "whoosh", "ring", "click", "music"); the
 // headless device plays nothing but counts what was asked.
 class Audio {
-public:
+  public:
     float volume() const { return volume_; }
     void setVolume(float v) { volume_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
     void play(std::string_view sound);
@@ -24,7 +24,7 @@ public:
     std::function<void(std::string_view sound, float volume)> device;
     int played(std::string_view sound) const;
 
-private:
+  private:
     float volume_ = 1;
     bool music_ = false;
     std::vector<std::string> played_;
@@ -32,7 +32,7 @@ private:
 
 // The screen: size in real pixels, and the resolution the game asked for.
 class Screen {
-public:
+  public:
     int width = 1280;
     int height = 720;
     bool fullScreen = false;
@@ -49,7 +49,7 @@ public:
 // Opens http and https addresses with the desktop's opener, without a
 // shell; anything else is refused with a log line. Headless runs only log.
 class UrlOpener {
-public:
+  public:
     static bool isWebAddress(std::string_view url);
     // Returns whether the address was accepted.
     static bool open(std::string_view url, Log& log, bool launch);

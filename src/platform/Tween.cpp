@@ -168,13 +168,13 @@ void Tweens::advance(float dt) {
             continue;
         }
         a.elapsed += dt;
-        if (a.elapsed < a.spec.delay) {
+        if (a.elapsed < a.spec.delay - 1e-5f) {
             ++i;
             continue;
         }
         if (!a.begun) begin(a, *o);
         float run = a.elapsed - a.spec.delay;
-        bool done = run >= a.spec.duration;
+        bool done = run >= a.spec.duration - 1e-5f;  // frame times add up with rounding
         float t = a.spec.duration > 0 ? std::min(run / a.spec.duration, 1.0f) : 1.0f;
         apply(a, *o, done ? 1.0f : a.ease(t), done);
         if (done)

@@ -61,11 +61,13 @@ class Tweens;
 // Returned by each request; the request is made when it goes out of scope
 // (at the end of the statement), after the chained settings.
 class TweenRequest {
-public:
+  public:
     TweenRequest(Tweens& tweens, ObjectRef object, TweenSpec spec)
         : tweens_(&tweens), object_(object), spec_(std::move(spec)) {}
     TweenRequest(TweenRequest&& o) noexcept
-        : tweens_(std::exchange(o.tweens_, nullptr)), object_(o.object_), spec_(std::move(o.spec_)) {}
+        : tweens_(std::exchange(o.tweens_, nullptr)),
+          object_(o.object_),
+          spec_(std::move(o.spec_)) {}
     TweenRequest(const TweenRequest&) = delete;
     ~TweenRequest() noexcept(false);
 
@@ -83,14 +85,14 @@ public:
         return *this;
     }
 
-private:
+  private:
     Tweens* tweens_;
     ObjectRef object_;
     TweenSpec spec_;
 };
 
 class Tweens {
-public:
+  public:
     explicit Tweens(Engine& engine) : engine_(engine) {}
 
     // Every request throws MissingReference when the object is missing.
@@ -129,7 +131,7 @@ public:
     size_t count() const { return active_.size(); }
     void clear() { active_.clear(); }
 
-private:
+  private:
     struct Active {
         Handle object;
         TweenSpec spec;

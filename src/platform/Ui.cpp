@@ -9,7 +9,9 @@
 
 namespace tv {
 
-void Canvas::describe(Schema<Canvas>& s) { s.field("sortOrder", &Canvas::sortOrder); }
+void Canvas::describe(Schema<Canvas>& s) {
+    s.field("sortOrder", &Canvas::sortOrder);
+}
 
 void Image::describe(Schema<Image>& s) {
     s.field("size", &Image::size)
@@ -72,8 +74,12 @@ float Slider::normalized() const {
     return maxValue != minValue ? (value - minValue) / (maxValue - minValue) : 0.0f;
 }
 
-void Slider::onPointerDown(const Pointer& p) { setFromPointer(p); }
-void Slider::onPointerDrag(const Pointer& p) { setFromPointer(p); }
+void Slider::onPointerDown(const Pointer& p) {
+    setFromPointer(p);
+}
+void Slider::onPointerDrag(const Pointer& p) {
+    setFromPointer(p);
+}
 
 void Slider::setFromPointer(const Pointer& p) {
     Vec2 c, size;
@@ -98,13 +104,18 @@ void Joystick::setFrom(const Pointer& p) {
     value = d;
     input().setVirtualAxis(horizontalAxis, d.x);
     input().setVirtualAxis(verticalAxis, d.y);
-    if (!object().children().empty())
-        object().children()[0]->setLocalPosition(Vec3(d * radius, 0));
+    if (!object().children().empty()) object().children()[0]->setLocalPosition(Vec3(d * radius, 0));
 }
 
-void Joystick::onPointerDown(const Pointer& p) { setFrom(p); }
-void Joystick::onPointerDrag(const Pointer& p) { setFrom(p); }
-void Joystick::onPointerUp(const Pointer&) { onDisable(); }
+void Joystick::onPointerDown(const Pointer& p) {
+    setFrom(p);
+}
+void Joystick::onPointerDrag(const Pointer& p) {
+    setFrom(p);
+}
+void Joystick::onPointerUp(const Pointer&) {
+    onDisable();
+}
 void Joystick::onDisable() {
     value = {0, 0};
     input().setVirtualAxis(horizontalAxis, 0);
@@ -115,9 +126,15 @@ void Joystick::onDisable() {
 void VirtualButton::describe(Schema<VirtualButton>& s) {
     s.field("buttonName", &VirtualButton::buttonName);
 }
-void VirtualButton::onPointerDown(const Pointer&) { input().setVirtualButton(buttonName, true); }
-void VirtualButton::onPointerUp(const Pointer&) { input().setVirtualButton(buttonName, false); }
-void VirtualButton::onDisable() { input().setVirtualButton(buttonName, false); }
+void VirtualButton::onPointerDown(const Pointer&) {
+    input().setVirtualButton(buttonName, true);
+}
+void VirtualButton::onPointerUp(const Pointer&) {
+    input().setVirtualButton(buttonName, false);
+}
+void VirtualButton::onDisable() {
+    input().setVirtualButton(buttonName, false);
+}
 
 // --- the service ----------------------------------------------------------------
 
@@ -146,7 +163,8 @@ Object* Ui::hitTest(Vec2 p) const {
     // The last element drawn under p: canvases by sort order, then depth first.
     std::vector<std::pair<int, Object*>> canvases;
     engine_.forEachObject([&](Object& o) {
-        if (auto* c = o.get<Canvas>(); c && o.activeInHierarchy()) canvases.push_back({c->sortOrder, &o});
+        if (auto* c = o.get<Canvas>(); c && o.activeInHierarchy())
+            canvases.push_back({c->sortOrder, &o});
     });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](auto& a, auto& b) { return a.first < b.first; });

@@ -24,26 +24,26 @@ class Engine;
 
 // Marks the root of a screen UI.
 class Canvas : public Component {
-public:
+  public:
     static void describe(Schema<Canvas>& s);
     int sortOrder = 0;  // canvases paint in increasing order
 };
 
 // A coloured rectangle (or disc), with a fill amount for bars.
 class Image : public Component {
-public:
+  public:
     static void describe(Schema<Image>& s);
     Vec2 size{100, 100};
     Vec4 color{1, 1, 1, 1};
-    float fillAmount = 1;           // 0..1, filled from the left
-    std::string shape = "rect";     // "rect", "round" (rounded), "circle"
+    float fillAmount = 1;        // 0..1, filled from the left
+    std::string shape = "rect";  // "rect", "round" (rounded), "circle"
     bool raycastTarget = true;
     float opacity() const { return color.a; }
     void setOpacity(float a) { color.a = a; }
 };
 
 class Text : public Component {
-public:
+  public:
     static void describe(Schema<Text>& s);
     std::string text;
     Vec2 size{300, 60};
@@ -54,7 +54,7 @@ public:
 };
 
 class Button : public Component {
-public:
+  public:
     static void describe(Schema<Button>& s);
     bool wantsPointer() const override { return true; }
     void onPointerDown(const Pointer& p) override;
@@ -70,7 +70,7 @@ public:
 };
 
 class Slider : public Component {
-public:
+  public:
     static void describe(Schema<Slider>& s);
     bool wantsPointer() const override { return interactable; }
     void onPointerDown(const Pointer& p) override;
@@ -85,14 +85,14 @@ public:
     bool interactable = true;
     Binding onValueChanged;  // called with the new value
 
-private:
+  private:
     void setFromPointer(const Pointer& p);
 };
 
 // An on-screen stick: dragging it sets two virtual axes in -1..1, released
 // it sets them back to 0. Its knob, if any, is its first child.
 class Joystick : public Component {
-public:
+  public:
     static void describe(Schema<Joystick>& s);
     bool wantsPointer() const override { return true; }
     void onPointerDown(const Pointer& p) override;
@@ -105,13 +105,13 @@ public:
     float radius = 100;  // canvas pixels for full deflection
     Vec2 value{0.0f};
 
-private:
+  private:
     void setFrom(const Pointer& p);
 };
 
 // An on-screen button that holds a virtual-input button (such as "Jump").
 class VirtualButton : public Component {
-public:
+  public:
     static void describe(Schema<VirtualButton>& s);
     bool wantsPointer() const override { return true; }
     void onPointerDown(const Pointer&) override;
@@ -122,7 +122,7 @@ public:
 
 // The UI service: hit testing and pointer routing.
 class Ui {
-public:
+  public:
     explicit Ui(Engine& engine) : engine_(engine) {}
     // The topmost active element with an Image (or Text) that is a raycast
     // target under `p`, or nullptr.
@@ -138,7 +138,7 @@ public:
     void pointerUpOn(Object& element, int id);
     void clear() { captured_.clear(); }
 
-private:
+  private:
     struct Capture {
         int id;
         Handle object;

@@ -19,7 +19,7 @@
 #include "platform/Ui.h"
 
 class EngineFixture {
-public:
+  public:
     explicit EngineFixture(tv::EngineOptions options = {}) : engine(options) {
         engine.log().setSink(nullptr);
         engine.log().keepLines(true);

@@ -1,0 +1,290 @@
+// The engine's contract: frame order, deferred calls, routines, starts of
+// late-shown objects, missing references, time scale, scene loading.
+#include <gtest/gtest.h>
+
+#include "support/Fixture.h"
+
+using namespace tv;
+
+namespace {
+
+// Writes every hook it gets to the log as "<name>.<hook>".
+class Probe : public Component {
+  public:
+    static void describe(Schema<Probe>& s) {
+        s.field("label", &Probe::label)
+            .field("other", &Probe::other)
+            .op("Ping", &Probe::Ping)
+            .op("Chain", &Probe::Chain)
+            .op("Hide", &Probe::Hide)
+            .op("Say", &Probe::Say);
+    }
+    void awake() override { note("awake"); }
+    void onEnable() override { note("onEnable"); }
+    void start() override { note("start"); }
+    void update() override {
+        if (logFrames) note("update");
+    }
+    void lateUpdate() override {
+        if (logFrames) note("lateUpdate");
+    }
+    void onGui(const GuiEvent& e) override {
+        if (!logFrames) return;
+        note(e.type == GuiEvent::Type::Layout    ? "gui.layout"
+             : e.type == GuiEvent::Type::Repaint ? "gui.repaint"
+                                                 : "gui.input");
+    }
+    void onDisable() override { note("onDisable"); }
+    void onDestroy() override { note("onDestroy"); }
+
+    void Ping() { note("Ping"); }
+    void Chain() {
+        note("Chain");
+        invoke("Chain", 0);
+    }
+    void Hide() { object().setActive(false); }
+    void Say(std::string s) { note("Say " + s); }
+    void note(const std::string& what) { log().write(label + "." + what); }
+
+    Routine waitThenNote(float seconds, std::string what) {
+        note(what + " begins");
+        co_await wait(seconds);
+        note(what + " ends");
+    }
+    Routine untilEndOfFrame() {
+        co_await endOfFrame();
+        note("endOfFrame");
+    }
+    // Uses a missing reference after an effect that must stay.
+    Routine failing() {
+        note("before");
+        other.get();
+        note("after");
+        co_return;
+    }
+
+    std::string label = "p";
+    ObjectRef other;
+    bool logFrames = false;
+};
+
+class EngineTest : public ::testing::Test {
+  protected:
+    EngineTest() { f.engine.registry().add<Probe>("Probe"); }
+    Probe& probe(const std::string& path = "/A") { return f.comp<Probe>(path); }
+    std::vector<std::string> lines() { return f.log().lines(); }
+    EngineFixture f;
+};
+
+TEST_F(EngineTest, SceneLoadWakesInFileOrderThenStartsAllBeforeTheFirstFrame) {
+    f.load(R"({"objects": [
+        {"name": "A", "components": [{"type": "Probe", "label": "a"}]},
+        {"name": "Hidden", "active": false, "components": [{"type": "Probe", "label": "h"}]},
+        {"name": "B", "components": [{"type": "Probe", "label": "b"}]}]})");
+    EXPECT_EQ(lines(), (std::vector<std::string>{"a.awake", "a.onEnable", "b.awake", "b.onEnable",
+                                                 "a.start", "b.start"}));
+}
+
+TEST_F(EngineTest, FrameRunsItsStepsInOrder) {
+    f.load(R"({"objects": [{"name": "A", "components": [{"type": "Probe", "label": "a"}]}]})");
+    Probe& p = probe();
+    f.log().clearLines();
+    p.logFrames = true;
+    p.invoke("Ping", 0);
+    p.startRoutine(p.waitThenNote(0, "wait"));
+    p.startRoutine(p.untilEndOfFrame());
+    f.input().pressKey("Escape");  // one input event: one extra GUI pass
+    f.frame();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"a.wait begins", "a.Ping", "a.wait ends",
+                                                 "a.update", "a.lateUpdate", "a.gui.layout",
+                                                 "a.gui.repaint", "a.gui.input", "a.endOfFrame"}));
+}
+
+TEST_F(EngineTest, DeferredCallsRunOnInactiveObjectsAndInDueOrder) {
+    f.load(R"({"objects": [{"name": "A", "components": [{"type": "Probe", "label": "a"}]}]})");
+    Probe& p = probe();
+    p.invoke("Say", 0.5f);
+    p.invoke("Ping", 0.25f);
+    p.object().setActive(false);
+    f.log().clearLines();
+    f.runSeconds(0.2f);
+    EXPECT_TRUE(lines().empty());
+    f.runSeconds(0.4f);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"a.Ping", "a.Say "}));
+}
+
+TEST_F(EngineTest, DeferredCallDueExactlyAtOneSecondRunsInTheSixtiethFrame) {
+    f.load(R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]}]})");
+    probe().invoke("Ping", 1.0f);
+    f.frames(59);
+    EXPECT_EQ(f.log().count("p.Ping"), 0);
+    f.frame();
+    EXPECT_EQ(f.log().count("p.Ping"), 1);
+}
+
+TEST_F(EngineTest, ZeroDelayChainRunsOncePerFrameNotForever) {
+    f.load(R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]}]})");
+    probe().invoke("Chain", 0);
+    f.frames(3);
+    EXPECT_EQ(f.log().count("p.Chain"), 3);
+}
+
+TEST_F(EngineTest, DeferredCallsAreDroppedOnDestroyAndOnSceneLoad) {
+    f.load(R"({"objects": [{"name": "A", "components": [{"type": "Probe", "label": "a"}]},
+                           {"name": "B", "components": [{"type": "Probe", "label": "b"}]}]})");
+    probe("/A").invoke("Ping", 0.5f);
+    probe("/B").invoke("Ping", 0.5f);
+    f.engine.destroy(f.obj("/A").ref());
+    f.frame();
+    f.load(R"({"objects": []})", "Other");
+    f.runSeconds(1);
+    EXPECT_EQ(f.log().count("a.Ping"), 0);
+    EXPECT_EQ(f.log().count("b.Ping"), 0);
+    EXPECT_EQ(f.log().count("a.onDestroy"), 1);
+    EXPECT_EQ(f.log().count("b.onDestroy"), 1);
+}
+
+TEST_F(EngineTest, SurvivorsKeepTheirDeferredCallsAcrossLoads) {
+    f.load(
+        R"({"objects": [{"name": "Boot", "components": [{"type": "Probe", "label": "boot"}]}]})");
+    f.obj("/Boot").markSurvive();
+    probe("/Boot").invoke("Ping", 0.5f);
+    f.load(R"({"objects": [{"name": "X"}]})", "Next");
+    f.runSeconds(0.6f);
+    EXPECT_EQ(f.log().count("boot.Ping"), 1);
+    EXPECT_TRUE(f.engine.find("Boot").alive());
+}
+
+TEST_F(EngineTest, TimeScaleZeroFreezesTimedWorkWhileFramesGoOn) {
+    f.load(R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]}]})");
+    Probe& p = probe();
+    p.invoke("Ping", 0.1f);
+    p.startRoutine(p.waitThenNote(0.1f, "w"));
+    f.engine.setTimeScale(0);
+    p.logFrames = true;
+    f.log().clearLines();
+    f.runSeconds(1);
+    EXPECT_EQ(f.log().count("p.update"), 60);
+    EXPECT_EQ(f.log().count("p.Ping"), 0);
+    EXPECT_EQ(f.log().count("p.w ends"), 0);
+    EXPECT_EQ(f.engine.deltaTime(), 0.0f);
+    EXPECT_EQ(f.engine.time(), 0.0);
+    f.engine.setTimeScale(1);
+    f.runSeconds(0.2f);
+    EXPECT_EQ(f.log().count("p.Ping"), 1);
+    EXPECT_EQ(f.log().count("p.w ends"), 1);
+}
+
+TEST_F(EngineTest, RoutinesStopWhenTheirObjectIsHidden) {
+    f.load(R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]}]})");
+    Probe& p = probe();
+    p.startRoutine(p.waitThenNote(0.5f, "w"));
+    EXPECT_EQ(f.log().count("p.w begins"), 1);  // the first part runs at once
+    f.runSeconds(0.25f);
+    p.object().setActive(false);
+    p.object().setActive(true);
+    f.runSeconds(1);
+    EXPECT_EQ(f.log().count("p.w ends"), 0);
+}
+
+TEST_F(EngineTest, StartRunsBeforeTheFirstUpdateOfAnObjectShownLate) {
+    f.load(R"({"objects": [{"name": "A", "active": false, "components": [{"type": "Probe"}]}]})");
+    f.frames(5);
+    EXPECT_EQ(f.log().count("p.awake"), 0);
+    f.obj("/A").setActive(true);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"p.awake", "p.onEnable"}));
+    probe().logFrames = true;
+    f.frame();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"p.awake", "p.onEnable", "p.start", "p.update",
+                                                 "p.lateUpdate", "p.gui.layout", "p.gui.repaint"}));
+    f.obj("/A").setActive(false);
+    f.obj("/A").setActive(true);
+    EXPECT_EQ(f.log().count("p.awake"), 1);
+    EXPECT_EQ(f.log().count("p.start"), 1);
+    EXPECT_EQ(f.log().count("p.onEnable"), 2);
+}
+
+TEST_F(EngineTest, MissingReferenceCutsTheStepShortKeepsEarlierEffectsAndGoesOn) {
+    f.load(R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]},
+                           {"name": "B", "components": [{"type": "Probe", "label": "b"}]}]})");
+    Probe& p = probe();
+    p.startRoutine(p.failing());
+    EXPECT_EQ(f.log().count("p.before"), 1);
+    EXPECT_EQ(f.log().count("p.after"), 0);
+    ASSERT_EQ(f.engineErrors().size(), 1u);
+    EXPECT_NE(f.engineErrors()[0].find("MissingReference in /A (Probe.routine)"),
+              std::string::npos);
+    // A destroyed target reads as missing too; other components carry on.
+    probe("/B").other = f.obj("/A").ref();
+    f.engine.destroy(f.obj("/A").ref());
+    f.frame();
+    EXPECT_FALSE(probe("/B").other.alive());
+    EXPECT_THROW(probe("/B").other.get(), MissingReference);
+}
+
+TEST_F(EngineTest, UnknownOperationIsAnErrorNamingComponentAndName) {
+    f.load(R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]}]})");
+    EXPECT_FALSE(f.engine.callOp(probe(), "Nope"));
+    ASSERT_EQ(f.engineErrors().size(), 1u);
+    EXPECT_NE(f.engineErrors()[0].find("'Nope' on Probe at /A"), std::string::npos);
+    EXPECT_TRUE(f.engine.guarded(&probe(), "invoke", [&] {}));
+    EXPECT_FALSE(f.engine.guarded(&probe(), "invoke", [&] { probe().invoke("Nope", 1); }));
+}
+
+TEST_F(EngineTest, SceneLoadTakesEffectAtTheEndOfTheFrameAndTheLastRequestWins) {
+    EngineFixture g(EngineOptions{TORVANE_SOURCE_DIR "/tests/platform"});
+    g.engine.registry().add<Probe>("Probe");
+    ASSERT_TRUE(g.engine.loadSceneNow("First"));
+    g.engine.loadScene("Second");
+    g.engine.loadScene("Third");
+    EXPECT_EQ(g.engine.activeSceneName(), "First");
+    g.frame();
+    EXPECT_EQ(g.engine.activeSceneName(), "Third");
+    EXPECT_EQ(g.log().count("second.awake"), 0);
+    // An unknown scene is an error and nothing changes.
+    g.engine.loadScene("NoSuchScene");
+    g.frame();
+    EXPECT_EQ(g.engine.activeSceneName(), "Third");
+    EXPECT_EQ(g.log().countPrefix("engine: unknown scene 'NoSuchScene'"), 1);
+    EXPECT_TRUE(g.engine.find("T").alive());
+}
+
+TEST_F(EngineTest, LookUpsFindActiveObjectsOnly) {
+    f.load(R"({"objects": [
+        {"name": "X", "tag": "enemy", "active": false},
+        {"name": "Parent", "children": [{"name": "X", "tag": "enemy"}]}]})");
+    EXPECT_EQ(f.engine.find("X")->path(), "/Parent/X");
+    EXPECT_EQ(f.engine.findWithTag("enemy")->path(), "/Parent/X");
+    f.obj("/Parent").setActive(false);
+    EXPECT_FALSE(f.engine.find("X").alive());
+    EXPECT_THROW(f.engine.findWithTag("enemy").get(), MissingReference);
+}
+
+TEST_F(EngineTest, DestroyAfterADelayRemovesAtTheEndOfThatFrame) {
+    f.load(R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]}]})");
+    ObjectRef a = f.obj("/A").ref();
+    f.engine.destroy(a, 0.5f);
+    f.runSeconds(0.45f);
+    EXPECT_TRUE(a.alive());
+    f.runSeconds(0.1f);
+    EXPECT_FALSE(a.alive());
+    EXPECT_EQ(f.log().count("p.onDestroy"), 1);
+}
+
+TEST_F(EngineTest, TemplatesAreCopiedAtAPlaceAndComeToLife) {
+    f.load(R"({"objects": []})");
+    f.addTemplate("Shot", R"({"name": "Shot", "tag": "PlayerBullet",
+        "components": [{"type": "Probe", "label": "shot", "other": "./Tip"}],
+        "children": [{"name": "Tip", "position": [0, 0, 1]}]})");
+    ObjectRef s = f.engine.instantiate({"Shot"}, {1, 2, 3}, quatFromEuler({0, 90, 0}));
+    ASSERT_TRUE(s.alive());
+    EXPECT_EQ(f.log().count("shot.awake"), 1);
+    Object& tip = s->get<Probe>()->other.get();
+    EXPECT_NEAR(tip.position().x, 2, 1e-5);  // turned 90°: +z becomes +x
+    EXPECT_NEAR(tip.position().z, 3, 1e-5);
+    EXPECT_THROW(f.engine.instantiate({}, {}, {}), MissingReference);
+    EXPECT_FALSE(f.engine.instantiate({"NoSuch"}, {}, {}).alive());
+    EXPECT_EQ(f.log().countPrefix("engine: "), 1);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// Tween rules the game's menus rely on.
+#include <gtest/gtest.h>
+
+#include "support/Fixture.h"
+
+using namespace tv;
+
+namespace {
+
+class TweenTest : public ::testing::Test {
+  protected:
+    TweenTest() {
+        f.load(R"({"objects": [{"name": "A", "position": [0, 0, 0],
+                   "components": [{"type": "Image"}]}]})");
+    }
+    Object& a() { return f.obj("/A"); }
+    EngineFixture f;
+};
+
+TEST_F(TweenTest, DefaultsAreOneSecondNoDelayEaseOutExpoAndEndExactly) {
+    f.engine.tweens().move(a().ref(), {10, 0, 0});
+    const TweenSpec* s = f.engine.tweens().running(a().ref(), TweenKind::Move);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->duration, 1.0f);
+    EXPECT_EQ(s->delay, 0.0f);
+    EXPECT_EQ(s->ease, "easeoutexpo");
+    f.frames(6);  // 0.1 s: ease-out-expo is already half way
+    EXPECT_GT(a().position().x, 4.0f);
+    f.runSeconds(1.0f);
+    EXPECT_EQ(a().position().x, 10.0f);
+    EXPECT_EQ(f.engine.tweens().running(a().ref(), TweenKind::Move), nullptr);
+}
+
+TEST_F(TweenTest, CurveNamesMatchRegardlessOfCase) {
+    for (const char* n : {"linear", "SPRING", "easeOutExpo", "easeoutback", "EaseInOutBounce",
+                          "easeOutElastic", "easeincubic"}) {
+        EaseFn e = easeByName(n);
+        ASSERT_NE(e, nullptr) << n;
+        EXPECT_NEAR(e(0), 0, 1e-4) << n;
+        EXPECT_NEAR(e(1), 1, 1e-4) << n;
+    }
+    EXPECT_EQ(easeByName("wobbly"), nullptr);
+    EXPECT_GT(easeByName("spring")(0.3f), 1.1f);  // a spring overshoots
+}
+
+TEST_F(TweenTest, IdenticalRequestIsDroppedDifferentOneReplacesFromWhereItStands) {
+    auto request = [&](float x) { f.engine.tweens().move(a().ref(), {x, 0, 0}).ease("linear"); };
+    request(10);
+    f.runSeconds(0.5f);
+    EXPECT_NEAR(a().position().x, 5, 1e-3);
+    request(10);  // dropped: the running tween goes on and ends at 1 s
+    f.runSeconds(0.5f);
+    EXPECT_EQ(a().position().x, 10.0f);
+    request(0);
+    f.runSeconds(0.25f);
+    EXPECT_NEAR(a().position().x, 7.5, 1e-3);
+    request(20);  // replaces: from 7.5 toward 20 over a full second
+    f.runSeconds(0.5f);
+    EXPECT_NEAR(a().position().x, 13.75, 1e-3);
+}
+
+TEST_F(TweenTest, MoveFromJumpsAtOnceWaitsTheDelayAndReturns) {
+    a().setPosition({640, 400, 0});
+    f.engine.tweens().moveFrom(a().ref(), {0, -1500, 0}, Axis::Y).delay(4.5f).ease("spring");
+    EXPECT_EQ(a().position(), Vec3(640, -1500, 0));
+    f.runSeconds(4.45f);
+    EXPECT_EQ(a().position(), Vec3(640, -1500, 0));
+    f.runSeconds(1.1f);
+    EXPECT_EQ(a().position(), Vec3(640, 400, 0));
+}
+
+TEST_F(TweenTest, ScaleFromMaskedAxesAndFadeAndRotateBy) {
+    a().setLocalScale({2, 3, 4});
+    f.engine.tweens().scaleFrom(a().ref(), {0, 0, 0}, Axis::XY).duration(0.5f);
+    EXPECT_EQ(a().localScale(), Vec3(0, 0, 4));
+    f.engine.tweens().fade(a().ref(), 0.0f).ease("linear");
+    f.engine.tweens().rotateBy(a().ref(), {0, 72, 0}).ease("linear");
+    f.runSeconds(0.5f);
+    EXPECT_EQ(a().localScale(), Vec3(2, 3, 4));
+    EXPECT_NEAR(a().get<Image>()->color.a, 0.5f, 1e-3);
+    EXPECT_NEAR(a().eulerAngles().y, 36, 1e-2);
+    f.runSeconds(0.5f);
+    EXPECT_NEAR(a().eulerAngles().y, 72, 1e-3);
+}
+
+TEST_F(TweenTest, PausedByTimeScaleAndDroppedWithTheObject) {
+    f.engine.tweens().move(a().ref(), {10, 0, 0}).ease("linear");
+    f.engine.setTimeScale(0);
+    f.runSeconds(2);
+    EXPECT_EQ(a().position().x, 0.0f);
+    f.engine.setTimeScale(1);
+    f.engine.destroy(a().ref());
+    f.frame();
+    EXPECT_EQ(f.engine.tweens().count(), 0u);
+    EXPECT_TRUE(f.engineErrors().empty());
+}
+
+}  // namespace
