@@ -1,7 +1,8 @@
 // Easing curves by name. tweeny supplies the classic families; "spring" is
 // ours: a damped spring that overshoots and settles exactly on 1.
+#include <cstdint>  // tweeny needs it first
+
 #include <tweeny/tweeny.h>
-#include <cstdint>
 
 #include <algorithm>
 #include <cctype>
