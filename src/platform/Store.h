@@ -20,7 +20,7 @@ namespace tv {
 class Log;
 
 class Store {
-public:
+  public:
     using Value = std::variant<std::int32_t, std::string>;
     struct Entry {
         std::string key;
