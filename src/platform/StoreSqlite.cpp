@@ -342,7 +342,8 @@ std::unique_ptr<Store> openFileStore(const std::string& path, Log& log) {
 std::string defaultStorePath() {
     fs::path base;
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) {
+    // A relative XDG_DATA_HOME is invalid by the base-directory rules: ignore it.
+    if (xdg && *xdg == '/') {
         base = xdg;
     } else {
         const char* home = std::getenv("HOME");

@@ -673,6 +673,7 @@ TEST_F(StoreDefaultPath, FollowsXdgDataHomeElseHome) {
         {"/data/xdg/", "/home/ryn", "/data/xdg/torvane/prefs.sqlite"},
         {"", "/home/ryn", "/home/ryn/.local/share/torvane/prefs.sqlite"},
         {nullptr, "/home/ryn", "/home/ryn/.local/share/torvane/prefs.sqlite"},
+        {"relative/data", "/home/ryn", "/home/ryn/.local/share/torvane/prefs.sqlite"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string("XDG_DATA_HOME=") + (row.xdg ? row.xdg : "(unset)"));
