@@ -1,0 +1,107 @@
+// The player's transformation controller: switches the player between the
+// robot on foot, the bus and the flying craft in timed sequences of
+// animated doubles, fires the current form's guns and missile, and runs the
+// flying craft's climb and descend buttons.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Reflection.h"
+
+class TorvaneVehicleControlsSwitch : public tv::Component {
+  public:
+    static void describe(tv::Schema<TorvaneVehicleControlsSwitch>& s);
+
+    // The controller of the running level; the last one to come to life wins.
+    static tv::Ref<TorvaneVehicleControlsSwitch> Instance;
+
+    tv::ObjectRef Mobile_UI;
+    tv::ObjectRef CommonUI;
+    tv::ObjectRef Up;
+    tv::ObjectRef down;
+    tv::ObjectRef RoboWalkUI;
+    tv::ObjectRef Mobiledrag;
+    tv::ObjectRef Bus;
+    tv::ObjectRef BusAnim;
+    tv::ObjectRef VehCamera;
+    tv::ObjectRef Aircroftcamera;
+    tv::ObjectRef WalkingRobot;
+    tv::ObjectRef WalkingRobotAnim;
+    tv::ObjectRef WalkRobotCamera;
+    tv::ObjectRef CameraButton;
+    tv::ObjectRef misiileBtn;
+    tv::ObjectRef missiledummy;
+    tv::TemplateRef BulletPrefab;
+    tv::TemplateRef Missile;
+    tv::ObjectRef BusBulletTransform1;
+    tv::ObjectRef BusBulletTransform2;
+    tv::ObjectRef SpaceshipBullettransform1;
+    tv::ObjectRef SpaceshipBullettransform2;
+    tv::ObjectRef RobotBulletTransform1;
+    tv::ObjectRef RobotBulletTransform2;
+    tv::ObjectRef RobotMissilepoint;
+    tv::ObjectRef BusMissilepoint;
+    tv::ObjectRef SpaceshipMissilepoint;
+
+  private:
+    bool isHeliOn = false;
+    bool isRobotOn = false;
+    bool isBusOn = false;
+
+  public:
+    tv::ObjectRef Aircroftcontroller;
+    tv::ObjectRef AircroftcontrollerAnim;
+
+  private:
+    int FlightFrontMove = 0;
+    int FlightBackMove = 0;
+    int FlightRightMove = 0;
+    int FlightLeftMove = 0;
+    int FlightUpMove = 0;
+    int FlightDownMove = 0;
+    bool shooting = false;
+
+  public:
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+    // Form buttons.
+    void BusBtn();
+    void Spaceshipbtn();
+    void SwitchToRobo();
+
+    // Weapons.
+    void Missilebtn();
+    void ShootBtn();
+    void shooton();
+    void Shootoff();
+    // Called by the player missile after it has moved the hit effect.
+    void CallFireReset();
+
+    // Flight buttons: press and release.
+    void FlightUpMoveFunc();
+    void FlightUpMoveStopFunc();
+    void FlightDownMoveFunc();
+    void FlightDownMoveStopFunc();
+    void FlightFrontMoveFunc();
+    void FlightFrontMoveStopFunc();
+    void FlightBackMoveFunc();
+    void FlightBackMoveStopFunc();
+    void FlightRightMoveFunc();
+    void FlightRightMoveStopFunc();
+    void FlightLeftMoveFunc();
+    void FlightLeftMoveStopFunc();
+
+    // Steps of the transformation sequences and the weapons, run by name.
+    void HalfAnim();
+    void CalltoBusnewControls();
+    void CalltoBusnew();
+    void AircroftHalfAnim();
+    void CalltoAircroft();
+    void CalltoAircroftIn();
+    void RobotHalfAnim();
+    void CalltoRobocontrolsIn();
+    void MissileDummyimage();
+    void ResetMeshFire();
+};
