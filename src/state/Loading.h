@@ -1,0 +1,26 @@
+// The loading scene's one component: it hands over at once to the scene
+// named in `Levelname`, or to "Menu1" when no one has named one yet.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Reflection.h"
+
+class Loading : public tv::Component {
+  public:
+    static void describe(tv::Schema<Loading>& s);
+
+    // The scene the loading scene loads next. Empty at program start, then
+    // the target of the latest load through the loading scene; never cleared.
+    static std::string Levelname;
+
+    // Load `scene` through the loading scene: name it, then load "Loading".
+    static void loadThrough(const tv::Component& from, std::string_view scene);
+
+    void start() override;
+};
+
+// The same as Loading::loadThrough.
+void loadThroughLoading(const tv::Component& from, const std::string& scene);
