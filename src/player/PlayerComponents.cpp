@@ -1,5 +1,34 @@
 // Every component of this folder, by class name.
 #include "GameComponents.h"
 #include "platform/Reflection.h"
+#include "player/BusAnimspeed.h"
+#include "player/CarDriving.h"
+#include "player/FixedButton.h"
+#include "player/FixedTouchField.h"
+#include "player/FlyingBusnew.h"
+#include "player/HeliTiltControl.h"
+#include "player/Joystickfadealpha.h"
+#include "player/MoveAiroplane.h"
+#include "player/MoveCharecter.h"
+#include "player/NewSpeedAnim.h"
+#include "player/RotateSpaceship.h"
+#include "player/SliderToMoveBus.h"
+#include "player/TorvaneVehicleControlsSwitch.h"
+#include "player/UfoAnimSpeed.h"
 
-void registerPlayerComponents(tv::Registry& registry) { (void)registry; }
+void registerPlayerComponents(tv::Registry& registry) {
+    registry.add<TorvaneVehicleControlsSwitch>("TorvaneVehicleControlsSwitch");
+    registry.add<MoveAiroplane>("MoveAiroplane");
+    registry.add<FlyingBusnew>("FlyingBusnew");
+    registry.add<HeliTiltControl>("HeliTiltControl");
+    registry.add<RotateSpaceship>("RotateSpaceship");
+    registry.add<MoveCharecter>("MoveCharecter");
+    registry.add<CarDriving>("CarDriving");
+    registry.add<SliderToMoveBus>("SliderToMoveBus");
+    registry.add<BusAnimspeed>("BusAnimspeed");
+    registry.add<NewSpeedAnim>("NewSpeedAnim");
+    registry.add<UfoAnimSpeed>("UfoAnimSpeed");
+    registry.add<FixedTouchField>("FixedTouchField");
+    registry.add<FixedButton>("FixedButton");
+    registry.add<Joystickfadealpha>("Joystickfadealpha");
+}

@@ -61,6 +61,13 @@ class TorvaneVehicleControlsSwitch : public tv::Component {
     bool shooting = false;
 
   public:
+    // The form flags as they stand: exactly one is true once the level is
+    // set up, naming the form shown or being entered.
+    struct FormFlags {
+        bool heli, robot, bus;
+    };
+    FormFlags formFlags() const { return {isHeliOn, isRobotOn, isBusOn}; }
+
     void awake() override;
     void start() override;
     void update() override;
@@ -104,4 +111,25 @@ class TorvaneVehicleControlsSwitch : public tv::Component {
     void CalltoRobocontrolsIn();
     void MissileDummyimage();
     void ResetMeshFire();
+
+    static constexpr float kHalfAnim = 0.5f;       // between two steps of a sequence
+    static constexpr float kLandingHeight = 3.0f;  // the bus and the craft land above their model
+    static constexpr float kClimbStep = 0.2f;      // per frame
+    static constexpr float kTopHeight = 150.0f;
+    static constexpr float kBottomHeight = 5.0f;
+    static constexpr float kBulletSpeed = -100.0f;  // bullets leave backwards out of the muzzle
+    static constexpr float kMissileSpeed = 100.0f;
+    static constexpr float kShotLifetime = 2.0f;
+    static constexpr float kMissileReload = 5.0f;
+    static constexpr float kHitEffectReset = 1.5f;
+
+  private:
+    struct Weapons {
+        tv::ObjectRef muzzle1, muzzle2, missilePoint;
+    };
+    Weapons currentWeapons() const;
+    bool transforming() const;
+    void leaveForm(tv::ObjectRef form, tv::ObjectRef model, const char* leavingClip,
+                   tv::ObjectRef enteringModel);
+    void climbAndDescend();
 };

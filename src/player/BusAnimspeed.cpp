@@ -1,0 +1,9 @@
+#include "player/BusAnimspeed.h"
+
+#include "player/ClipSpeed.h"
+
+void BusAnimspeed::describe(tv::Schema<BusAnimspeed>&) {}
+
+void BusAnimspeed::start() {
+    setClipSpeeds(*this, anim, animSpeed, "BusOut", "BusIn");
+}

@@ -1,0 +1,17 @@
+// On the bus's transformation model: plays "BusOut" and "BusIn" 5.6 times faster than authored.
+#pragma once
+
+#include "platform/Animation.h"
+#include "platform/Component.h"
+#include "platform/Reflection.h"
+
+class BusAnimspeed : public tv::Component {
+  public:
+    static void describe(tv::Schema<BusAnimspeed>& s);
+
+    void start() override;
+
+  private:
+    tv::Ref<tv::Animation> anim;
+    float animSpeed = 5.6f;
+};

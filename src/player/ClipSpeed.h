@@ -1,0 +1,11 @@
+// The transformation models play their leaving and entering clips faster
+// than authored; each model's clip-speed component sets its two clips once.
+#pragma once
+
+#include "platform/Animation.h"
+#include "platform/Component.h"
+
+// Takes the clip player on the component's own object into `anim` and sets
+// the playback speed of `first`, then of `second`, to `speed`.
+void setClipSpeeds(const tv::Component& by, tv::Ref<tv::Animation>& anim, float speed,
+                   const char* first, const char* second);

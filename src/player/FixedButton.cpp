@@ -1,0 +1,5 @@
+#include "player/FixedButton.h"
+
+void FixedButton::describe(tv::Schema<FixedButton>& s) {
+    s.field("Pressed", &FixedButton::Pressed);
+}

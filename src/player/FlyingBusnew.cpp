@@ -1,0 +1,11 @@
+#include "player/FlyingBusnew.h"
+
+#include "player/StickFlight.h"
+
+void FlyingBusnew::describe(tv::Schema<FlyingBusnew>& s) {
+    s.field("speed", &FlyingBusnew::speed).field("rotationSpeed", &FlyingBusnew::rotationSpeed);
+}
+
+void FlyingBusnew::update() {
+    flyByStick(*this, speed, rotationSpeed);
+}

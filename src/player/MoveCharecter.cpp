@@ -1,0 +1,30 @@
+#include "player/MoveCharecter.h"
+
+#include "platform/Animation.h"
+
+void MoveCharecter::describe(tv::Schema<MoveCharecter>& s) {
+    s.field("target", &MoveCharecter::target).field("speed", &MoveCharecter::speed);
+    s.op("CalltoAnim", &MoveCharecter::CalltoAnim);
+}
+
+void MoveCharecter::start() {
+    object().require<tv::Animation>().play("Walking");
+    invoke("CalltoAnim", kIdleAfter);
+}
+
+// Straight toward the target, never past it.
+void MoveCharecter::update() {
+    tv::Vec3 from = object().position();
+    tv::Vec3 to = target->position();
+    tv::Vec3 way = to - from;
+    float left = glm::length(way);
+    float step = speed * deltaTime();
+    if (left <= step || left == 0.0f)
+        object().setPosition(to);
+    else
+        object().setPosition(from + way / left * step);
+}
+
+void MoveCharecter::CalltoAnim() {
+    object().require<tv::Animation>().play("Idle");
+}

@@ -1,0 +1,9 @@
+#include "player/NewSpeedAnim.h"
+
+#include "player/ClipSpeed.h"
+
+void NewSpeedAnim::describe(tv::Schema<NewSpeedAnim>&) {}
+
+void NewSpeedAnim::start() {
+    setClipSpeeds(*this, anim, animSpeed, "RoboOut", "RoboIn");
+}

@@ -1,0 +1,17 @@
+// On the robot's transformation model: plays "RoboOut" and "RoboIn" 5.6 times faster than authored.
+#pragma once
+
+#include "platform/Animation.h"
+#include "platform/Component.h"
+#include "platform/Reflection.h"
+
+class NewSpeedAnim : public tv::Component {
+  public:
+    static void describe(tv::Schema<NewSpeedAnim>& s);
+
+    void start() override;
+
+  private:
+    tv::Ref<tv::Animation> anim;
+    float animSpeed = 5.6f;
+};

@@ -1,0 +1,9 @@
+#include "player/UfoAnimSpeed.h"
+
+#include "player/ClipSpeed.h"
+
+void UfoAnimSpeed::describe(tv::Schema<UfoAnimSpeed>&) {}
+
+void UfoAnimSpeed::start() {
+    setClipSpeeds(*this, anim, animSpeed, "UfoOut", "UfoIn");
+}

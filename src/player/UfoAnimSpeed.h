@@ -1,0 +1,18 @@
+// On the flying craft's transformation model: plays "UfoOut" and "UfoIn" 5.6 times faster than
+// authored.
+#pragma once
+
+#include "platform/Animation.h"
+#include "platform/Component.h"
+#include "platform/Reflection.h"
+
+class UfoAnimSpeed : public tv::Component {
+  public:
+    static void describe(tv::Schema<UfoAnimSpeed>& s);
+
+    void start() override;
+
+  private:
+    tv::Ref<tv::Animation> anim;
+    float animSpeed = 5.6f;
+};
