@@ -1,6 +1,8 @@
 #include "platform/PlatformComponents.h"
 
 #include "platform/Animation.h"
+#include "platform/Effects.h"
+#include "platform/Probes.h"
 #include "platform/Scene3d.h"
 #include "platform/Ui.h"
 
@@ -18,6 +20,10 @@ void registerPlatformComponents(Registry& r) {
     r.add<Camera>("Camera");
     r.add<Light>("Light");
     r.add<Animation>("Animation");
+    r.add<Flash>("Flash");
+    r.add<Particles>("Particles");
+    r.add<LogOnClick>("LogOnClick");
+    r.add<InputProbe>("InputProbe");
     registerPhysicsComponents(r);
 }
 

@@ -1,0 +1,76 @@
+// Turns SDL's events into the engine's input.
+//
+//   mouse      the left button is one pointer with id -1 (moves are sent
+//              whether or not it is held, for "Mouse X"/"Mouse Y")
+//   touch      every finger is a pointer with a small id, the lowest free
+//              one from 0, kept while the finger is down
+//   keys       "Escape" (also a phone's back key), "Space", "A".."Z",
+//              "0".."9", "F1".."F12", "Return", "Tab", "Left", "Right",
+//              "Up", "Down": pressKey / releaseKey
+//   axes       arrows and W A S D hold "Horizontal" and "Vertical" at -1,
+//              0 or 1; Space holds the button "Jump"
+//   elements   some keys hold an on-screen element down, as a finger on it
+//              would: the first active object of that name gets a pointer
+//              down when the key goes down and a pointer up (a click, for a
+//              button) when it comes up. See kKeyElements.
+//   F11        toggles full screen
+// Pointer positions are turned into canvas pixels through the Layout.
+// Moves of one pointer within a frame are merged into one.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Ref.h"
+#include "platform/window/Layout.h"
+
+namespace tv {
+
+class Engine;
+
+struct KeyElement {
+    const char* key;
+    const char* element;
+};
+// The desktop keys for the on-screen controls: fire, missile, and the
+// three form buttons (robot, bus, flying craft).
+inline constexpr KeyElement kKeyElements[] = {
+    {"F", "FireBtn"}, {"M", "misiileBtn"}, {"1", "RobotBtn"}, {"2", "BusBtn"}, {"3", "FlyBtn"}};
+
+class InputBridge {
+  public:
+    explicit InputBridge(Engine& engine) : engine_(engine) {}
+
+    struct Events {
+        bool quit = false;
+        bool toggleFullscreen = false;
+        bool focusLost = false;
+        bool resized = false;
+    };
+    void handle(const SDL_Event& e, const Layout& layout, Events& out);
+    // Hands this frame's pointer events to the engine.
+    void flush();
+    // Lifts every finger, button and key (the window lost the focus).
+    void releaseAll();
+    // The engine's name for a key, or "" for keys the game does not use.
+    static std::string keyName(SDL_Keycode key);
+
+  private:
+    void key(SDL_Keycode k, bool down);
+    void pointer(int id, PointerEvent::Kind kind, Vec2 at);
+    void updateAxes();
+
+    Engine& engine_;
+    std::vector<PointerEvent> pending_;
+    std::map<SDL_FingerID, int> fingers_;
+    std::map<int, Vec2> down_;  // pointers held, with their last position
+    std::set<SDL_Keycode> held_;
+    std::map<std::string, ObjectRef> keyHeldElements_;
+};
+
+}  // namespace tv

@@ -1,0 +1,112 @@
+#include "platform/window/Mixer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tv {
+
+namespace {
+
+constexpr size_t kMaxVoices = 24;
+constexpr int kMaxCopies = 4;
+constexpr float kMusicLevel = 0.45f;
+constexpr float kMusicFadeSeconds = 0.3f;
+
+void audioCallback(void* self, Uint8* stream, int len) {
+    static_cast<Mixer*>(self)->mix(reinterpret_cast<float*>(stream),
+                                   len / static_cast<int>(2 * sizeof(float)));
+}
+
+double minimumGap(std::string_view sound) {
+    return sound == "gun" ? 0.06 : 0.03;
+}
+
+}  // namespace
+
+bool Mixer::open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    ownsAudio_ = true;
+    SDL_AudioSpec want{}, have{};
+    want.freq = kRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = audioCallback;
+    want.userdata = this;
+    sounds_.clear();
+    for (auto& [name, clip] : makeSounds(kRate)) sounds_.emplace(name, std::move(clip));
+    auto it = sounds_.find("music");
+    musicClip_ = it != sounds_.end() ? &it->second : nullptr;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+        error = SDL_GetError();
+        close();
+        return false;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void Mixer::close() {
+    if (device_) SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    if (ownsAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ownsAudio_ = false;
+    voices_.clear();
+}
+
+void Mixer::play(std::string_view sound, double now) {
+    if (!device_) return;
+    auto it = sounds_.find(sound);
+    if (it == sounds_.end() || sound == "music") return;
+    auto last = lastStart_.find(sound);
+    if (last != lastStart_.end() && now - last->second < minimumGap(sound) && now >= last->second)
+        return;
+    lastStart_[std::string(sound)] = now;
+    const SoundClip* clip = &it->second;
+    SDL_LockAudioDevice(device_);
+    int copies = 0;
+    for (auto& v : voices_) copies += v.clip == clip;
+    auto oldest = [&](bool sameSound) {
+        auto best = voices_.end();
+        for (auto v = voices_.begin(); v != voices_.end(); ++v)
+            if ((!sameSound || v->clip == clip) &&
+                (best == voices_.end() || v->serial < best->serial))
+                best = v;
+        return best;
+    };
+    if (copies >= kMaxCopies)
+        voices_.erase(oldest(true));
+    else if (voices_.size() >= kMaxVoices)
+        voices_.erase(oldest(false));
+    voices_.push_back({clip, 0, ++serial_});
+    SDL_UnlockAudioDevice(device_);
+}
+
+void Mixer::mix(float* out, int frames) {
+    const float volume = std::clamp(volume_.load(std::memory_order_relaxed), 0.0f, 1.0f);
+    const float musicTarget = music_.load(std::memory_order_relaxed) ? 1.0f : 0.0f;
+    const float fadeStep = 1.0f / (kMusicFadeSeconds * kRate);
+    for (int f = 0; f < frames; ++f) {
+        float v = 0;
+        for (auto& voice : voices_)
+            if (voice.position < voice.clip->samples.size())
+                v += voice.clip->samples[voice.position++];
+        if (musicClip_ && !musicClip_->samples.empty() && (musicGain_ > 0 || musicTarget > 0)) {
+            musicGain_ += std::clamp(musicTarget - musicGain_, -fadeStep, fadeStep);
+            v += musicClip_->samples[musicPosition_] * musicGain_ * kMusicLevel;
+            musicPosition_ = (musicPosition_ + 1) % musicClip_->samples.size();
+        }
+        v = std::tanh(v * volume);
+        out[2 * f] = v;
+        out[2 * f + 1] = v;
+    }
+    std::erase_if(voices_, [](const Voice& x) { return x.position >= x.clip->samples.size(); });
+}
+
+}  // namespace tv

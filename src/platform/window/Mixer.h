@@ -1,0 +1,64 @@
+// Plays the game's sounds (Sounds.h) on SDL's default audio device.
+//
+// play() starts a sound; the same sound started again within a few
+// hundredths of a second is skipped (a gun fires every frame), and at most
+// four copies of one sound and 24 in all play at once, the oldest giving
+// way. The menu music loops while setMusic(true) and fades in and out.
+// Every sound and the music are scaled by the global volume as it is when
+// each block of samples is mixed, so switching the sound off silences
+// what is already playing. The front end passes Audio::volume() and
+// Audio::music() every frame.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/window/Sounds.h"
+
+namespace tv {
+
+class Mixer {
+  public:
+    static constexpr int kRate = 48000;
+
+    Mixer() = default;
+    ~Mixer() { close(); }
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    // False with the reason when there is no audio device.
+    bool open(std::string& error);
+    void close();
+    bool isOpen() const { return device_ != 0; }
+
+    void play(std::string_view sound, double nowSeconds);
+    void setVolume(float volume) { volume_.store(volume, std::memory_order_relaxed); }
+    void setMusic(bool on) { music_.store(on, std::memory_order_relaxed); }
+
+    // Fills `frames` stereo frames (the audio thread calls this).
+    void mix(float* out, int frames);
+
+  private:
+    struct Voice {
+        const SoundClip* clip;
+        size_t position;
+        std::uint64_t serial;
+    };
+    std::map<std::string, SoundClip, std::less<>> sounds_;
+    std::map<std::string, double, std::less<>> lastStart_;
+    std::vector<Voice> voices_;  // shared with the audio thread, under its lock
+    std::uint64_t serial_ = 0;
+    const SoundClip* musicClip_ = nullptr;
+    size_t musicPosition_ = 0;
+    float musicGain_ = 0;
+    std::atomic<float> volume_{1};
+    std::atomic<bool> music_{false};
+    std::uint32_t device_ = 0;
+    bool ownsAudio_ = false;
+};
+
+}  // namespace tv
