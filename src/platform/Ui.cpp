@@ -32,16 +32,27 @@ void Text::describe(Schema<Text>& s) {
 
 void Button::describe(Schema<Button>& s) {
     s.field("onClick", &Button::onClick)
+        .field("onDown", &Button::onDown)
+        .field("onUp", &Button::onUp)
         .field("interactable", &Button::interactable)
         .field("pressedTint", &Button::pressedTint)
         .op("Click", &Button::click);
 }
 
 void Button::onPointerDown(const Pointer&) {
-    if (interactable) pressed = true;
+    if (!interactable) return;
+    pressed = true;
+    downSent_ = onDown.isSet() || onUp.isSet();
+    if (onDown.isSet()) engine().callBinding(onDown);
 }
 
 void Button::onPointerUp(const Pointer& p) {
+    // The release of a held control reaches it even if it was hidden
+    // meanwhile (its panel switched off while the finger stayed down).
+    if (downSent_) {
+        downSent_ = false;
+        if (onUp.isSet()) engine().callBinding(onUp);
+    }
     bool wasPressed = pressed;
     pressed = false;
     if (!wasPressed || !interactable) return;

@@ -64,9 +64,16 @@ class Button : public Component {
     void click();
 
     Binding onClick;
+    // Held controls (fire, climb): called as the pointer goes down on the
+    // button and as that pointer comes up again, wherever it is then.
+    Binding onDown;
+    Binding onUp;
     bool interactable = true;
     Vec4 pressedTint{0.75f, 0.75f, 0.75f, 1};
     bool pressed = false;  // held right now
+
+  private:
+    bool downSent_ = false;  // onDown ran; onUp is owed
 };
 
 class Slider : public Component {

@@ -1,0 +1,124 @@
+"""Small helpers for writing content JSON: objects, models, UI elements."""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def r(v):
+    """Round floats so the files stay readable."""
+    if isinstance(v, float):
+        v = round(v, 4)
+        return int(v) if v == int(v) and abs(v) < 1e9 else v
+    if isinstance(v, (list, tuple)):
+        return [r(x) for x in v]
+    if isinstance(v, dict):
+        return {k: r(x) for k, x in v.items()}
+    return v
+
+
+def obj(name, pos=None, rot=None, scale=None, comps=None, children=None, tag=None,
+        active=None, template=None):
+    o = {"name": name}
+    if template:
+        o["template"] = template
+    if tag:
+        o["tag"] = tag
+    if active is not None:
+        o["active"] = active
+    if pos is not None:
+        pos = list(pos)
+        o["position"] = pos + [0] * (3 - len(pos))
+    if rot is not None:
+        o["rotation"] = list(rot)
+    if scale is not None:
+        o["scale"] = list(scale)
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
+
+
+def model(shape, color, emissive=False):
+    m = {"type": "Model", "shape": shape, "color": list(color)}
+    if emissive:
+        m["emissive"] = True
+    return m
+
+
+def mesh(name, pos, scale, shape, color, rot=None, emissive=False, comps=None, children=None):
+    return obj(name, pos, rot, scale, [model(shape, color, emissive)] + (comps or []), children)
+
+
+def pivot(name, pos, children, rot=None, comps=None, active=None):
+    return obj(name, pos, rot, None, comps, children, active=active)
+
+
+# ---- UI ---------------------------------------------------------------------
+
+def image(size, color, shape="rect", raycast=None, fill=None):
+    c = {"type": "Image", "size": list(size), "color": list(color), "shape": shape}
+    if raycast is not None:
+        c["raycastTarget"] = raycast
+    if fill is not None:
+        c["fillAmount"] = fill
+    return c
+
+
+def text(t, size, font, color=(1, 1, 1, 1), align="center"):
+    return {"type": "Text", "text": t, "size": list(size), "fontSize": font,
+            "color": list(color), "align": align}
+
+
+def bind(target, component, op, arg=None):
+    b = {"target": target, "component": component, "op": op}
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+def button(name, pos, size, color, label=None, font=30, click=None, down=None, up=None,
+           shape="round", label_color=(1, 1, 1, 1), children=None, active=None, extra=None,
+           scale=None):
+    comps = [image(size, color, shape)]
+    b = {"type": "Button"}
+    if click:
+        b["onClick"] = click
+    if down:
+        b["onDown"] = down
+    if up:
+        b["onUp"] = up
+    comps.append(b)
+    comps += extra or []
+    kids = []
+    if label is not None:
+        kids.append(obj("Label", (0, 0, 0), comps=[text(label, (size[0] - 8, size[1]), font,
+                                                        label_color)]))
+    kids += children or []
+    return obj(name, pos, None, scale, comps, kids or None, active=active)
+
+
+def label(name, pos, t, font, size=None, color=(1, 1, 1, 1), align="center", active=None):
+    size = size or (max(200, len(t) * font * 0.62), font * 1.6)
+    return obj(name, pos, comps=[text(t, size, font, color, align)], active=active)
+
+
+def panel(name, pos, size, color, children=None, shape="round", active=None, raycast=False):
+    return obj(name, pos, comps=[image(size, color, shape, raycast=raycast)], children=children,
+               active=active)
+
+
+def group(name, children, pos=(0, 0, 0), active=None):
+    return obj(name, pos, children=children, active=active)
+
+
+def write(rel, data, comment=None):
+    path = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    data = r(data)
+    if comment and isinstance(data, dict):
+        data = {"comment": comment, **data}
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")

@@ -1,0 +1,416 @@
+"""The menus and the other screens."""
+from common import (obj, mesh, pivot, image, text, bind, button, label, panel, group)
+import models as M
+from templates import hit_effect
+
+BG = (0.06, 0.09, 0.16, 1)
+PANEL = (0.1, 0.13, 0.22, 0.94)
+GREEN = (0.2, 0.72, 0.32, 1)
+ORANGE = (1.0, 0.58, 0.1, 1)
+BLUEB = (0.25, 0.45, 0.9, 1)
+REDB = (0.85, 0.18, 0.14, 1)
+GREYB = (0.4, 0.42, 0.48, 1)
+DARKTXT = (0.08, 0.06, 0.02, 1)
+
+
+def camera(pos, rot, fov=55, bg=(0.55, 0.72, 0.9, 1)):
+    return obj("Main Camera", pos, rot, tag="MainCamera",
+               comps=[{"type": "Camera", "fieldOfView": fov, "background": list(bg)}])
+
+
+def sun():
+    return obj("Sun", (0, 50, 0), (50, -30, 0), comps=[{"type": "Light", "ambient": 0.45}])
+
+
+def ground(size=300, color=(0.32, 0.55, 0.28, 1), pos=(0, 0, 0)):
+    return obj("Ground", (pos[0], pos[1] - 1, pos[2]),
+               comps=[{"type": "BoxCollider", "size": [size, 2, size]}],
+               children=[mesh("M", (0, 1.0, 0), (size, 1, size), "plane", color)])
+
+
+def canvas(children, name="Canvas", comps=None):
+    return obj(name, comps=[{"type": "Canvas"}] + (comps or []), children=children)
+
+
+def backdrop(color=BG, alpha=1.0):
+    c = list(color[:3]) + [alpha]
+    return obj("Backdrop", (640, 360), comps=[image((1280, 720), c, "rect", raycast=False)])
+
+
+def title(name, pos, t, font=72, color=(1, 0.85, 0.2, 1), sub=None):
+    kids = [obj("Shadow", (4, -4, 0), comps=[text(t, (1000, font * 1.4), font,
+                                                   (0, 0, 0, 0.6))]),
+            obj("Text", comps=[text(t, (1000, font * 1.4), font, color)])]
+    if sub:
+        kids.append(obj("Sub", (0, -font * 0.85, 0), comps=[text(sub, (900, 40), 24,
+                                                                   (0.9, 0.93, 1, 0.9))]))
+    return obj(name, pos, children=kids)
+
+
+# ---- Boot and Loading --------------------------------------------------------------
+
+def boot():
+    return {"objects": [
+        obj("Boot", comps=[{"type": "GameConfigs"}]),
+        camera((0, 0, -10), (0, 0, 0), bg=BG),
+        canvas([backdrop(), title("Splash", (640, 380), "TORVANE", 110,
+                                  sub="robot  \u2022  bus  \u2022  jet")]),
+    ]}
+
+
+def loading():
+    return {"objects": [
+        obj("Loader", comps=[{"type": "Loading"}]),
+        camera((0, 0, -10), (0, 0, 0), bg=BG),
+        canvas([backdrop(), label("Text", (640, 360), "LOADING...", 48)]),
+    ]}
+
+
+# ---- Menu: the one-screen menu, with the menu battle behind it ----------------------
+
+def level_card(i):
+    kids = [obj("Number", (0, 30, 0), comps=[text(str(i), (300, 150), 120, (1, 1, 1, 1))]),
+            obj("Name", (0, -90, 0), comps=[text("LEVEL %d" % i, (360, 50), 34,
+                                                  (1, 0.9, 0.5, 1))])]
+    if i >= 2:
+        kids.append(obj("Lock%d" % i, comps=[image((420, 300), (0.05, 0.05, 0.08, 0.82),
+                                                   "round")],
+                        children=[obj("Padlock", (0, 30, 0), comps=[
+                            image((90, 80), (0.8, 0.8, 0.85, 1), "round", raycast=False)]),
+                            obj("Shackle", (0, 85, 0), comps=[
+                                image((60, 50), (0.8, 0.8, 0.85, 1), "circle", raycast=False)]),
+                            obj("Text", (0, -80, 0), comps=[text("LOCKED", (300, 50), 34,
+                                                                 (0.85, 0.85, 0.9, 1))])]))
+    hue = [(0.85, 0.2, 0.15, 1), (0.95, 0.6, 0.1, 1), (0.2, 0.6, 0.9, 1), (0.3, 0.7, 0.35, 1),
+           (0.6, 0.3, 0.8, 1)][(i - 1) % 5]
+    return button("Level%d" % i, (640 + 1000 * (i - 1), 370), (420, 300), hue, None,
+                  click=bind("/MenuLogic", "ButtonActions", "Level%d" % i), children=kids)
+
+
+def menu():
+    ui = []
+    ui.append(title("Title", (640, 610), "TORVANE", 96,
+                    sub="a robot that turns into a bus and a jet"))
+    # Sound toggle (top left): shows the speaker that says what you have.
+    ui.append(button("SoundButton", (62, 662), (84, 84), (0.1, 0.12, 0.2, 0.85), None,
+                     click=bind("/Canvas/SoundButton", "SoundOnOffCanvas", "Musicon"),
+                     extra=[{"type": "SoundOnOffCanvas",
+                             "onTexture": "/Canvas/SoundButton/SoundOffIcon",
+                             "OffTexture": "/Canvas/SoundButton/SoundOnIcon"}],
+                     children=[
+                         obj("SoundOnIcon", children=[
+                             obj("Speaker", (-10, 0, 0), comps=[image((26, 30), (1, 1, 1, 1), "rect",
+                                                                      raycast=False)]),
+                             obj("Wave", (14, 0, 0), comps=[text(")))", (40, 40), 26)])]),
+                         obj("SoundOffIcon", active=False, children=[
+                             obj("Speaker", (-10, 0, 0), comps=[image((26, 30), (1, 1, 1, 0.6),
+                                                                      "rect", raycast=False)]),
+                             obj("Cross", (14, 0, 0), comps=[text("x", (40, 40), 30,
+                                                                  (1, 0.3, 0.3, 1))])])]))
+    ui.append(button("QuitButton", (1222, 662), (84, 84), (0.75, 0.15, 0.12, 0.9), "X", 40,
+                     click=bind("/MenuLogic", "NewMenuButtonActions", "MenuCloseButton")))
+    main = [
+        button("PlayButton", (640, 190), (340, 110), GREEN, "PLAY", 52,
+               click=bind("/MenuLogic", "NewMenuButtonActions", "MenuPlay"),
+               children=[obj("Badge", (150, 50, 0), (0, 0, 0), (0.2, 0.2, 1), comps=[
+                   image((380, 380), (1, 0.85, 0.1, 0), "circle", raycast=False),
+                   {"type": "Pingpong"}], children=[
+                   obj("Go", comps=[text("GO!", (340, 200), 130, (0.3, 0.1, 0, 1))])])]),
+        button("AllLevelsButton", (640, 75), (300, 70), BLUEB, "ALL 50 LEVELS", 28,
+               click=bind("/MenuLogic", "ButtonActions", "MenuPlay")),
+        button("SettingsButton", (150, 75), (200, 70), GREYB, "SETTINGS", 26,
+               click=bind("/MenuLogic", "NewMenuButtonActions", "SettingsButton")),
+        button("MoreButton", (1130, 75), (200, 70), GREYB, "MORE GAMES", 24,
+               click=bind("/MenuLogic", "NewMenuButtonActions", "MoreButton")),
+    ]
+    ui += main
+    # The fifteen-card strip: card N is in view when the strip is at x = -1000 (N - 1).
+    ui.append(obj("CardBack", (640, 370), comps=[image((560, 360), (0, 0, 0, 0.0), "rect",
+                                                        raycast=False)]))
+    ui.append(obj("Levels", children=[level_card(i) for i in range(1, 16)]))
+    ui.append(obj("LvlSelArrows", children=[
+        button("PrevArrow", (250, 370), (110, 110), (1, 1, 1, 0.9), "<", 60, shape="circle",
+               label_color=DARKTXT,
+               click=bind("/MenuLogic", "NewMenuButtonActions", "LvlSelPrevArrow")),
+        button("NextArrow", (1030, 370), (110, 110), (1, 1, 1, 0.9), ">", 60, shape="circle",
+               label_color=DARKTXT,
+               click=bind("/MenuLogic", "NewMenuButtonActions", "LvlSelNextArrow")),
+        label("Hint", (640, 540), "choose a level", 30),
+        button("CloseStrip", (1030, 540), (70, 70), (0.3, 0.3, 0.35, 0.9), "X", 34,
+               shape="circle", click=bind("/MenuLogic", "NewMenuButtonActions",
+                                          "RightCloseButton")),
+    ]))
+    ui.append(obj("RightPopup", (960, 360), comps=[image((560, 540), PANEL, "round")],
+                  children=[
+        button("Close", (240, 230, 0), (64, 64), (0.75, 0.15, 0.12, 1), "X", 32, shape="circle",
+               click=bind("/MenuLogic", "NewMenuButtonActions", "RightCloseButton")),
+        obj("SettingsCanvasObj", children=[
+            label("Title", (0, 200, 0), "SETTINGS", 44),
+            label("Caption", (0, 130, 0), "How do you want to steer the bus?", 24,
+                  color=(0.85, 0.88, 1, 1)),
+            button("SteeringControls", (0, 50, 0), (400, 80), ORANGE, "STEERING WHEEL", 30,
+                   label_color=DARKTXT,
+                   click=bind("/MenuLogic", "NewMenuButtonActions", "SteeringControls")),
+            button("ArrowControls", (0, -50, 0), (400, 80), ORANGE, "ARROW BUTTONS", 30,
+                   label_color=DARKTXT,
+                   click=bind("/MenuLogic", "NewMenuButtonActions", "ArrowControls")),
+            button("MoreOptions", (0, -170, 0), (400, 70), GREYB, "MUSIC & MORE OPTIONS", 24,
+                   click=bind("/MenuLogic", "ButtonActions", "Options")),
+        ]),
+        obj("MoreCanvasObj", children=[
+            label("Title", (0, 200, 0), "MORE GAMES", 44),
+            button("Game1", (0, 60, 0), (400, 110), (0.5, 0.3, 0.8, 1), "TORVANE RACERS", 30,
+                   click=bind("/MenuLogic", "NewMenuButtonActions", "Game1Link")),
+            button("Game2", (0, -80, 0), (400, 110), (0.2, 0.6, 0.6, 1), "TORVANE SKIES", 30,
+                   click=bind("/MenuLogic", "NewMenuButtonActions", "Game2Link")),
+        ]),
+    ]))
+    ui.append(obj("QuitPage", (640, 360), comps=[image((1280, 720), (0, 0, 0, 0.6), "rect")],
+                  children=[
+        panel("Card", (0, 0, 0), (520, 300), PANEL),
+        label("Question", (0, 70, 0), "Quit the game?", 44),
+        button("Yes", (-120, -60, 0), (200, 80), REDB, "YES", 34,
+               click=bind("/MenuLogic", "ButtonActions", "QuitYes")),
+        button("No", (120, -60, 0), (200, 80), GREEN, "NO", 34,
+               click=bind("/MenuLogic", "ButtonActions", "QuitNo")),
+    ]))
+    logic = obj("MenuLogic", comps=[
+        dict({"type": "NewMenuButtonActions", "RightPopup": "/Canvas/RightPopup",
+              "LvlSelArrows": "/Canvas/LvlSelArrows", "Levels": "/Canvas/Levels",
+              "QuitPopup": "/Canvas/QuitPage",
+              "SettingsCanvasObj": "/Canvas/RightPopup/SettingsCanvasObj",
+              "MoreCanvasObj": "/Canvas/RightPopup/MoreCanvasObj",
+              "Game1Url": "https://store.example.com/torvane-games/racers",
+              "Game2Url": "https://store.example.com/torvane-games/skies"},
+             **{"Level%d" % i: "/Canvas/Levels/Level%d" % i for i in range(1, 16)}),
+        {"type": "ButtonActions"},
+        dict({"type": "CheckLevelLocks", "QuitPage": "/Canvas/QuitPage",
+              "Levels": "/Canvas/Levels"},
+             **{"Lock%d" % i: "/Canvas/Levels/Level%d/Lock%d" % (i, i) for i in range(2, 16)}),
+    ])
+    battle = [
+        hit_effect(),
+        obj("Rock", (0, 0, 0), comps=[], children=[mesh("M", (0, 0, 0), (6, 5, 6), "sphere",
+                                                        M.GREY)]),
+        ground(400, pos=(0, 0, 60)),
+        mesh("Road", (0, 0.02, 60), (14, 1, 200), "plane", (0.2, 0.2, 0.22, 1)),
+        # The mock player fires a missile each second at the mock enemy.
+        obj("MockPlayer", (-9, 0, 52), (0, 40, 0), tag="PlayerRobot", comps=[
+            {"type": "MenuPlayerShoot", "Missile": "MenuMissile",
+             "BulletShootPoint1": "/MockPlayer/MissilePoint"}],
+            children=M.robot_parts() + [obj("MissilePoint", (0, 4.6, 1.8))]),
+        obj("MockEnemy", (9, 0, 66), (0, 220, 0), tag="enemy", comps=[
+            {"type": "RigidBody", "isKinematic": True, "useGravity": False, "layer": "Enemy"},
+            {"type": "BoxCollider", "size": [3.2, 3.6, 7], "center": [0, 1.9, 0]},
+            {"type": "MenuEnemyaiBullethit", "BlastVehicle": "Blast"}],
+            children=[obj("Model", children=M.enemy_truck_parts()),
+                      obj("Gun", (0, 4.0, -1), comps=[
+                          {"type": "menuShootingAi", "BulletPrefab": "MenuBullet",
+                           "BulletShootPoint1": "/MockEnemy/Gun/Muzzle"}], children=[
+                          mesh("Mount", (0, 0, 0), (1.2, 1.2, 1.2), "sphere", M.OLIVE),
+                          mesh("Barrel", (0, 0, 1.1), (0.4, 2, 0.4), "cylinder", M.DARK,
+                               rot=(90, 0, 0)),
+                          obj("Muzzle", (0, 0, 2.4), (0, 180, 0))])]),
+        # A robot walks in and waits; a craft hovers on its pad.
+        obj("Walker", (-30, 0, 78), (0, 120, 0), comps=[
+            {"type": "Animation", "clips": ["Walking", "Idle"]},
+            {"type": "MoveCharecter", "target": "/WalkerSpot", "speed": 3}],
+            children=M.robot_parts(main=M.BLUE, second=M.SILVER, trim=M.GREY)),
+        obj("WalkerSpot", (-16, 0, 70)),
+        mesh("Pad", (16, 0.1, 74), (8, 0.2, 8), "cylinder", M.YELLOW),
+        obj("HoverCraft", (16, 2.8, 74), comps=[{"type": "RotateSpaceship", "speed": 1.5}],
+            children=M.craft_parts()),
+    ]
+    return {"objects": [
+        obj("Settings", comps=[{"type": "PhysicsSettings", "ignore": [
+            "PlayerProjectile:PlayerProjectile", "PlayerProjectile:Player",
+            "EnemyBullet:EnemyBullet", "EnemyBullet:Enemy"]}]),
+        camera((0, 9, 30), (12, 0, 0)), sun(), logic] + battle + [
+        canvas([backdrop(BG, 0.25)] + ui)]}
+
+
+# ---- Menu1: the scene-per-screen home screen ---------------------------------------
+
+def menu1():
+    ui = [
+        title("Title", (640, 600), "TORVANE", 96, sub="home"),
+        obj("Radar", (160, 520), children=[
+            obj("Frame", comps=[image((240, 150), (0.05, 0.1, 0.15, 0.85), "round",
+                                      raycast=False)]),
+            obj("NumbersBg", (-40, 0, 0), comps=[text("0 1 1 0 1 0 0 1 1 0 1 1 0 1", (400, 40), 24,
+                                                      (0.3, 1, 0.5, 0.5))]),
+            obj("TextPatch", (0, 40, 0), comps=[text("SCANNING", (200, 30), 20,
+                                                     (0.5, 1, 0.7, 1))]),
+            obj("Point", (80, -40, 0), comps=[image((16, 16), (1, 0.2, 0.2, 1), "circle",
+                                                    raycast=False)]),
+            obj("Icon1", (-70, -40, 0), comps=[image((36, 36), (1, 0.8, 0.2, 1), "rect",
+                                                     raycast=False)]),
+            obj("Icon2", (-20, -40, 0), comps=[image((36, 36), (0.3, 0.7, 1, 1), "rect",
+                                                     raycast=False)]),
+        ]),
+        button("Play", (640, 330), (340, 110), GREEN, "PLAY", 52,
+               click=bind("/HomeLogic", "MenuAnims", "Playbtn")),
+        button("Options", (640, 200), (300, 76), GREYB, "OPTIONS", 32,
+               click=bind("/HomeLogic", "ButtonActions", "Options")),
+        button("MoreGames", (460, 90), (260, 66), BLUEB, "MORE GAMES", 26,
+               click=bind("/HomeLogic", "ButtonActions", "MoreGames")),
+        button("About", (820, 90), (260, 66), BLUEB, "ABOUT", 26,
+               click=bind("/HomeLogic", "ButtonActions", "About")),
+        # A test flight: steer the flying bus with the stick, drag to look round it.
+        obj("FlyDrag", (1040, 420), comps=[image((420, 300), (1, 1, 1, 0.06), "round"),
+                                           {"type": "FixedTouchField"}],
+            children=[label("Hint", (0, -130, 0), "drag: look round the flying bus", 18,
+                            size=(400, 24), color=(1, 1, 1, 0.6))]),
+        obj("FlyStick", (1120, 140), comps=[image((170, 170), (1, 1, 1, 0.3), "circle"),
+                                            {"type": "Joystick", "radius": 70}],
+            children=[obj("Knob", comps=[image((70, 70), (1, 1, 1, 0.8), "circle",
+                                               raycast=False)]),
+                      label("Hint", (0, 100, 0), "fly the bus", 18, size=(200, 24))]),
+    ]
+    return {"objects": [
+        camera((0, 8, 20), (15, 180, 0)), sun(), ground(600),
+        obj("HomeLogic", comps=[
+            {"type": "MenuAnims", "tittle": "/Canvas/Title", "play": "/Canvas/Play"},
+            {"type": "ButtonActions"},
+            {"type": "NumbersBgAnim", "NumbersBg": "/Canvas/Radar/NumbersBg",
+             "TextPatch": "/Canvas/Radar/TextPatch", "Point": "/Canvas/Radar/Point",
+             "icon1": "/Canvas/Radar/Icon1", "icon2": "/Canvas/Radar/Icon2"}]),
+        obj("FlyingBus", (0, 6, 0), comps=[
+            {"type": "FlyingBusnew", "speed": 8, "rotationSpeed": 60},
+            {"type": "BusFlyCamera", "LeftJoystick": "/Canvas/FlyStick",
+             "TouchField": "/Canvas/FlyDrag"}],
+            children=[obj("Body", children=M.bus_parts()),
+                      obj("Propeller", (0, 4.0, 0), children=[
+                          mesh("Blade", (0, 0, 0), (9, 0.15, 0.6), "box", M.GREY),
+                          mesh("Blade2", (0, 0, 0), (0.6, 0.15, 9), "box", M.GREY)])]),
+        canvas([backdrop(BG, 0.2)] + ui)]}
+
+
+# ---- LevelSelection: fifty levels in pages of eight ---------------------------------
+
+def level_selection():
+    strip = []
+    locks = []
+    for n in range(1, 51):
+        p, k = (n - 1) // 8, (n - 1) % 8
+        x = 2000 * p + 340 + (k % 4) * 200
+        y = 420 if k < 4 else 240
+        kids = [obj("Number", (0, 8, 0), comps=[text(str(n), (150, 80), 60)]),
+                obj("Stars", (0, -48, 0), comps=[text("LEVEL", (150, 30), 20,
+                                                      (1, 0.9, 0.6, 1))])]
+        if n >= 2:
+            kids.append(obj("Lock", comps=[image((170, 150), (0.04, 0.04, 0.07, 0.8), "round")],
+                            children=[obj("Padlock", (0, 0, 0), comps=[
+                                image((50, 44), (0.8, 0.8, 0.85, 1), "round", raycast=False)]),
+                                obj("Shackle", (0, 30, 0), comps=[
+                                    image((34, 30), (0.8, 0.8, 0.85, 1), "circle",
+                                          raycast=False)])]))
+            locks.append("/Canvas/Levels/Level%d/Lock" % n)
+        col = [(0.85, 0.25, 0.15, 1), (0.95, 0.6, 0.1, 1), (0.2, 0.55, 0.9, 1),
+               (0.3, 0.7, 0.35, 1), (0.6, 0.3, 0.8, 1), (0.2, 0.65, 0.65, 1),
+               (0.8, 0.3, 0.5, 1)][p]
+        strip.append(button("Level%d" % n, (x, y), (170, 150), col, None,
+                            click=bind("/SelectLogic", "Levelbtns", "Level%d" % n),
+                            children=kids))
+    ui = [
+        title("Title", (640, 640), "CHOOSE A LEVEL", 60),
+        obj("Levels", children=strip),
+        button("Prev", (70, 330), (90, 120), (1, 1, 1, 0.9), "<", 60, label_color=DARKTXT,
+               click=bind("/SelectLogic", "Levelbtns", "LeftArrow")),
+        button("Next", (1210, 330), (90, 120), (1, 1, 1, 0.9), ">", 60, label_color=DARKTXT,
+               click=bind("/SelectLogic", "Levelbtns", "RightArrow")),
+        button("Home", (120, 70), (190, 70), GREYB, "HOME", 30,
+               click=bind("/SelectLogic", "Levelbtns", "Home")),
+        button("More", (1160, 70), (190, 70), BLUEB, "MORE", 30,
+               click=bind("/SelectLogic", "Levelbtns", "More")),
+        label("Hint", (640, 130), "drag across the screen to turn the robot", 20,
+              color=(1, 1, 1, 0.6)),
+    ]
+    return {"objects": [
+        camera((0, 5, 14), (8, 180, 0)), sun(), ground(200),
+        obj("Showcase", (0, 0, 0), (0, 180, 0), children=M.robot_parts()),
+        obj("ShowcaseCamera", comps=[{"type": "NewMouseRotateCamera",
+                                      "target": "/Showcase", "rotateSpeed": 0.5}]),
+        obj("SelectLogic", comps=[
+            {"type": "Levelbtns"},
+            {"type": "levellocksnew", "Locks": locks},
+            {"type": "LevelSeleanim", "tittle": "/Canvas/Title", "home": "/Canvas/Home",
+             "more": "/Canvas/More", "next": "/Canvas/Next", "prev": "/Canvas/Prev"}]),
+        canvas([backdrop(BG, 0.55)] + ui)]}
+
+
+# ---- Options ---------------------------------------------------------------------
+
+def options():
+    ui = [
+        title("Title", (640, 630), "OPTIONS", 72),
+        button("HomeBtn", (640, 470), (380, 80), GREYB, "HOME", 32,
+               click=bind("/OptionsLogic", "ButtonActions", "Home")),
+        button("MusicBtn", (640, 370), (380, 80), GREEN, None,
+               click=bind("/OptionsLogic", "ButtonActions", "Music"),
+               children=[obj("MusicText", comps=[text("Music", (360, 60), 32)])]),
+        button("MoreBtn", (640, 270), (380, 80), BLUEB, "MORE GAMES", 30,
+               click=bind("/OptionsLogic", "ButtonActions", "MoreGames")),
+        label("DriveLabel", (640, 185), "bus controls:", 24, color=(0.85, 0.88, 1, 1)),
+        button("Steering", (480, 110), (280, 76), ORANGE, "STEERING WHEEL", 24,
+               label_color=DARKTXT, click=bind("/OptionsLogic", "ButtonActions", "Steering")),
+        button("Arrows", (800, 110), (280, 76), ORANGE, "ARROW BUTTONS", 24,
+               label_color=DARKTXT, click=bind("/OptionsLogic", "ButtonActions", "Arrows")),
+        obj("QuitPage", (640, 40), comps=[image((620, 50), (0, 0, 0, 0.7), "round",
+                                                raycast=False)],
+            children=[label("Text", (0, 0, 0), "press back again to leave", 24)]),
+    ]
+    return {"objects": [
+        camera((0, 0, -10), (0, 0, 0), bg=BG),
+        obj("OptionsLogic", comps=[
+            {"type": "ButtonActions"},
+            {"type": "OptionsAnim", "HomeBtn": "/Canvas/HomeBtn", "MusicBtn": "/Canvas/MusicBtn",
+             "MoreBtn": "/Canvas/MoreBtn", "QuitPage": "/Canvas/QuitPage"}]),
+        canvas([backdrop()] + ui)]}
+
+
+# ---- Complete and Fail --------------------------------------------------------------
+
+def end_screen(win):
+    kids = M.robot_parts() if win else M.robot_parts(main=M.GREY, second=M.DARK, trim=M.GREY)
+    hero = obj("Hero", (0, 0, 0), (0, 200, 0), children=kids)
+    if win:
+        ui = [
+            title("tittle", (640, 600), "LEVEL COMPLETE!", 72, (0.4, 1, 0.45, 1),
+                  sub="the next level is unlocked"),
+            button("Next", (1020, 110), (280, 90), GREEN, "NEXT", 40,
+                   click=bind("/EndLogic", "LevelComplete", "Next")),
+            button("Retry", (640, 110), (280, 90), ORANGE, "PLAY AGAIN", 32, label_color=DARKTXT,
+                   click=bind("/EndLogic", "LevelComplete", "Retry")),
+            button("Home", (260, 110), (280, 90), GREYB, "HOME", 36,
+                   click=bind("/EndLogic", "LevelComplete", "Home")),
+            label("Hint", (640, 210), "hold and drag to look round", 20, color=(1, 1, 1, 0.6)),
+        ]
+        logic = {"type": "LevelComplete", "tittle": "/Canvas/tittle", "next": "/Canvas/Next",
+                 "home": "/Canvas/Home", "retry": "/Canvas/Retry"}
+    else:
+        ui = [
+            title("tittle", (640, 600), "LEVEL FAILED", 72, (1, 0.35, 0.3, 1),
+                  sub="out of time, out of health, or into the water"),
+            button("Retry", (640, 110), (280, 90), ORANGE, "TRY AGAIN", 34, label_color=DARKTXT,
+                   click=bind("/EndLogic", "LevelFail", "Retry")),
+            button("Home", (260, 110), (280, 90), GREYB, "HOME", 36,
+                   click=bind("/EndLogic", "LevelFail", "Home")),
+            button("More", (1020, 110), (280, 90), BLUEB, "MORE GAMES", 30,
+                   click=bind("/EndLogic", "LevelFail", "More")),
+        ]
+        logic = {"type": "LevelFail", "tittle": "/Canvas/tittle", "more": "/Canvas/More",
+                 "home": "/Canvas/Home", "retry": "/Canvas/Retry"}
+    objs = [camera((0, 4.5, 13), (6, 180, 0), bg=(0.5, 0.7, 0.9, 1) if win else
+                   (0.35, 0.35, 0.42, 1)), sun(), ground(200), hero,
+            obj("EndLogic", comps=[logic])]
+    if win:
+        objs.append(obj("Orbit", comps=[{"type": "CameraRotateWithSwipe",
+                                          "cameraObj": "/Main Camera", "myGameObj": "/Hero",
+                                          "speed": 0.5}]))
+        objs.append(obj("Confetti", (0, 9, 0), comps=[
+            {"type": "Particles", "count": 40, "color": [1, 0.85, 0.2, 1],
+             "endColor": [0.3, 0.8, 1, 0], "size": 0.4, "endSize": 0.3, "speed": 6,
+             "spread": 60, "lifetime": 2.5, "gravity": [0, -3, 0], "loop": True}]))
+    objs.append(canvas([backdrop(BG, 0.15)] + ui))
+    return {"objects": objs}
