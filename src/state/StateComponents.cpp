@@ -2,11 +2,21 @@
 #include "GameComponents.h"
 #include "platform/Reflection.h"
 #include "state/GameConfigs.h"
+#include "state/LevelComplete.h"
+#include "state/LevelFail.h"
 #include "state/LevelTargetmanager.h"
 #include "state/Loading.h"
+#include "state/NewLevelLockTExt.h"
+#include "state/TimeManager.h"
+#include "state/pausemenu.h"
 
 void registerStateComponents(tv::Registry& registry) {
     registry.add<GameConfigs>("GameConfigs");
     registry.add<Loading>("Loading");
     registry.add<LevelTargetmanager>("LevelTargetmanager");
+    registry.add<TimeManager>("TimeManager");
+    registry.add<LevelComplete>("LevelComplete");
+    registry.add<LevelFail>("LevelFail");
+    registry.add<NewLevelLockTExt>("NewLevelLockTExt");
+    registry.add<pausemenu>("pausemenu");
 }

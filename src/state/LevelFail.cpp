@@ -1,0 +1,34 @@
+#include "state/LevelFail.h"
+
+#include "platform/Log.h"
+#include "state/GameConfigs.h"
+#include "state/LevelEndScreen.h"
+#include "state/Loading.h"
+#include "state/SceneNames.h"
+#include "state/SoundSwitch.h"
+
+void LevelFail::describe(tv::Schema<LevelFail>& s) {
+    s.field("tittle", &LevelFail::tittle)
+        .field("more", &LevelFail::more)
+        .field("home", &LevelFail::home)
+        .field("retry", &LevelFail::retry);
+    s.op("More", &LevelFail::More).op("Retry", &LevelFail::Retry).op("Home", &LevelFail::Home);
+}
+
+void LevelFail::start() {
+    applySoundSwitch(*this);
+    playEndScreenEntrance(*this, tittle, {more, retry, home});
+}
+
+void LevelFail::More() {
+    GameConfigs::Instance->MoreGames();
+    log().write("More...");
+}
+
+void LevelFail::Retry() {
+    Loading::loadThrough(*this, scenes::MainLevel);
+}
+
+void LevelFail::Home() {
+    Loading::loadThrough(*this, scenes::Menu);
+}

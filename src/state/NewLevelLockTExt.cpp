@@ -1,0 +1,9 @@
+#include "state/NewLevelLockTExt.h"
+
+#include "state/SceneNames.h"
+
+void NewLevelLockTExt::describe(tv::Schema<NewLevelLockTExt>&) {}
+
+void NewLevelLockTExt::start() {
+    loadScene(scenes::Complete);
+}

@@ -1,0 +1,60 @@
+#include "state/pausemenu.h"
+
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Store.h"
+#include "state/Keys.h"
+#include "state/SceneNames.h"
+
+namespace {
+constexpr int kRetryHealth = 3;
+}
+
+void pausemenu::describe(tv::Schema<pausemenu>& s) {
+    s.field("ResumeMenuParent", &pausemenu::ResumeMenuParent)
+        .field("Pausemenu", &pausemenu::Pausemenu);
+    s.op("OnButtonClick", &pausemenu::OnButtonClick);
+}
+
+void pausemenu::start() {
+    ResumeMenuParent->setActive(false);
+}
+
+void pausemenu::update() {
+    if (!input().backKeyDown()) return;
+    if (timeScale() == 0)
+        resume();
+    else
+        pause();
+}
+
+void pausemenu::pause() {
+    setTimeScale(0);
+    Pausemenu->setActive(false);
+    ResumeMenuParent->setActive(true);
+}
+
+void pausemenu::resume() {
+    setTimeScale(1);
+    ResumeMenuParent->setActive(false);
+    Pausemenu->setActive(true);
+}
+
+void pausemenu::OnButtonClick(std::string ButtonName) {
+    if (ButtonName == "Pause") {
+        pause();
+    } else if (ButtonName == "Resume") {
+        resume();
+    } else if (ButtonName == "Retry") {
+        // The load happens at the end of the frame; the steps after it run.
+        loadScene(activeSceneName());
+        setTimeScale(1);
+        ResumeMenuParent->setActive(false);
+        log().write("play btn Clicked");
+        store().setInt(keys::health, kRetryHealth);
+    } else if (ButtonName == "Home") {
+        setTimeScale(1);
+        loadScene(scenes::Menu);
+        ResumeMenuParent->setActive(false);
+    }
+}

@@ -1,0 +1,26 @@
+// The pause menu of a level: the pause button or the back key freezes game
+// time and shows the panel with "Resume", "Retry" and "Home".
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Reflection.h"
+
+class pausemenu : public tv::Component {
+  public:
+    static void describe(tv::Schema<pausemenu>& s);
+
+    tv::ObjectRef ResumeMenuParent;  // the panel with the three buttons
+    tv::ObjectRef Pausemenu;         // the pause button shown during play
+
+    void start() override;
+    void update() override;
+
+    // "Pause", "Resume", "Retry" or "Home"; any other text does nothing.
+    void OnButtonClick(std::string ButtonName);
+
+  private:
+    void pause();
+    void resume();
+};
