@@ -1,0 +1,296 @@
+// Contact and trigger entries: once per touching pair, to both sides, with
+// the other object and its tag; child colliders of a body; fast projectiles;
+// layers that ignore each other; destroyed and hidden bodies.
+#include <gtest/gtest.h>
+
+#include "PhysicsTestSupport.h"
+
+using namespace tv;
+
+namespace {
+
+// A crate dropped onto the ground.
+const std::string kCrateOnGround = R"({"objects": [)" + groundJson(R"(, {"type": "Recorder"})") +
+                                   R"(, {"name": "Crate", "tag": "Crate", "position": [0, 2, 0],
+       "components": [{"type": "RigidBody"}, {"type": "BoxCollider"}, {"type": "Recorder"}]}]})";
+
+TEST(PhysicsContact, EntryIsReportedOncePerPairToBothSidesWithTheOtherAndItsTag) {
+    PhysicsFixture f;
+    f.load(kCrateOnGround);
+    f.runSeconds(3);  // falls, lands, rests
+    ASSERT_EQ(f.got("/Ground").size(), 1u);
+    ASSERT_EQ(f.got("/Crate").size(), 1u);
+    const Received& ground = f.got("/Ground")[0];
+    EXPECT_EQ(ground.kind, "contact");
+    EXPECT_EQ(ground.other, "Crate");
+    EXPECT_EQ(ground.tag, "Crate");
+    EXPECT_NEAR(ground.point.y, 0.0f, 0.05f);
+    EXPECT_NEAR(ground.point.x, 0.0f, 0.6f);
+    EXPECT_EQ(f.got("/Crate")[0].other, "Ground");
+    EXPECT_EQ(f.got("/Crate")[0].tag, "Ground");
+    EXPECT_NEAR(f.at("/Crate").y, 0.5f, 0.05f);
+    EXPECT_TRUE(f.engineErrors().empty());
+
+    // Lifted clear and dropped again: a new pair, a new entry.
+    f.obj("/Crate").setPosition(Vec3(0, 3, 0));
+    f.runSeconds(2);
+    EXPECT_EQ(f.got("/Ground").size(), 2u);
+    EXPECT_EQ(f.got("/Crate").size(), 2u);
+}
+
+// A body tagged "PlayerBullet" whose collider sits on a child object: the
+// target sees the body, and the child when it carries a tag of its own.
+TEST(PhysicsContact, ChildColliderWithItsOwnTagIsReportedAfterItsBody) {
+    struct Case {
+        const char* childTag;
+        std::vector<std::pair<std::string, std::string>> seen;  // other, tag
+    };
+    const Case cases[] = {
+        {"bullet", {{"Shot", "PlayerBullet"}, {"Tip", "bullet"}}},
+        {"Untagged", {{"Shot", "PlayerBullet"}}},
+        {"PlayerBullet", {{"Shot", "PlayerBullet"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.childTag);
+        PhysicsFixture f;
+        f.load(std::string(R"({"objects": [
+          {"name": "Target", "position": [0, 0, 10],
+           "components": [{"type": "BoxCollider", "size": [2, 2, 2]}, {"type": "Recorder"}]},
+          {"name": "Shot", "tag": "PlayerBullet", "position": [0, 0, 0],
+           "components": [{"type": "RigidBody", "useGravity": false}, {"type": "Recorder"}],
+           "children": [{"name": "Tip", "tag": ")") +
+               c.childTag + R"(", "components": [{"type": "SphereCollider", "radius": 0.1},
+                                                 {"type": "Recorder"}]}]}]})");
+        f.body("/Shot").setVelocity(Vec3(0, 0, 20));
+        f.runSeconds(1);
+        const auto& got = f.got("/Target");
+        ASSERT_EQ(got.size(), c.seen.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].other, c.seen[i].first);
+            EXPECT_EQ(got[i].tag, c.seen[i].second);
+        }
+        // The projectile's side hears of it on the body's object and on the
+        // child collider's object.
+        ASSERT_EQ(f.got("/Shot").size(), 1u);
+        EXPECT_EQ(f.got("/Shot")[0].other, "Target");
+        ASSERT_EQ(f.got("/Shot/Tip").size(), 1u);
+        EXPECT_EQ(f.got("/Shot/Tip")[0].other, "Target");
+    }
+}
+
+// A vehicle of two parts is one body: one entry, and the parts move together.
+TEST(PhysicsContact, CollidersOnChildObjectsMakeOneBody) {
+    PhysicsFixture f;
+    f.load(R"({"objects": [)" + groundJson(R"(, {"type": "Recorder"})") + R"(,
+      {"name": "Bus", "tag": "Player", "position": [0, 3, 0],
+       "components": [{"type": "RigidBody", "mass": 500}],
+       "children": [
+         {"name": "Front", "position": [0, 0, 1.5], "components": [{"type": "BoxCollider", "size": [2, 1, 3]}]},
+         {"name": "Back", "position": [0, 0, -1.5], "components": [{"type": "BoxCollider", "size": [2, 1, 3]}]}]}]})");
+    f.runSeconds(3);
+    ASSERT_EQ(f.got("/Ground").size(), 1u);
+    EXPECT_EQ(f.got("/Ground")[0].other, "Bus");
+    EXPECT_EQ(f.got("/Ground")[0].tag, "Player");
+    EXPECT_NEAR(f.at("/Bus").y, 0.5f, 0.05f);
+    EXPECT_NEAR(glm::distance(f.at("/Bus/Front"), f.at("/Bus/Back")), 3.0f, 1e-3f);
+    EXPECT_EQ(f.engine.physics().bodyCount(), 2);
+}
+
+// A body passing through a ring's trigger volume: one entry on both sides,
+// and it flies on.
+TEST(PhysicsContact, BodyPassingThroughARingTriggerEntersOnce) {
+    struct Case {
+        const char* name;
+        bool kinematic;  // moved by code each frame instead of by its velocity
+    };
+    for (Case c : {Case{"dynamic", false}, Case{"kinematic", true}}) {
+        SCOPED_TRACE(c.name);
+        PhysicsFixture f;
+        f.load(std::string(R"({"objects": [
+          {"name": "Ring", "position": [0, 5, 0],
+           "components": [{"type": "SphereCollider", "radius": 2, "isTrigger": true},
+                          {"type": "Recorder"}]},
+          {"name": "Craft", "tag": "Player", "position": [0, 5, -10],
+           "components": [{"type": "RigidBody", "useGravity": false, "isKinematic": )") +
+               (c.kinematic ? "true" : "false") +
+               R"(}, {"type": "BoxCollider"}, {"type": "Recorder"}]}]})");
+        if (!c.kinematic) f.body("/Craft").setVelocity(Vec3(0, 0, 10));
+        for (int i = 0; i < 120; ++i) {
+            if (c.kinematic) f.obj("/Craft").translate(Vec3(0, 0, 10.0f / 60));
+            f.frame();
+        }
+        ASSERT_EQ(f.got("/Ring").size(), 1u);
+        EXPECT_EQ(f.got("/Ring")[0].kind, "trigger");
+        EXPECT_EQ(f.got("/Ring")[0].other, "Craft");
+        EXPECT_EQ(f.got("/Ring")[0].tag, "Player");
+        ASSERT_EQ(f.got("/Craft").size(), 1u);
+        EXPECT_EQ(f.got("/Craft")[0].kind, "trigger");
+        EXPECT_EQ(f.got("/Craft")[0].other, "Ring");
+        EXPECT_GT(f.at("/Craft").z, 9.0f);  // not stopped by the trigger
+    }
+}
+
+// Fired at 100 units per second from 150 units away, a small bullet stops at
+// what it hits, however thin.
+TEST(PhysicsContact, FastBulletHitsWhatIsInItsWay) {
+    struct Case {
+        const char* name;
+        float thickness;
+        bool dynamicTarget;
+    };
+    const Case cases[] = {
+        {"2-unit box", 2, false}, {"thin wall", 0.1f, false}, {"vehicle-sized body", 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsFixture f;
+        std::string target =
+            c.dynamicTarget ? R"({"type": "RigidBody", "mass": 1000, "useGravity": false}, )" : "";
+        f.load(R"({"objects": [
+          {"name": "Target", "tag": "enemy", "position": [0, 1, 150],
+           "components": [)" +
+               target + R"({"type": "BoxCollider", "size": [2, 2, )" + std::to_string(c.thickness) +
+               R"(]}, {"type": "Recorder"}]},
+          {"name": "Bullet", "tag": "PlayerBullet", "position": [0, 1, 0],
+           "components": [{"type": "RigidBody", "mass": 0.05, "useGravity": false},
+                          {"type": "SphereCollider", "radius": 0.1}, {"type": "Recorder"}]}]})");
+        f.body("/Bullet").setVelocity(Vec3(0, 0, 100));
+        f.runSeconds(2);
+        ASSERT_EQ(f.got("/Target").size(), 1u);
+        EXPECT_EQ(f.got("/Target")[0].other, "Bullet");
+        EXPECT_EQ(f.got("/Target")[0].tag, "PlayerBullet");
+        EXPECT_NEAR(f.got("/Target")[0].point.z, 150 - c.thickness / 2, 0.2f);
+        EXPECT_LT(f.at("/Bullet").z, f.at("/Target").z);
+    }
+}
+
+// Layers: the game's rule by default, and pairs named in content.
+TEST(PhysicsContact, LayersThatIgnoreEachOtherPassThrough) {
+    struct Case {
+        const char* settings;  // the PhysicsSettings component's fields
+        const char* shotLayer;
+        const char* targetLayer;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"", "PlayerProjectile", "PlayerProjectile", false},
+        {"", "PlayerProjectile", "Player", false},
+        {"", "EnemyBullet", "EnemyBullet", false},
+        {"", "PlayerProjectile", "EnemyBullet", true},
+        {"", "PlayerProjectile", "Default", true},
+        {"", "EnemyBullet", "Player", true},
+        {R"(, "ignore": ["Ghost:Default"])", "Ghost", "Default", false},
+        {R"(, "ignore": ["Ghost:Default"])", "PlayerProjectile", "Player", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shotLayer) + " into " + c.targetLayer + c.settings);
+        PhysicsFixture f;
+        f.load(std::string(R"({"objects": [
+          {"name": "Settings", "components": [{"type": "PhysicsSettings")") +
+               c.settings + R"(}]},
+          {"name": "Target", "position": [0, 0, 10],
+           "components": [{"type": "RigidBody", "isKinematic": true, "layer": ")" +
+               c.targetLayer +
+               R"("}, {"type": "BoxCollider", "size": [3, 3, 1]}, {"type": "Recorder"}]},
+          {"name": "Shot", "position": [0, 0, 0],
+           "components": [{"type": "RigidBody", "useGravity": false, "layer": ")" +
+               c.shotLayer +
+               R"("}, {"type": "SphereCollider", "radius": 0.2}, {"type": "Recorder"}]}]})");
+        f.body("/Shot").setVelocity(Vec3(0, 0, 20));
+        f.runSeconds(1.5f);
+        EXPECT_EQ(f.got("/Target").size(), c.meets ? 1u : 0u);
+        EXPECT_EQ(f.got("/Shot").size(), c.meets ? 1u : 0u);
+        if (c.meets)
+            EXPECT_LT(f.at("/Shot").z, 10.0f);
+        else
+            EXPECT_GT(f.at("/Shot").z, 25.0f);
+    }
+}
+
+TEST(PhysicsContact, StaticColliderLayerAndBadIgnoreEntry) {
+    PhysicsFixture f;
+    f.load(R"({"objects": [
+      {"name": "Settings", "components": [{"type": "PhysicsSettings",
+          "ignore": ["Water:Default", "nonsense", "A:B:C"]}]},
+      {"name": "Lake", "tag": "water", "position": [0, -0.5, 0],
+       "components": [{"type": "BoxCollider", "size": [50, 1, 50], "layer": "Water"}]},
+      {"name": "Stone", "position": [0, 3, 0],
+       "components": [{"type": "RigidBody"}, {"type": "SphereCollider"}]}]})");
+    f.runSeconds(1.5f);
+    EXPECT_LT(f.at("/Stone").y, -2.0f);  // fell through the water's layer
+    EXPECT_EQ(f.log().countPrefix("engine: physics: /Settings PhysicsSettings.ignore: bad entry"),
+              2);
+}
+
+// A handler that destroys the other body ends that body's events at once,
+// even later in the same step's list.
+TEST(PhysicsContact, DestroyedBodyGivesNoFurtherEvents) {
+    PhysicsFixture f;
+    f.load(R"({"objects": [)" +
+           groundJson(R"(, {"type": "Recorder", "destroyOther": true}, {"type": "Recorder"})") +
+           R"(, {"name": "Crate", "position": [0, 2, 0],
+       "components": [{"type": "RigidBody"}, {"type": "BoxCollider"}]},
+      {"name": "Doomed", "position": [5, 2, 0],
+       "components": [{"type": "RigidBody"}, {"type": "BoxCollider"}, {"type": "Recorder"}]}]})");
+    int bodies = f.engine.physics().bodyCount();
+    f.engine.destroy(f.obj("/Doomed").ref());
+    EXPECT_EQ(f.engine.physics().bodyCount(), bodies - 1);  // left the world at once
+    f.runSeconds(2);
+    auto& comps = f.obj("/Ground").components();
+    auto* first = dynamic_cast<Recorder*>(comps[1].get());
+    auto* second = dynamic_cast<Recorder*>(comps[2].get());
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(first->got.size(), 1u);
+    EXPECT_EQ(first->got[0].other, "Crate");
+    EXPECT_TRUE(second->got.empty());  // the crate was gone before its turn
+    EXPECT_TRUE(f.engineErrors().empty());
+}
+
+// A hidden shelf leaves the world at once; shown again it stands where its
+// object now is.
+TEST(PhysicsContact, HiddenBodyLeavesTheWorldAndComesBackWhereItsObjectStands) {
+    PhysicsFixture f;
+    f.load(R"({"objects": [)" + groundJson() + R"(,
+      {"name": "Shelf", "position": [0, 2, 0],
+       "components": [{"type": "RigidBody", "isKinematic": true}, {"type": "BoxCollider", "size": [2, 0.2, 2]},
+                      {"type": "Recorder"}]},
+      {"name": "Crate", "position": [0, 3, 0],
+       "components": [{"type": "RigidBody"}, {"type": "BoxCollider", "size": [0.5, 0.5, 0.5]}]}]})");
+    f.runSeconds(1);
+    EXPECT_NEAR(f.at("/Crate").y, 2.35f, 0.05f);  // on the shelf
+    ASSERT_EQ(f.got("/Shelf").size(), 1u);
+
+    int bodies = f.engine.physics().bodyCount();
+    f.obj("/Shelf").setActive(false);
+    EXPECT_EQ(f.engine.physics().bodyCount(), bodies - 1);
+    f.runSeconds(1);
+    EXPECT_NEAR(f.at("/Crate").y, 0.25f, 0.05f);  // fell to the ground
+
+    // Moved while hidden, shown under a new crate.
+    f.obj("/Shelf").setPosition(Vec3(10, 2, 0));
+    f.obj("/Shelf").setActive(true);
+    f.obj("/Crate").setPosition(Vec3(10, 3, 0));
+    f.runSeconds(1);
+    EXPECT_NEAR(f.at("/Crate").y, 2.35f, 0.05f);
+    EXPECT_NEAR(f.at("/Shelf").x, 10.0f, 1e-4f);
+    EXPECT_EQ(f.got("/Shelf").size(), 2u);  // a new entry after coming back
+}
+
+TEST(PhysicsContact, DynamicBodyShownAgainStartsAtRestWhereItsObjectIs) {
+    PhysicsFixture f;
+    f.load(R"({"objects": [)" + groundJson() + R"(,
+      {"name": "Ball", "position": [0, 20, 0],
+       "components": [{"type": "RigidBody"}, {"type": "SphereCollider"}]}]})");
+    f.runSeconds(1);
+    EXPECT_LT(f.body("/Ball").velocity().y, -5.0f);
+    f.obj("/Ball").setActive(false);
+    EXPECT_EQ(f.body("/Ball").velocity(), Vec3(0.0f));
+    f.runSeconds(1);
+    f.obj("/Ball").setPosition(Vec3(3, 30, 0));
+    f.obj("/Ball").setActive(true);
+    EXPECT_EQ(f.body("/Ball").velocity(), Vec3(0.0f));
+    f.frames(1);
+    EXPECT_NEAR(f.at("/Ball").x, 3.0f, 1e-4f);
+    EXPECT_NEAR(f.at("/Ball").y, 30.0f, 0.05f);
+}
+
+}  // namespace
