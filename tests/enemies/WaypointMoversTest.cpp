@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Movers, EachMover, ::testing::ValuesIn(kMovers),
 // Waypoints at one place are all reached in one frame, with every turn; the
 // lap's last waypoint hands over to the next frame only.
 struct Coinciding {
+    const char* name;
     const char* type;
     std::vector<Vec3> waypoints;
     Vec3 afterFrame1;
@@ -148,25 +149,37 @@ INSTANTIATE_TEST_SUITE_P(
     Movers, CoincidingWaypoints,
     ::testing::Values(
         // 1 and 2 together: +90 twice, then a full step toward 3.
-        Coinciding{
-            "VehicleMove", {kHere, kHere, {20, 0, 4}, {20, 0, 0}, {0, 0, 0}}, {5, 0, 4}, 180, {}},
+        Coinciding{"VehicleMove_1And2",
+                   "VehicleMove",
+                   {kHere, kHere, {20, 0, 4}, {20, 0, 0}, {0, 0, 0}},
+                   {5, 0, 4},
+                   180,
+                   {}},
         // 4 (no turn) and 5 (heading -180) together after three right turns.
-        Coinciding{"VehicleMove", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, kHere, kHere}, kHere, 180, {}},
+        Coinciding{"VehicleMove_4And5",
+                   "VehicleMove",
+                   {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, kHere, kHere},
+                   kHere,
+                   180,
+                   {}},
         // 2 and 3 together, reached after the step from 1.
-        Coinciding{"VehicleMoveHarrowin",
+        Coinciding{"Harrowin_2And3",
+                   "VehicleMoveHarrowin",
                    {{0, 0, 0}, kHere, kHere, {0, 0, 40}, {0, 0, 50}},
                    {0, 0, 9},
                    270,
                    {"destination 1 reached", "destination 2 reached", "destination 3 reached"}},
         // All five at one place: one lap per frame, heading 0 at its end.
-        Coinciding{"VehicleMoveHarrowin",
+        Coinciding{"Harrowin_All",
+                   "VehicleMoveHarrowin",
                    {kHere, kHere, kHere, kHere, kHere},
                    kHere,
                    0,
                    {"destination 1 reached", "destination 2 reached", "destination 3 reached",
                     "destination 4 reached", "destination 5 reached"}},
         // Both ends together: about and back, then wait for the next frame.
-        Coinciding{"VehicleMoveVelodrix", {kHere, kHere}, kHere, 0, {}}));
+        Coinciding{"Velodrix_1And2", "VehicleMoveVelodrix", {kHere, kHere}, kHere, 0, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VehicleMoveHarrowin, LogsOneLinePerArrivalRoundClockwiseLaps) {
     // A 10 x 10 square driven clockwise from waypoint 5's corner, one unit
