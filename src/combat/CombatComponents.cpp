@@ -1,5 +1,40 @@
 // Every component of this folder, by class name.
 #include "GameComponents.h"
+#include "combat/AIRobotController.h"
+#include "combat/BulletHit.h"
+#include "combat/CarCollidedCheck.h"
+#include "combat/CheckSliderValue.h"
+#include "combat/EnemyBulletHitPlayer.h"
+#include "combat/KillCountFinish.h"
+#include "combat/MenuEnemyaiBullethit.h"
+#include "combat/MenuPlayerShoot.h"
+#include "combat/Menumissilecollision.h"
+#include "combat/MissileCollision.h"
+#include "combat/NewRobotTocar.h"
+#include "combat/PlayerBulletHit.h"
+#include "combat/RingCollection.h"
+#include "combat/ShootAtPlayer.h"
+#include "combat/ShootAtPlayerFlight.h"
+#include "combat/menuShootingAi.h"
+#include "combat/playerHealthbar.h"
 #include "platform/Reflection.h"
 
-void registerCombatComponents(tv::Registry& registry) { (void)registry; }
+void registerCombatComponents(tv::Registry& registry) {
+    registry.add<PlayerBulletHit>("PlayerBulletHit");
+    registry.add<BulletHit>("BulletHit");
+    registry.add<KillCountFinish>("KillCountFinish");
+    registry.add<MissileCollision>("MissileCollision");
+    registry.add<CarCollidedCheck>("CarCollidedCheck");
+    registry.add<ShootAtPlayer>("ShootAtPlayer");
+    registry.add<ShootAtPlayerFlight>("ShootAtPlayerFlight");
+    registry.add<EnemyBulletHitPlayer>("EnemyBulletHitPlayer");
+    registry.add<playerHealthbar>("playerHealthbar");
+    registry.add<CheckSliderValue>("CheckSliderValue");
+    registry.add<RingCollection>("RingCollection");
+    registry.add<AIRobotController>("AIRobotController");
+    registry.add<NewRobotTocar>("NewRobotTocar");
+    registry.add<MenuPlayerShoot>("MenuPlayerShoot");
+    registry.add<menuShootingAi>("menuShootingAi");
+    registry.add<MenuEnemyaiBullethit>("MenuEnemyaiBullethit");
+    registry.add<Menumissilecollision>("Menumissilecollision");
+}

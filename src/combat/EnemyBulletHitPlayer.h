@@ -1,0 +1,12 @@
+// An enemy bullet: every touch of the player robot takes one point off the
+// player's health. The bullet flies on until its lifetime ends.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Reflection.h"
+
+class EnemyBulletHitPlayer : public tv::Component {
+  public:
+    static void describe(tv::Schema<EnemyBulletHitPlayer>& s);
+    void onCollisionEnter(const tv::Collision& hit) override;
+};

@@ -1,0 +1,20 @@
+// Holds the kill-count path's completion while it waits. The target that
+// scheduled it is removed 0.2 s after the kill, and its deferred calls go
+// with it, so the completion waits on an object of its own, which lives
+// until the scene changes.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Reflection.h"
+
+class KillCountFinish : public tv::Component {
+  public:
+    static void describe(tv::Schema<KillCountFinish>& s);
+
+    // Makes a holder in the running scene and schedules its LevelComplete.
+    static void schedule(tv::Engine& engine, float delay);
+
+    void LevelComplete();
+
+    static constexpr const char* kObjectName = "KillCountFinish";
+};

@@ -1,0 +1,15 @@
+#include "combat/LevelEnds.h"
+
+#include "platform/Log.h"
+#include "state/Loading.h"
+#include "state/SceneNames.h"
+
+void completeLevelThroughLoading(const tv::Component& by) {
+    by.log().write("Level Complete");
+    Loading::loadThrough(by, scenes::Complete);
+}
+
+void failLevelThroughLoading(const tv::Component& by) {
+    by.log().write("Level fail");
+    Loading::loadThrough(by, scenes::Fail);
+}

@@ -1,0 +1,11 @@
+// The kill-count path ends a level through the loading scene: "Complete"
+// after the last needed kill, "Fail" after the player's vehicle touches
+// water. Each writes its log line first.
+#pragma once
+
+#include "platform/Component.h"
+
+// Logs "Level Complete" and loads "Complete" through the loading scene.
+void completeLevelThroughLoading(const tv::Component& by);
+// Logs "Level fail" and loads "Fail" through the loading scene.
+void failLevelThroughLoading(const tv::Component& by);

@@ -1,0 +1,13 @@
+#include "combat/MissileCollision.h"
+
+#include "combat/ContactTag.h"
+#include "combat/HitEffect.h"
+#include "player/TorvaneVehicleControlsSwitch.h"
+
+void MissileCollision::describe(tv::Schema<MissileCollision>&) {}
+
+void MissileCollision::onCollisionEnter(const tv::Collision& hit) {
+    if (tagOf(hit) != "Untagged") return;
+    HitEffect::showAt(*this, object().position());
+    TorvaneVehicleControlsSwitch::Instance->CallFireReset();
+}

@@ -1,0 +1,12 @@
+#include "combat/RingCollection.h"
+
+#include "combat/ContactTag.h"
+#include "platform/Log.h"
+
+void RingCollection::describe(tv::Schema<RingCollection>&) {}
+
+void RingCollection::onTriggerEnter(const tv::TriggerHit& hit) {
+    if (tagOf(hit) != "Player") return;
+    log().write("RingsHit....");
+    destroy(object().ref(), kRemovalDelay);
+}

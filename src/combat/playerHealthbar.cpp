@@ -1,0 +1,19 @@
+#include "combat/playerHealthbar.h"
+
+#include "state/SceneNames.h"
+
+float playerHealthbar::Health = 0;
+
+void playerHealthbar::describe(tv::Schema<playerHealthbar>& s) {
+    s.field("HealthBar", &playerHealthbar::HealthBar)
+        .field("MaxHealth", &playerHealthbar::MaxHealth);
+}
+
+void playerHealthbar::start() {
+    Health = static_cast<float>(MaxHealth);
+}
+
+void playerHealthbar::update() {
+    HealthBar->fillAmount = Health / static_cast<float>(MaxHealth);
+    if (Health <= 0) loadScene(scenes::Fail);
+}
