@@ -271,8 +271,8 @@ def player():
         {"type": "RoadVehicle", "acceleration": 10, "maxSpeed": 32, "maxSteerAngle": 32,
          "wheelRadius": 0.55, "wheelBase": 6.4, "track": 2.7, "wheelHeight": 1.0,
          "suspensionRest": 0.45, "buildControls": False,
-         "wheels": ["/Player/Bus/BusBody/WheelFL", "/Player/Bus/BusBody/WheelFR", "/Player/Bus/BusBody/WheelRL",
-                    "/Player/Bus/BusBody/WheelRR"],
+         "wheels": ["/Player/Bus/BusBody/Frame/WheelFL", "/Player/Bus/BusBody/Frame/WheelFR", "/Player/Bus/BusBody/Frame/WheelRL",
+                    "/Player/Bus/BusBody/Frame/WheelRR"],
          "steeringControls": "/HUD/Mobile_UI/SteeringSet",
          "arrowControls": "/HUD/Mobiledrag/ArrowSet"},
         {"type": "CarCollidedCheck"},
@@ -305,10 +305,18 @@ def player():
     cams = [
         obj("WalkRobotCamera", (sx, 5, sz + 13), (10, 180, 0), tag="MainCamera",
             comps=[{"type": "Camera", "fieldOfView": 60}]),
-        obj("VehCamera", (sx, 6, sz + 12), (12, 180, 0), tag="MainCamera", active=False,
-            comps=[{"type": "Camera", "fieldOfView": 60},
-                   {"type": "SmoothFollowNew", "distance": 14, "height": 6, "heightDamping": 2,
-                    "rotationDamping": 3, "offset": [0, 2, 0], "minFov": 60, "maxFov": 74}]),
+        # The bus's two views, chase and high; the camera button flips them.
+        obj("VehCamera", active=False, children=[
+            obj("ChaseCam", (sx, 6, sz + 12), (12, 180, 0), tag="MainCamera",
+                comps=[{"type": "Camera", "fieldOfView": 60},
+                       {"type": "SmoothFollowNew", "distance": 14, "height": 6,
+                        "heightDamping": 2, "rotationDamping": 3, "offset": [0, 2, 0],
+                        "minFov": 60, "maxFov": 74}]),
+            obj("HighCam", (sx, 20, sz + 20), (40, 180, 0), tag="MainCamera", active=False,
+                comps=[{"type": "Camera", "fieldOfView": 60},
+                       {"type": "SmoothFollowNew", "distance": 20, "height": 22,
+                        "heightDamping": 2, "rotationDamping": 2, "offset": [0, 1, 0],
+                        "minFov": 56, "maxFov": 70}])]),
         # The flight camera's rig is on from the first frame, so its one
         # reload of the level happens right away; the camera inside it is
         # what the controller switches.
@@ -376,30 +384,30 @@ def hud():
                label_color=(0.05, 0.05, 0.1, 1)),
     ]
     # The minimap: a disc with the city's roads, swinging to and fro.
-    mm_kids = [obj("Disc", comps=[image((170, 170), (0.1, 0.25, 0.15, 0.85), "circle",
+    mm_kids = [obj("Disc", comps=[image((150, 150), (0.1, 0.25, 0.15, 0.85), "circle",
                                         raycast=False)])]
     for r in ROADS:
-        k = r * 0.38
-        mm_kids.append(obj("RoadV", (k, 0, 0), comps=[image((5, 150), (0.8, 0.8, 0.8, 0.9),
+        k = r * 0.33
+        mm_kids.append(obj("RoadV", (k, 0, 0), comps=[image((5, 130), (0.8, 0.8, 0.8, 0.9),
                                                             "rect", raycast=False)]))
-        mm_kids.append(obj("RoadH", (0, k, 0), comps=[image((150, 5), (0.8, 0.8, 0.8, 0.9),
+        mm_kids.append(obj("RoadH", (0, k, 0), comps=[image((130, 5), (0.8, 0.8, 0.8, 0.9),
                                                             "rect", raycast=False)]))
-    mm_kids.append(obj("Water", (0, 76, 0), comps=[image((120, 12), (0.2, 0.5, 1, 0.9),
+    mm_kids.append(obj("Water", (0, 66, 0), comps=[image((100, 10), (0.2, 0.5, 1, 0.9),
                                                          "rect", raycast=False)]))
     mm_kids.append(obj("Tower", (0, 0, 0), comps=[image((12, 12), (0.9, 0.2, 0.2, 1), "rect",
                                                         raycast=False)]))
-    minimap = obj("MiniMapFrame", (1170, 560), comps=[{"type": "MiniMapRotationScript",
+    minimap = obj("MiniMapFrame", (1180, 585), comps=[{"type": "MiniMapRotationScript",
                                                        "MiniMap": "/HUD/MiniMapFrame/MiniMap"}],
                   children=[obj("MiniMap", children=mm_kids),
                             obj("You", (0, 0, 0), comps=[image((14, 14), (1, 0.9, 0.2, 1),
                                                                "circle", raycast=False)])])
     common = obj("CommonUI", children=[
-        label("FormLabel", (1205, 470), "FORM", 18, size=(100, 24)),
-        button("RobotButton", (1205, 425), (120, 64), (0.85, 0.15, 0.12, 0.95), "ROBOT", 22,
+        label("FormLabel", (1205, 458), "FORM", 18, size=(100, 24)),
+        button("RobotButton", (1205, 412), (120, 64), (0.85, 0.15, 0.12, 0.95), "ROBOT", 22,
                click=ctl("SwitchToRobo")),
-        button("BusButton", (1205, 350), (120, 64), (1.0, 0.72, 0.05, 0.95), "BUS", 22,
+        button("BusButton", (1205, 340), (120, 64), (1.0, 0.72, 0.05, 0.95), "BUS", 22,
                click=ctl("BusBtn"), label_color=(0.1, 0.05, 0, 1)),
-        button("JetButton", (1205, 275), (120, 64), (0.2, 0.7, 0.95, 0.95), "JET", 22,
+        button("JetButton", (1205, 268), (120, 64), (0.2, 0.7, 0.95, 0.95), "JET", 22,
                click=ctl("Spaceshipbtn")),
         button("FireButton", (1160, 120), (170, 170), (0.9, 0.12, 0.1, 0.9), "FIRE", 32,
                shape="circle", down=ctl("shooton"), up=ctl("Shootoff"),
@@ -464,8 +472,11 @@ def hud():
                    extra=[{"type": "VirtualButton", "buttonName": "SteerRight"}]),
         ]),
     ])
-    cam_btn = button("CameraButton", (1205, 560 - 150), (120, 56), (0.9, 0.9, 0.95, 0.85),
-                     "VIEW", 22, label_color=(0.05, 0.05, 0.1, 1), active=False)
+    cam_btn = button("CameraButton", (90, 610), (130, 56), (0.9, 0.9, 0.95, 0.85),
+                     "VIEW", 22, label_color=(0.05, 0.05, 0.1, 1), active=False,
+                     click=bind("/HUD/CameraButton", "ObjectSwitch", "Toggle"),
+                     extra=[{"type": "ObjectSwitch", "objects": ["/Player/VehCamera/ChaseCam",
+                                                                  "/Player/VehCamera/HighCam"]}])
     pause_panel = obj("PausePanel", (640, 360), comps=[
         image((1280, 720), (0, 0, 0, 0.55), "rect")], children=[
         panel("Card", (0, 0, 0), (460, 420), (0.1, 0.13, 0.22, 0.95)),

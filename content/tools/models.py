@@ -99,7 +99,7 @@ def bus_parts(body=YELLOW, stripe=BLACK):
 
 
 def bus_body(name="BusBody", body=YELLOW, stripe=BLACK):
-    return obj(name, children=bus_parts(body, stripe))
+    return obj(name, children=[pivot("Frame", (0, 0, 0), bus_parts(body, stripe))])
 
 
 # ---- the flying craft: a saucer with wings, facing +z -----------------------
@@ -134,7 +134,7 @@ def craft_parts(hull=WHITE, trim=CYAN, accent=RED):
 
 
 def craft_body(name="CraftBody", hull=WHITE, trim=CYAN, accent=RED):
-    return obj(name, children=craft_parts(hull, trim, accent))
+    return obj(name, children=[pivot("Frame", (0, 0, 0), craft_parts(hull, trim, accent))])
 
 
 # ---- enemies -----------------------------------------------------------------
@@ -225,10 +225,10 @@ TL = 2.8
 
 def robo_out():
     return {"name": "RoboOut", "length": TL, "loop": False, "tracks": [
-        track("", rotation=[[0, 0, 0, 0], [TL, 0, 180, 0]],
-              scale=[[0, 1, 1, 1], [1.6, 0.9, 0.9, 0.9], [TL, 0.35, 0.35, 0.35]]),
         track("Hips", position=[[0, 0, 2.7, 0], [1.0, 0, 2.2, 0], [2.0, 0, 1.3, 0],
-                                [TL, 0, 1.0, 0]]),
+                                [TL, 0, 1.0, 0]],
+              rotation=[[0, 0, 0, 0], [TL, 0, 180, 0]],
+              scale=[[0, 1, 1, 1], [1.6, 0.9, 0.9, 0.9], [TL, 0.35, 0.35, 0.35]]),
         track("Hips/Torso/Head", position=[[0, 0, 1.9, 0], [1.0, 0, 1.2, 0], [TL, 0, 0.7, 0]]),
         track("Hips/Torso/ArmL", rotation=[[0, 0, 0, 0], [1.0, -90, 0, 0], [TL, -90, 0, 80]],
               position=[[0, 1.55, 1.6, 0], [TL, 0.9, 1.2, 0]]),
@@ -242,15 +242,15 @@ def robo_out():
 
 
 def bus_out():
-    wheel = lambda n, x, z: track(n, position=[[0, x, 0.55, z], [1.2, x * 0.5, 1.5, z * 0.6],
+    wheel = lambda n, x, z: track("Frame/" + n, position=[[0, x, 0.55, z], [1.2, x * 0.5, 1.5, z * 0.6],
                                                [TL, 0, 2.0, 0]],
                                   scale=[[0, 1, 1, 1], [1.6, 0.6, 0.6, 0.6], [TL, 0, 0, 0]])
     return {"name": "BusOut", "length": TL, "loop": False, "tracks": [
-        track("", rotation=[[0, 0, 0, 0], [TL, 0, -180, 0]],
+        track("Frame", rotation=[[0, 0, 0, 0], [TL, 0, -180, 0]],
               scale=[[0, 1, 1, 1], [1.4, 0.85, 0.85, 0.85], [TL, 0.3, 0.3, 0.3]]),
-        track("Body", scale=[[0, 1, 1, 1], [1.2, 1, 0.8, 0.6], [TL, 0.7, 0.6, 0.25]],
+        track("Frame/Body", scale=[[0, 1, 1, 1], [1.2, 1, 0.8, 0.6], [TL, 0.7, 0.6, 0.25]],
               position=[[0, 0, 2.0, 0], [TL, 0, 2.4, 0]]),
-        track("Roof", position=[[0, 0, 3.35, 0], [0.8, 0, 4.6, 0], [TL, 0, 3.0, 0]],
+        track("Frame/Roof", position=[[0, 0, 3.35, 0], [0.8, 0, 4.6, 0], [TL, 0, 3.0, 0]],
               rotation=[[0, 0, 0, 0], [0.8, 0, 0, 0], [2.0, 0, 0, 90], [TL, 0, 0, 90]],
               scale=[[0, 1, 1, 1], [2.0, 1, 1, 0.5], [TL, 0.4, 1, 0.2]]),
         wheel("WheelFL", 1.35, 3.2), wheel("WheelFR", -1.35, 3.2),
@@ -260,17 +260,17 @@ def bus_out():
 
 def ufo_out():
     return {"name": "UfoOut", "length": TL, "loop": False, "tracks": [
-        track("", rotation=[[0, 0, 0, 0], [TL, 0, 360, 0]],
+        track("Frame", rotation=[[0, 0, 0, 0], [TL, 0, 360, 0]],
               position=[[0, 0, 0, 0], [1.0, 0, 0.8, 0], [TL, 0, 0.2, 0]],
               scale=[[0, 1, 1, 1], [1.4, 0.9, 0.9, 0.9], [TL, 0.3, 0.3, 0.3]]),
-        track("WingL", rotation=[[0, 0, 0, 0], [1.2, 0, 0, 85], [TL, 0, 0, 85]],
+        track("Frame/WingL", rotation=[[0, 0, 0, 0], [1.2, 0, 0, 85], [TL, 0, 0, 85]],
               position=[[0, 2.8, 0, -0.6], [TL, 1.6, 0, -0.6]]),
-        track("WingR", rotation=[[0, 0, 0, 0], [1.2, 0, 0, -85], [TL, 0, 0, -85]],
+        track("Frame/WingR", rotation=[[0, 0, 0, 0], [1.2, 0, 0, -85], [TL, 0, 0, -85]],
               position=[[0, -2.8, 0, -0.6], [TL, -1.6, 0, -0.6]]),
-        track("Dome", position=[[0, 0, 0.35, 0.3], [1.6, 0, -0.2, 0.3], [TL, 0, -0.3, 0.3]],
+        track("Frame/Dome", position=[[0, 0, 0.35, 0.3], [1.6, 0, -0.2, 0.3], [TL, 0, -0.3, 0.3]],
               scale=[[0, 1, 1, 1], [TL, 0.6, 0.3, 0.6]]),
-        track("Tail", rotation=[[0, 0, 0, 0], [1.4, -80, 0, 0], [TL, -80, 0, 0]]),
-        track("Disc", scale=[[0, 1, 1, 1], [1.8, 0.8, 1.4, 0.8], [TL, 0.55, 1.6, 0.55]]),
+        track("Frame/Tail", rotation=[[0, 0, 0, 0], [1.4, -80, 0, 0], [TL, -80, 0, 0]]),
+        track("Frame/Disc", scale=[[0, 1, 1, 1], [1.8, 0.8, 1.4, 0.8], [TL, 0.55, 1.6, 0.55]]),
     ]}
 
 

@@ -51,7 +51,7 @@ def title(name, pos, t, font=72, color=(1, 0.85, 0.2, 1), sub=None):
 
 def boot():
     return {"objects": [
-        obj("Boot", comps=[{"type": "GameConfigs"}]),
+        obj("Boot", comps=[{"type": "GameConfigs", "MoreGamesUrl": "https://store.example.com/developer/torvane-games"}]),
         camera((0, 0, -10), (0, 0, 0), bg=BG),
         canvas([backdrop(), title("Splash", (640, 380), "TORVANE", 110,
                                   sub="robot  \u2022  bus  \u2022  jet")]),

@@ -2,6 +2,7 @@
 
 #include "platform/Animation.h"
 #include "platform/Effects.h"
+#include "platform/ObjectSwitch.h"
 #include "platform/Probes.h"
 #include "platform/Scene3d.h"
 #include "platform/Ui.h"
@@ -22,6 +23,7 @@ void registerPlatformComponents(Registry& r) {
     r.add<Animation>("Animation");
     r.add<Flash>("Flash");
     r.add<Particles>("Particles");
+    r.add<ObjectSwitch>("ObjectSwitch");
     r.add<LogOnClick>("LogOnClick");
     r.add<InputProbe>("InputProbe");
     registerPhysicsComponents(r);

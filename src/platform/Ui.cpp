@@ -47,6 +47,12 @@ void Button::onPointerDown(const Pointer&) {
 }
 
 void Button::onPointerUp(const Pointer& p) {
+    // Clicked only if released over this button.
+    Object* hit = engine().ui().hitTest(p.position);
+    release(Ui::pointerTarget(hit) == &object());
+}
+
+void Button::release(bool over) {
     // The release of a held control reaches it even if it was hidden
     // meanwhile (its panel switched off while the finger stayed down).
     if (downSent_) {
@@ -55,10 +61,7 @@ void Button::onPointerUp(const Pointer& p) {
     }
     bool wasPressed = pressed;
     pressed = false;
-    if (!wasPressed || !interactable) return;
-    // Clicked only if released over this button.
-    Object* hit = engine().ui().hitTest(p.position);
-    if (Ui::pointerTarget(hit) == &object()) click();
+    if (wasPressed && interactable && over && object().activeInHierarchy()) click();
 }
 
 void Button::click() {
@@ -245,7 +248,14 @@ void Ui::routePointerEvents() {
                 Pointer p{e.id, e.position, e.position - cap->last, cap->pressPos};
                 Handle h = cap->object;
                 captured_.erase(cap);
-                if (Object* o = engine_.resolve(h); o && o->activeInHierarchy()) send(*o, 2, p);
+                if (Object* o = engine_.resolve(h); o && o->activeInHierarchy()) {
+                    send(*o, 2, p);
+                } else if (o) {
+                    // Hidden since the press: a held button still hears its release.
+                    for (auto& c : o->components())
+                        if (auto* b = dynamic_cast<Button*>(c.get()))
+                            engine_.guarded(b, "onPointerUp", [&] { b->release(false); });
+                }
                 break;
             }
         }
@@ -272,9 +282,7 @@ void Ui::pointerUpOn(Object& element, int id) {
     for (auto& c : target->components()) {
         if (!c->enabled() || !c->wantsPointer()) continue;
         if (auto* b = dynamic_cast<Button*>(c.get())) {
-            bool was = b->pressed;
-            b->pressed = false;
-            if (was && b->interactable) engine_.guarded(b, "onPointerUp", [&] { b->click(); });
+            engine_.guarded(b, "onPointerUp", [&] { b->release(true); });
             continue;
         }
         Component* raw = c.get();

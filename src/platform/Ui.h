@@ -62,6 +62,9 @@ class Button : public Component {
     void onDisable() override { pressed = false; }
     // Run the click binding (as a tap on the button would).
     void click();
+    // The pointer that pressed it came up (over it or not): runs `onUp` if
+    // `onDown` ran, then clicks if it was pressed and `over` it.
+    void release(bool over);
 
     Binding onClick;
     // Held controls (fire, climb): called as the pointer goes down on the
