@@ -3,6 +3,7 @@
 #include "platform/Reflection.h"
 #include "player/BusAnimspeed.h"
 #include "player/CarDriving.h"
+#include "player/CharacterController.h"
 #include "player/FixedButton.h"
 #include "player/FixedTouchField.h"
 #include "player/FlyingBusnew.h"
@@ -13,6 +14,7 @@
 #include "player/NewSpeedAnim.h"
 #include "player/RotateSpaceship.h"
 #include "player/SliderToMoveBus.h"
+#include "player/ThridPersonInput.h"
 #include "player/TorvaneVehicleControlsSwitch.h"
 #include "player/UfoAnimSpeed.h"
 
@@ -22,7 +24,9 @@ void registerPlayerComponents(tv::Registry& registry) {
     registry.add<FlyingBusnew>("FlyingBusnew");
     registry.add<HeliTiltControl>("HeliTiltControl");
     registry.add<RotateSpaceship>("RotateSpaceship");
+    registry.add<ThridPersonInput>("ThridPersonInput");
     registry.add<MoveCharecter>("MoveCharecter");
+    registry.add<CharacterController>("CharacterController");
     registry.add<CarDriving>("CarDriving");
     registry.add<SliderToMoveBus>("SliderToMoveBus");
     registry.add<BusAnimspeed>("BusAnimspeed");

@@ -1,0 +1,34 @@
+// The robot's orbiting view: the robot's camera stands 5 units above the
+// robot and 13 away, turned about it by the touch field's horizontal drag,
+// and looks at a point 3 units above the robot. Recomputed from scratch
+// each frame, so it moves rigidly with the robot.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Reflection.h"
+#include "platform/Scene3d.h"
+#include "platform/Ui.h"
+#include "platform/physics/ThirdPersonCharacter.h"
+#include "player/FixedTouchField.h"
+
+class ThridPersonInput : public tv::Component {
+  public:
+    static void describe(tv::Schema<ThridPersonInput>& s);
+
+    tv::Ref<tv::Joystick> LeftJoystick;  // feeds the walking; held, not read
+    tv::Ref<FixedTouchField> TouchField;
+
+  protected:
+    tv::Ref<tv::ThirdPersonCharacter> Control;
+    float CameraAngle = 0;          // degrees about the robot; grows without bound
+    float CameraAngleSpeed = 0.2f;  // degrees per pixel of drag
+
+  public:
+    tv::Ref<tv::Camera> PlayerFollowcam;
+
+    void start() override;
+    void update() override;
+
+    static constexpr tv::Vec3 kViewOffset{0, 5, 13};  // at angle 0, on the robot's +z side
+    static constexpr float kAimHeight = 3;
+};
