@@ -1,5 +1,28 @@
 // Every component of this folder, by class name.
 #include "GameComponents.h"
+#include "menus/ButtonActions.h"
+#include "menus/CheckLevelLocks.h"
+#include "menus/LevelSeleanim.h"
+#include "menus/Levelbtns.h"
+#include "menus/MenuAnims.h"
+#include "menus/NewMenuButtonActions.h"
+#include "menus/NumbersBgAnim.h"
+#include "menus/OptionsAnim.h"
+#include "menus/Pingpong.h"
+#include "menus/SoundOnOffCanvas.h"
+#include "menus/levellocksnew.h"
 #include "platform/Reflection.h"
 
-void registerMenusComponents(tv::Registry& registry) { (void)registry; }
+void registerMenusComponents(tv::Registry& registry) {
+    registry.add<NewMenuButtonActions>("NewMenuButtonActions");
+    registry.add<ButtonActions>("ButtonActions");
+    registry.add<Levelbtns>("Levelbtns");
+    registry.add<levellocksnew>("levellocksnew");
+    registry.add<CheckLevelLocks>("CheckLevelLocks");
+    registry.add<SoundOnOffCanvas>("SoundOnOffCanvas");
+    registry.add<MenuAnims>("MenuAnims");
+    registry.add<OptionsAnim>("OptionsAnim");
+    registry.add<LevelSeleanim>("LevelSeleanim");
+    registry.add<Pingpong>("Pingpong");
+    registry.add<NumbersBgAnim>("NumbersBgAnim");
+}

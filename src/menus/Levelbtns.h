@@ -1,0 +1,18 @@
+// Buttons of the fifty-level screen: one per level, the two page arrows,
+// home and more games.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Reflection.h"
+
+class Levelbtns : public tv::Component {
+  public:
+    static void describe(tv::Schema<Levelbtns>& s);
+
+    // Level1 to Level50.
+    void PlayLevel(int level);
+    void Home();
+    void More();
+    void RightArrow();
+    void LeftArrow();
+};

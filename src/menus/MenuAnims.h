@@ -1,0 +1,16 @@
+// The home screen: applies the music switch (on by default), drops the
+// title in and holds the play button below the screen until it rises.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Reflection.h"
+
+class MenuAnims : public tv::Component {
+  public:
+    static void describe(tv::Schema<MenuAnims>& s);
+    void start() override;
+    void Playbtn();
+
+    tv::ObjectRef tittle;
+    tv::ObjectRef play;
+};
