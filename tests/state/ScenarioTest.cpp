@@ -1,8 +1,10 @@
-// The game's own scenes in content/scenes, played headless: the boot, and a
-// level that runs out of time. Only this folder's components are
-// registered, so these scenes must not yet need any other.
+// The game's own boot and loading scenes from content/scenes, played
+// headless. The other game scenes need every folder's components, so here
+// they are the stand-ins of tests/state/content/scenes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "state/Loading.h"
@@ -10,16 +12,29 @@
 
 namespace {
 
-tv::EngineOptions gameScenes() {
+namespace fs = std::filesystem;
+
+// A content folder with the game's own files of `gameScenes` and the
+// stand-ins of every other scene.
+tv::EngineOptions withGameScenes(std::initializer_list<const char*> gameScenes) {
+    fs::path dir = fs::path(testing::TempDir()) / "torvane-state-scenario";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "scenes");
+    for (auto& standIn : fs::directory_iterator(TORVANE_SOURCE_DIR "/tests/state/content/scenes"))
+        fs::copy_file(standIn.path(), dir / "scenes" / standIn.path().filename());
+    for (const char* name : gameScenes)
+        fs::copy_file(
+            fs::path(TORVANE_SOURCE_DIR "/content/scenes") / (std::string(name) + ".json"),
+            dir / "scenes" / (std::string(name) + ".json"), fs::copy_options::overwrite_existing);
     tv::EngineOptions o;
-    o.contentDir = TORVANE_SOURCE_DIR "/content";
+    o.contentDir = dir.string();
     return o;
 }
 
 }  // namespace
 
-TEST(Scenario, BootReachesMenuAfterOneSecond) {
-    StateFixture f(gameScenes());
+TEST(Scenario, BootSceneReachesMenuAfterOneSecond) {
+    StateFixture f(withGameScenes({"Boot"}));
     ASSERT_TRUE(f.loadNamed("Boot"));
     f.runSeconds(3);
     ASSERT_EQ(f.loadedNames(), (std::vector<std::string>{"Boot", "Menu"}));
@@ -28,8 +43,8 @@ TEST(Scenario, BootReachesMenuAfterOneSecond) {
     EXPECT_TRUE(f.engineErrors().empty()) << f.engineErrors().front();
 }
 
-TEST(Scenario, LevelTwoFailsByTimeAfter240Seconds) {
-    StateFixture f(gameScenes());
+TEST(Scenario, LevelTwoThroughTheLoadingSceneFailsByTimeAfter240Seconds) {
+    StateFixture f(withGameScenes({"Loading"}));
     f.store().setInt("CurrentLevel", 2);
     Loading::Levelname = "MainLevel";
     ASSERT_TRUE(f.loadNamed("Loading"));
