@@ -1,0 +1,37 @@
+// What the two chase cameras share: the look point on the followed object,
+// the placement behind it with an eased heading and height, and the screen
+// sizes that the stored "Resolution" selects.
+#pragma once
+
+#include <optional>
+
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+namespace chase {
+
+// a + (b - a) x f, with f first clamped to 0 to 1.
+float mix(float a, float b, float f);
+float clamp01(float f);
+
+// The followed object's world position plus `offset` turned by its heading
+// about the world vertical.
+tv::Vec3 lookPoint(const tv::Object& followed, tv::Vec3 offset, float heading);
+
+// Eases the camera's heading toward `targetHeading` by the fraction `f` of
+// the shorter way round (exactly 180 degrees counts as +180).
+float easeHeading(float cameraHeading, float targetHeading, float f);
+
+// Puts the camera `distance` behind `look` along heading `yaw`, at world
+// height `y`, and aims it at `look` with its up as near the world vertical
+// as it gets.
+void placeBehind(tv::Object& camera, tv::Vec3 look, float yaw, float distance, float y);
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+// The full-screen size for a stored "Resolution" of 506, 720 or 1080.
+std::optional<ScreenSize> storedResolution(int value);
+
+}  // namespace chase

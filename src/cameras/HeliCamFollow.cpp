@@ -1,0 +1,61 @@
+#include "cameras/HeliCamFollow.h"
+
+#include <glm/geometric.hpp>
+
+#include "cameras/ChaseCamera.h"
+#include "platform/Engine.h"
+#include "platform/Services.h"
+#include "platform/Store.h"
+#include "state/Keys.h"
+
+void HeliCamFollow::describe(tv::Schema<HeliCamFollow>& s) {
+    s.field("target", &HeliCamFollow::target)
+        .field("distance", &HeliCamFollow::distance)
+        .field("height", &HeliCamFollow::height)
+        .field("heightDamping", &HeliCamFollow::heightDamping)
+        .field("rotationDamping", &HeliCamFollow::rotationDamping)
+        .field("offset", &HeliCamFollow::offset);
+}
+
+void HeliCamFollow::start() {
+    startRoutine(startUp());
+}
+
+tv::Routine HeliCamFollow::startUp() {
+    co_await tv::endOfFrame();
+    if (!target) target = findWithTag("Player")->ref();
+    CarRigidBody = tv::Ref<tv::RigidBody>(target->get<tv::RigidBody>());
+
+    // With nothing stored the flight view asks for 1280 x 720.
+    int stored = store().getInt(keys::Resolution);
+    if (auto size = chase::storedResolution(stored == 0 ? 720 : stored))
+        engine().screen().setResolution(size->width, size->height, true);
+
+    // A first start loads the scene once more; the reloaded scene finds 3
+    // and ends the cycle. The load takes effect after this frame.
+    if (store().getInt(keys::Loaded) == 3) {
+        store().setInt(keys::Loaded, 7);
+    } else {
+        loadScene(activeSceneName());
+        store().setInt(keys::Loaded, 3);
+    }
+}
+
+void HeliCamFollow::update() {
+    if (!target || !CarRigidBody) return;
+    float targetYaw = target->eulerAngles().y;
+    tv::Vec3 look = chase::lookPoint(*target, offset, targetYaw);
+    float wantedHeight = look.y + height;
+
+    float camYaw = object().eulerAngles().y;
+    float camY = object().position().y;
+
+    // At rest the heading holds; from 40/3 units per second on it closes
+    // three times the remaining angle per second.
+    float v = glm::length(CarRigidBody->velocity());
+    rotationDamping = chase::mix(0, 3, (v * 3) / 40);
+
+    float newYaw = chase::easeHeading(camYaw, targetYaw, rotationDamping * deltaTime());
+    float newY = chase::mix(camY, wantedHeight, heightDamping * deltaTime());
+    chase::placeBehind(object(), look, newYaw, distance, newY);
+}

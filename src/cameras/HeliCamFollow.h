@@ -1,0 +1,30 @@
+// The chase camera of a body that moves under physics, such as the flying
+// craft. It stands behind a look point like the follow camera, but its
+// heading follows the body only as fast as the body moves: a hovering
+// craft turns under it, a fast one pulls it round. At the end of its first
+// frame it finds its body, applies the stored "Resolution" and, by the key
+// "Loaded", loads its scene once more.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Reflection.h"
+#include "platform/physics/RigidBody.h"
+
+class HeliCamFollow : public tv::Component {
+  public:
+    static void describe(tv::Schema<HeliCamFollow>& s);
+    void start() override;
+    void update() override;
+
+    tv::ObjectRef target;       // the followed object; the "Player" when unset
+    float distance = 10;        // horizontal, behind the look point
+    float height = 5;           // above the look point, reached gradually
+    float heightDamping = 2;    // per second
+    float rotationDamping = 3;  // per second; recomputed from the speed
+    tv::Vec3 offset{0.0f};      // look point, turned with the followed heading
+
+  private:
+    tv::Routine startUp();
+
+    tv::Ref<tv::RigidBody> CarRigidBody;  // the followed object's body
+};
