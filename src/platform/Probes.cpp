@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -34,7 +35,8 @@ void InputProbe::describe(Schema<InputProbe>& s) {
         .field("label", &InputProbe::label)
         .op("SetVolume", &InputProbe::SetVolume)
         .op("Play", &InputProbe::Play)
-        .op("ToggleMusic", &InputProbe::ToggleMusic);
+        .op("ToggleMusic", &InputProbe::ToggleMusic)
+        .op("SetResolution", &InputProbe::SetResolution);
 }
 
 void InputProbe::update() {
@@ -76,6 +78,16 @@ void InputProbe::Play(std::string sound) {
 void InputProbe::ToggleMusic() {
     audio().setMusic(!audio().music());
     log().write(std::string("probe: music ") + (audio().music() ? "on" : "off"));
+}
+
+void InputProbe::SetResolution(std::string size) {
+    int w = 0, h = 0;
+    if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2) {
+        log().write("probe: bad resolution " + size);
+        return;
+    }
+    engine().screen().setResolution(w, h, true);
+    log().write("probe: resolution " + std::to_string(w) + "x" + std::to_string(h));
 }
 
 }  // namespace tv

@@ -13,7 +13,9 @@
 //                 "probe: touches N" (fingers down);
 //               and shows the axes in the Text of `label`, if set.
 //               Ops: "SetVolume" (number: the global volume), "Play"
-//               (text: a sound name), "ToggleMusic" (the menu music loop).
+//               (text: a sound name), "ToggleMusic" (the menu music loop),
+//               "SetResolution" (text "WIDTHxHEIGHT": asks the screen for
+//               that render resolution in full screen, as the game does).
 #pragma once
 
 #include <string>
@@ -38,6 +40,7 @@ class InputProbe : public Component {
     void SetVolume(float volume);
     void Play(std::string sound);
     void ToggleMusic();
+    void SetResolution(std::string size);
 
     std::string button = "Jump";
     std::vector<std::string> keys;

@@ -112,11 +112,11 @@ MeshData makeMesh(Shape shape, int detail) {
             break;
         }
         case Shape::Sphere:
-            b.grid(hi ? 24 : 10, hi ? 14 : 6,
+            b.grid(hi ? 16 : 8, hi ? 10 : 5,
                    [](float u, float v) { return onSphere(u, v, 0.5f, 0); });
             break;
         case Shape::Cylinder: {
-            int sides = hi ? 24 : 10;
+            int sides = hi ? 16 : 8;
             b.grid(sides, 1, [](float u, float v) {
                 float a = u * 2 * kPi;
                 Vec3 n{std::sin(a), 0, std::cos(a)};
@@ -127,7 +127,7 @@ MeshData makeMesh(Shape shape, int detail) {
             break;
         }
         case Shape::Capsule: {
-            int sides = hi ? 20 : 10, half = hi ? 8 : 4;
+            int sides = hi ? 12 : 6, half = hi ? 4 : 2;
             // Upper cap, the straight side, lower cap: one grid whose middle
             // row repeats the equator at the two heights.
             b.grid(sides, 2 * half + 1, [half](float u, float v) {
@@ -139,7 +139,7 @@ MeshData makeMesh(Shape shape, int detail) {
         }
         case Shape::Torus: {
             const float major = 0.4f, minor = 0.1f;
-            b.grid(hi ? 32 : 14, hi ? 12 : 6, [=](float u, float v) {
+            b.grid(hi ? 24 : 12, hi ? 8 : 5, [=](float u, float v) {
                 float a = u * 2 * kPi, t = v * 2 * kPi;
                 Vec3 ring{std::sin(a), 0, std::cos(a)};
                 Vec3 n = ring * std::cos(t) + Vec3(0, std::sin(t), 0);

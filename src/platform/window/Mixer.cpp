@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 namespace tv {
 
@@ -25,13 +27,46 @@ double minimumGap(std::string_view sound) {
 
 }  // namespace
 
-bool Mixer::open(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+// Starts SDL's audio with the first driver that opens a device. Drivers
+// that talk to sound hardware directly are skipped on machines without any
+// (a test machine), where they would only print the sound library's errors.
+bool Mixer::openDevice(const SDL_AudioSpec& want, std::string& error) {
+    auto tryDriver = [&](const char* driver) {
+        if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        SDL_AudioSpec have{};
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (device_) {
+            ownsAudio_ = true;
+            return true;
+        }
         error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
+    };
+    if (const char* asked = std::getenv("SDL_AUDIODRIVER"); asked && *asked)
+        return tryDriver(nullptr);
+    std::error_code ec;
+    const bool hardware =
+        std::filesystem::exists("/dev/snd", ec) || std::filesystem::exists("/dev/dsp", ec);
+    std::vector<std::string> drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) drivers.emplace_back(SDL_GetAudioDriver(i));
+    std::string tried;
+    for (const std::string& name : drivers) {
+        if (name == "disk" || name == "dummy") continue;
+        if (!hardware && (name == "alsa" || name == "dsp" || name == "sndio")) continue;
+        if (tryDriver(name.c_str())) return true;
+        tried += (tried.empty() ? "" : ", ") + name;
     }
-    ownsAudio_ = true;
-    SDL_AudioSpec want{}, have{};
+    error = "no sound server or sound card found; tried " + (tried.empty() ? "nothing" : tried);
+    return false;
+}
+
+bool Mixer::open(std::string& error) {
+    SDL_AudioSpec want{};
     want.freq = kRate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
@@ -42,9 +77,7 @@ bool Mixer::open(std::string& error) {
     for (auto& [name, clip] : makeSounds(kRate)) sounds_.emplace(name, std::move(clip));
     auto it = sounds_.find("music");
     musicClip_ = it != sounds_.end() ? &it->second : nullptr;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device_ == 0) {
-        error = SDL_GetError();
+    if (!openDevice(want, error)) {
         close();
         return false;
     }

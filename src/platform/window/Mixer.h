@@ -19,6 +19,8 @@
 
 #include "platform/window/Sounds.h"
 
+struct SDL_AudioSpec;
+
 namespace tv {
 
 class Mixer {
@@ -43,6 +45,7 @@ class Mixer {
     void mix(float* out, int frames);
 
   private:
+    bool openDevice(const SDL_AudioSpec& want, std::string& error);
     struct Voice {
         const SoundClip* clip;
         size_t position;

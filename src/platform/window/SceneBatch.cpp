@@ -28,7 +28,7 @@ float boundingRadius(Shape s) {
 }
 
 // Models drawn smaller than this many pixels across use the coarse mesh.
-constexpr float kCoarseBelowPx = 24;
+constexpr float kCoarseBelowPx = 48;
 
 }  // namespace
 

@@ -11,14 +11,8 @@ namespace {
 
 const char* kModelVertex = R"(
 layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aM0;
-layout(location = 3) in vec4 aM1;
-layout(location = 4) in vec4 aM2;
-layout(location = 5) in vec4 aColor;
-layout(location = 6) in vec4 aN0;  // w: emissive
-layout(location = 7) in vec4 aN1;
-layout(location = 8) in vec4 aN2;
+layout(location = 1) in vec4 aNormal;  // w: 1 if emissive
+layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
@@ -27,16 +21,14 @@ out vec3 vColor;
 out float vAlpha;
 out vec3 vWorld;
 void main() {
-    vec4 p = vec4(aPos, 1.0);
-    vec3 w = vec3(dot(aM0, p), dot(aM1, p), dot(aM2, p));
-    vec3 n = normalize(vec3(dot(aN0.xyz, aNormal), dot(aN1.xyz, aNormal), dot(aN2.xyz, aNormal)));
+    vec3 n = aNormal.xyz;
     float diffuse = max(dot(n, uToLight), 0.0);
     float sky = uAmbient * (0.85 + 0.15 * n.y);
     vec3 lit = aColor.rgb * (sky + (1.0 - uAmbient) * diffuse * uLightColor);
-    vColor = mix(lit, aColor.rgb, aN0.w);
+    vColor = mix(lit, aColor.rgb, step(0.5, aNormal.w));
     vAlpha = aColor.a;
-    vWorld = w;
-    gl_Position = uViewProj * vec4(w, 1.0);
+    vWorld = aPos;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
 
@@ -78,23 +70,19 @@ void main() {
 )";
 
 const char* kSpriteVertex = R"(
-layout(location = 0) in vec4 aCentre;  // xyz, diameter
-layout(location = 1) in vec4 aColor;
-layout(location = 2) in float aAdditive;
-uniform mat4 uView;
-uniform mat4 uProj;
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;  // premultiplied
+uniform mat4 uViewProj;
+uniform vec3 uEye;
 uniform vec2 uFog;
 out vec2 vCorner;
 out vec4 vColor;
 void main() {
-    vec2 c = vec2(float(gl_VertexID & 1) * 2.0 - 1.0, float((gl_VertexID >> 1) & 1) * 2.0 - 1.0);
-    vec4 eye = uView * vec4(aCentre.xyz, 1.0);
-    float fog = clamp((length(eye.xyz) - uFog.x) * uFog.y, 0.0, 1.0);
-    eye.xy += c * aCentre.w * 0.5;
-    vCorner = c;
-    float a = aColor.a * (1.0 - fog);
-    vColor = vec4(aColor.rgb * a, aAdditive > 0.5 ? 0.0 : a);
-    gl_Position = uProj * eye;
+    float fog = clamp((length(aPos - uEye) - uFog.x) * uFog.y, 0.0, 1.0);
+    vCorner = aCorner;
+    vColor = aColor * (1.0 - fog);
+    gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
 
@@ -103,13 +91,10 @@ in vec2 vCorner;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
-    float r = 1.0 - dot(vCorner, vCorner);
-    if (r <= 0.0) discard;
+    float r = max(1.0 - dot(vCorner, vCorner), 0.0);
     fragColor = vColor * (r * r);
 }
 )";
-
-constexpr GLsizei kInstanceStride = sizeof(ModelInstance);
 
 const void* at(size_t offset) {
     return reinterpret_cast<const void*>(offset);
@@ -124,101 +109,75 @@ bool SceneRenderer::init(std::string& error) {
     if (!skyProgram_) return false;
     spriteProgram_ = gl::makeProgram(kSpriteVertex, kSpriteFragment, error);
     if (!spriteProgram_) return false;
-
-    glGenBuffers(1, &instanceVbo_);
     for (int s = 0; s < int(Shape::Count); ++s)
-        for (int d = 0; d < 2; ++d) {
-            MeshData data = makeMesh(static_cast<Shape>(s), d);
-            Mesh& m = meshes_[s][d];
-            glGenVertexArrays(1, &m.vao);
-            glGenBuffers(1, &m.vbo);
-            glGenBuffers(1, &m.ibo);
-            glBindVertexArray(m.vao);
-            glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(float)),
-                         data.vertices.data(), GL_STATIC_DRAW);
-            glEnableVertexAttribArray(0);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), at(0));
-            glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                                  at(3 * sizeof(float)));
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                         GLsizeiptr(data.indices.size() * sizeof(std::uint16_t)),
-                         data.indices.data(), GL_STATIC_DRAW);
-            m.indexCount = static_cast<GLsizei>(data.indices.size());
-            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-            for (GLuint a = 2; a <= 8; ++a) {
-                glEnableVertexAttribArray(a);
-                glVertexAttribDivisor(a, 1);
-            }
-        }
-    glBindVertexArray(0);
+        for (int d = 0; d < 2; ++d) meshes_[s][d] = makeMesh(static_cast<Shape>(s), d);
 
-    glGenVertexArrays(1, &spriteVao_);
-    glGenBuffers(1, &spriteVbo_);
-    glBindVertexArray(spriteVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
-    const GLsizei ss = 9 * sizeof(float);
+    for (Stream* st : {&models_, &spriteStream_}) {
+        glGenVertexArrays(1, &st->vao);
+        glGenBuffers(1, &st->vbo);
+        glGenBuffers(1, &st->ibo);
+    }
+    glBindVertexArray(models_.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, models_.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, models_.ibo);
+    const GLsizei ws = sizeof(WorldVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, ss, at(0));
-    glVertexAttribDivisor(0, 1);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, ws, at(offsetof(WorldVertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, ss, at(4 * sizeof(float)));
-    glVertexAttribDivisor(1, 1);
+    glVertexAttribPointer(1, 4, GL_BYTE, GL_TRUE, ws, at(offsetof(WorldVertex, nx)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, ss, at(8 * sizeof(float)));
-    glVertexAttribDivisor(2, 1);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, ws, at(offsetof(WorldVertex, r)));
+
+    glBindVertexArray(spriteStream_.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteStream_.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, spriteStream_.ibo);
+    const GLsizei ss = sizeof(SpriteVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, ss, at(offsetof(SpriteVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, ss, at(offsetof(SpriteVertex, cx)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, ss, at(offsetof(SpriteVertex, r)));
+
     glGenVertexArrays(1, &skyVao_);
     glBindVertexArray(0);
     return true;
 }
 
 void SceneRenderer::release() {
-    for (auto& row : meshes_)
-        for (Mesh& m : row) {
-            glDeleteVertexArrays(1, &m.vao);
-            glDeleteBuffers(1, &m.vbo);
-            glDeleteBuffers(1, &m.ibo);
-            m = Mesh{};
-        }
-    GLuint buffers[] = {instanceVbo_, spriteVbo_};
-    glDeleteBuffers(2, buffers);
-    GLuint arrays[] = {spriteVao_, skyVao_};
-    glDeleteVertexArrays(2, arrays);
+    for (Stream* st : {&models_, &spriteStream_}) {
+        glDeleteVertexArrays(1, &st->vao);
+        glDeleteBuffers(1, &st->vbo);
+        glDeleteBuffers(1, &st->ibo);
+        *st = Stream{};
+    }
+    glDeleteVertexArrays(1, &skyVao_);
     for (GLuint p : {modelProgram_, skyProgram_, spriteProgram_})
         if (p) glDeleteProgram(p);
-    modelProgram_ = skyProgram_ = spriteProgram_ = 0;
-    instanceVbo_ = spriteVbo_ = spriteVao_ = skyVao_ = 0;
-    instanceCapacity_ = spriteCapacity_ = 0;
+    modelProgram_ = skyProgram_ = spriteProgram_ = skyVao_ = 0;
+}
+
+void SceneRenderer::upload(const Stream& s, const void* vertices, size_t vertexBytes,
+                           const std::vector<std::uint32_t>& indices) {
+    glBindVertexArray(s.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexBytes), vertices, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STREAM_DRAW);
 }
 
 void SceneRenderer::draw(Engine& engine, int targetW, int targetH) {
     batch_.build(engine, targetW, targetH);
+    triangles_ = 0;
     const SceneView& v = batch_.view();
     glViewport(0, 0, targetW, targetH);
     glDepthMask(GL_TRUE);
     glClearColor(v.background.r, v.background.g, v.background.b, 1);
     glClearDepthf(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // With a camera the sky covers every pixel the models leave, so only
+    // depth needs clearing.
+    glClear(v.hasCamera ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!v.hasCamera) return;
-
-    // Every instance list in one upload, each list at its own offset.
-    size_t total = 0;
-    for (int i = 0; i < SceneBatch::kLists; ++i) {
-        listOffset_[i] = total;
-        total += batch_.list(i).size();
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    size_t bytes = total * sizeof(ModelInstance);
-    if (bytes > instanceCapacity_) instanceCapacity_ = std::max<size_t>(bytes * 2, 64 * 1024);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    for (int i = 0; i < SceneBatch::kLists; ++i) {
-        const auto& l = batch_.list(i);
-        if (!l.empty())
-            glBufferSubData(GL_ARRAY_BUFFER, GLintptr(listOffset_[i] * sizeof(ModelInstance)),
-                            GLsizeiptr(l.size() * sizeof(ModelInstance)), l.data());
-    }
 
     float fogRange = v.fogEnd - v.fogStart;
     float fogInv = fogRange > 1e-3f ? 1.0f / fogRange : 1e3f;
@@ -235,12 +194,15 @@ void SceneRenderer::draw(Engine& engine, int targetW, int targetH) {
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
+    // The camera's mirror makes outward faces clockwise on screen.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     drawModels(false);
     drawSky();
     drawModels(true);
     drawSprites();
+    glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -250,6 +212,16 @@ void SceneRenderer::draw(Engine& engine, int targetW, int targetH) {
 }
 
 void SceneRenderer::drawModels(bool transparent) {
+    world_.clear();
+    for (int mirrored = 0; mirrored < 2; ++mirrored)
+        for (int s = 0; s < int(Shape::Count); ++s)
+            for (int d = 0; d < 2; ++d)
+                for (const ModelInstance& m :
+                     batch_.list(SceneBatch::listIndex(transparent, mirrored, Shape(s), d)))
+                    world_.add(meshes_[s][d], m, mirrored != 0);
+    if (world_.indices.empty()) return;
+    upload(models_, world_.vertices.data(), world_.vertices.size() * sizeof(WorldVertex),
+           world_.indices);
     glUseProgram(modelProgram_);
     if (transparent) {
         glEnable(GL_BLEND);
@@ -259,33 +231,8 @@ void SceneRenderer::drawModels(bool transparent) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
-    glDepthFunc(GL_LESS);
-    for (int mirrored = 0; mirrored < 2; ++mirrored) {
-        // The camera's mirror makes outward faces clockwise on screen; a
-        // model with a mirroring scale flips them back.
-        glFrontFace(mirrored ? GL_CCW : GL_CW);
-        for (int s = 0; s < int(Shape::Count); ++s)
-            for (int d = 0; d < 2; ++d) {
-                int li = SceneBatch::listIndex(transparent, mirrored, Shape(s), d);
-                const auto& l = batch_.list(li);
-                if (l.empty()) continue;
-                const Mesh& m = meshes_[s][d];
-                glBindVertexArray(m.vao);
-                glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-                size_t base = listOffset_[li] * sizeof(ModelInstance);
-                for (GLuint a = 0; a < 3; ++a)
-                    glVertexAttribPointer(2 + a, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
-                                          at(base + offsetof(ModelInstance, m) + a * 16));
-                glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
-                                      at(base + offsetof(ModelInstance, color)));
-                for (GLuint a = 0; a < 3; ++a)
-                    glVertexAttribPointer(6 + a, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
-                                          at(base + offsetof(ModelInstance, n) + a * 16));
-                glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                                        static_cast<GLsizei>(l.size()));
-            }
-    }
-    glFrontFace(GL_CCW);
+    glDrawElements(GL_TRIANGLES, GLsizei(world_.indices.size()), GL_UNSIGNED_INT, nullptr);
+    triangles_ += world_.indices.size() / 3;
 }
 
 void SceneRenderer::drawSky() {
@@ -311,23 +258,17 @@ void SceneRenderer::drawSprites() {
     const auto& sprites = batch_.sprites();
     if (sprites.empty()) return;
     const SceneView& v = batch_.view();
-    std::vector<float> data;
-    data.reserve(sprites.size() * 9);
-    for (const Sprite& s : sprites)
-        data.insert(data.end(),
-                    {s.position.x, s.position.y, s.position.z, s.size, s.color.r, s.color.g,
-                     s.color.b, std::clamp(s.color.a, 0.0f, 1.0f), s.additive ? 1.0f : 0.0f});
-    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
-    size_t bytes = data.size() * sizeof(float);
-    if (bytes > spriteCapacity_) spriteCapacity_ = std::max<size_t>(bytes * 2, 16 * 1024);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(spriteCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), data.data());
-
+    // The camera's right and up axes in the world (rows of the view matrix).
+    const Vec3 right(v.view[0][0], v.view[1][0], v.view[2][0]);
+    const Vec3 up(v.view[0][1], v.view[1][1], v.view[2][1]);
+    sprites_.clear();
+    for (const Sprite& s : sprites) sprites_.add(s, right, up);
+    upload(spriteStream_, sprites_.vertices.data(), sprites_.vertices.size() * sizeof(SpriteVertex),
+           sprites_.indices);
     glUseProgram(spriteProgram_);
-    glUniformMatrix4fv(glGetUniformLocation(spriteProgram_, "uView"), 1, GL_FALSE,
-                       glm::value_ptr(v.view));
-    glUniformMatrix4fv(glGetUniformLocation(spriteProgram_, "uProj"), 1, GL_FALSE,
-                       glm::value_ptr(v.projection));
+    glUniformMatrix4fv(glGetUniformLocation(spriteProgram_, "uViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(v.viewProjection));
+    glUniform3fv(glGetUniformLocation(spriteProgram_, "uEye"), 1, glm::value_ptr(v.eye));
     float fogRange = v.fogEnd - v.fogStart;
     glUniform2f(glGetUniformLocation(spriteProgram_, "uFog"), v.fogStart,
                 fogRange > 1e-3f ? 1.0f / fogRange : 1e3f);
@@ -335,8 +276,8 @@ void SceneRenderer::drawSprites() {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
-    glBindVertexArray(spriteVao_);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(sprites.size()));
+    glDrawElements(GL_TRIANGLES, GLsizei(sprites_.indices.size()), GL_UNSIGNED_INT, nullptr);
+    triangles_ += sprites_.indices.size() / 3;
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }

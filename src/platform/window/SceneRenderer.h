@@ -7,14 +7,17 @@
 // the camera, from the Light's fogStart to fogEnd, toward its fogColor;
 // the sky fades from the camera's background colour high up to the fog
 // colour at the horizon, so distant ground melts into it. Every draw of a
-// frame uses the same uniforms; per-model data is instance data (software
-// GL slows badly when fragment uniforms change between draws).
+// frame uses the same uniforms and per-model data rides in the vertices
+// (software GL slows badly when fragment uniforms change between draws):
+// all opaque models are one draw, all see-through ones another, all
+// sprites a third.
 #pragma once
 
 #include <string>
 
 #include "platform/window/Gl.h"
 #include "platform/window/SceneBatch.h"
+#include "platform/window/WorldMesh.h"
 
 namespace tv {
 
@@ -27,22 +30,26 @@ class SceneRenderer {
     // Clears the bound framebuffer (targetW x targetH) and draws the view.
     void draw(Engine& engine, int targetW, int targetH);
     const SceneBatch& batch() const { return batch_; }
+    // Triangles sent in the last frame (models and sprites).
+    size_t triangles() const { return triangles_; }
 
   private:
-    struct Mesh {
+    struct Stream {
         GLuint vao = 0, vbo = 0, ibo = 0;
-        GLsizei indexCount = 0;
     };
     void drawModels(bool transparent);
     void drawSky();
     void drawSprites();
+    static void upload(const Stream& s, const void* vertices, size_t vertexBytes,
+                       const std::vector<std::uint32_t>& indices);
 
     SceneBatch batch_;
-    Mesh meshes_[static_cast<int>(Shape::Count)][2];
-    GLuint modelProgram_ = 0, skyProgram_ = 0, spriteProgram_ = 0;
-    GLuint instanceVbo_ = 0, spriteVao_ = 0, spriteVbo_ = 0, skyVao_ = 0;
-    size_t instanceCapacity_ = 0, spriteCapacity_ = 0;
-    size_t listOffset_[SceneBatch::kLists] = {};
+    MeshData meshes_[static_cast<int>(Shape::Count)][2];
+    WorldMesh world_;
+    SpriteMesh sprites_;
+    Stream models_, spriteStream_;
+    GLuint modelProgram_ = 0, skyProgram_ = 0, spriteProgram_ = 0, skyVao_ = 0;
+    size_t triangles_ = 0;
 };
 
 }  // namespace tv
