@@ -45,7 +45,6 @@ void CharacterController::move(tv::Vec3 motion) {
     } else {
         feet.y += motion.y;
     }
-    if (grounded) moveDirection.y = 0;  // landed: the fall ends here
     isGrounded = grounded;
     object().setPosition(feet);
 }

@@ -62,6 +62,21 @@ TEST(LevelSetUp, StartsAsTheRobotOnFoot) {
     EXPECT_TRUE(level.f.log().lines().empty());
 }
 
+// The missile reaches the controller through Instance: never one whose
+// scene is gone.
+TEST(LevelSetUp, InstanceLastsAsLongAsItsScene) {
+    {
+        PlayerLevel level;
+        level.load();
+        ASSERT_TRUE(TorvaneVehicleControlsSwitch::Instance.alive());
+        level.f.load(R"({"objects": []})", "Menu");
+        EXPECT_FALSE(TorvaneVehicleControlsSwitch::Instance.isSet());
+        level.load();
+        EXPECT_EQ(TorvaneVehicleControlsSwitch::Instance.tryGet(), &level.controller());
+    }
+    EXPECT_FALSE(TorvaneVehicleControlsSwitch::Instance.isSet());
+}
+
 struct StoredSettings {
     std::optional<int> soundValue, controll;
     float volume;

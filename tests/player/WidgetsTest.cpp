@@ -85,7 +85,7 @@ TEST_F(Widgets, TouchFieldFollowsItsOwnFinger) {
     f.frame();
     EXPECT_EQ(field().TouchDist, Vec2(20, 0));
     pointer(0, PointerEvent::Kind::Up, {300, 600});
-    f.frame();
+    f.frames(2);  // the touch list is now only the second finger, held still
     EXPECT_EQ(field().TouchDist, Vec2(0, 0));
     pointer(1, PointerEvent::Kind::Move, {625, 352});
     f.frame();
