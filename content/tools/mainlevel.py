@@ -228,7 +228,8 @@ def enemies():
                 mesh("Barrel", (0, 0, 1.2), (0.45, 2.2, 0.45), "cylinder", M.DARK,
                      rot=(90, 0, 0)),
                 obj("Muzzle", (0, 0, 2.6), (0, 180, 0))])])
-    # Kill-count targets: a firing range west of the start.
+    # Kill-count targets: a firing range along the waterfront, west of the
+    # start, out of the line of fire toward the convoy.
     ranges = [obj("Target%d" % (i + 1), (START[0] - 12 - 6 * i, 0, START[2] + 2), (0, 90, 0),
                   template="TargetDrone") for i in range(16)]
     # Rings: along the harbour road for the bus, and a sky trail for the craft.

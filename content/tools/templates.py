@@ -168,9 +168,10 @@ def target_drone():
              for i, (d, c) in enumerate([(2.6, M.WHITE), (2.0, M.RED), (1.3, M.WHITE),
                                          (0.6, M.RED)])]
     return obj("TargetDrone", comps=[
-        body(), box((2.6, 3.2, 1.0), (0, 2.4, 0)),
+        body(), box((4.2, 3.4, 1.0), (0, 2.5, 0)),
         {"type": "BulletHit", "BlastVehicle": "Blast"},
-    ], children=[mesh("Post", (0, 0.6, 0), (0.3, 1.2, 0.3), "cylinder", M.GREY)] + rings)
+    ], children=[mesh("Post", (0, 0.6, 0), (0.3, 1.2, 0.3), "cylinder", M.GREY),
+                 mesh("Board", (0, 2.5, 0), (4.2, 3.4, 0.2), "box", M.YELLOW)] + rings)
 
 
 def ring():

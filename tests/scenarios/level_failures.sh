@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The three ways to lose a level, each from a fresh store: the clock runs
+# out (level 2 has 240 s), the gun nest on the waterfront shoots the robot
+# down to no health, and the bus backs off the quay into the harbour.
+source "$(dirname "$0")/lib/common.sh" "$@"
+
+# By time. A coarser frame time keeps the four minutes short.
+play '' --scene MainLevel --set CurrentLevel=2 --fps 20 --seconds 100.5
+dump 'assert o("/HUD/Clock")["text"] == "02:19", o("/HUD/Clock")["text"]
+assert o("/HUD/Points")["text"] == "0/3000", o("/HUD/Points")["text"]'
+fresh
+play '' --scene MainLevel --set CurrentLevel=2 --fps 20 --seconds 245
+expect_no_engine_errors
+expect_scenes "MainLevel MainLevel Fail"
+expect_log "Fail.."
+t=$(scene_time Fail); python3 -c "assert abs($t - 240.05) < 0.2, $t" || fail "time ran out at $t"
+dump 'assert d["scene"] == "Fail" and o("/Canvas/tittle")["activeInHierarchy"]'
+
+# By health: walk east along the waterfront into the gun nest's range and
+# stand there; 500 enemy bullets later the failure screen loads at once.
+fresh
+play '1.0 axis Horizontal -1\n5.5 axis Horizontal 0\n' --scene MainLevel --set CurrentLevel=1 \
+  --seconds 12
+expect_no_engine_errors
+dump 'f = o("/HUD/HealthBar")["fillAmount"]
+assert 0.3 < f < 0.95, f'
+fresh
+play '1.0 axis Horizontal -1\n5.5 axis Horizontal 0\n' --scene MainLevel --set CurrentLevel=1 \
+  --seconds 40
+expect_no_engine_errors
+expect_scenes "MainLevel MainLevel Fail"
+expect_no_log "Fail.."
+expect_no_log "Level fail"
+
+# By water: the bus reverses off the quay; half a second after it touches
+# the harbour the level fails through the loading scene.
+fresh
+play '1.0 press BusButton\n3.0 axis Vertical -1\n' --scene MainLevel --set CurrentLevel=1 \
+  --seconds 12
+expect_no_engine_errors
+expect_scenes "MainLevel MainLevel Loading Fail"
+expect_log "Level fail"
+expect_no_log "Fail.."
+expect_key CurrentLevel 1
+expect_no_key TotalLevelsUnlocked
+echo "1 passed, 0 failed"

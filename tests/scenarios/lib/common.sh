@@ -1,0 +1,68 @@
+# Helpers for the scripted playthroughs: each test sources this with the
+# torvane binary and the source dir as $1 and $2, and plays the real game
+# content headless with a store of its own.
+set -u
+BIN=$1
+SRC=$2
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+export TORVANE_CONTENT="$SRC/content"
+unset SDL_VIDEODRIVER
+STORE="$WORK/prefs.sqlite"
+LOG="$WORK/log.txt"
+SCENE="$WORK/scene.json"
+KEYS="$WORK/keys.txt"
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- log (last 40 lines)"; tail -40 "$LOG" 2>/dev/null
+  echo "--- store"; cat "$KEYS" 2>/dev/null
+  exit 1
+}
+
+# play SCRIPT ARGS...: a headless run with the script, traced scene loads,
+# the log, the store and the scene dumped. The store file is kept between
+# plays of one test unless `fresh` is called.
+play() {
+  local script=$1; shift
+  printf '%b' "$script" > "$WORK/script.txt"
+  "$BIN" --headless --store "$STORE" --log "$LOG" --trace-scenes --script "$WORK/script.txt" \
+    --dump-store --dump-scene "$SCENE" "$@" > "$KEYS" || fail "run exited with status $?"
+}
+fresh() { rm -f "$STORE"; }
+
+# The scene names in load order, one line.
+scenes() { sed -n 's/^engine: scene \([^ ]*\) t=.*/\1/p' "$LOG" | tr '\n' ' ' | sed 's/ $//'; }
+expect_scenes() { [ "$(scenes)" = "$1" ] || fail "scenes were '$(scenes)', expected '$1'"; }
+# Engine error lines other than the scene traces.
+expect_no_engine_errors() {
+  local errs
+  errs=$(grep '^engine: ' "$LOG" | grep -v '^engine: scene ' || true)
+  [ -z "$errs" ] || fail "engine errors: $errs"
+}
+expect_log() { grep -qxF -- "$1" "$LOG" || fail "log lacks the line '$1'"; }
+expect_no_log() { ! grep -qxF -- "$1" "$LOG" || fail "log has the line '$1'"; }
+log_count() { grep -cxF -- "$1" "$LOG" || true; }
+expect_key() { grep -qxF -- "$1=$2" "$KEYS" || fail "store: expected $1=$2, have $(grep "^$1=" "$KEYS" || echo none)"; }
+expect_no_key() { ! grep -q "^$1=" "$KEYS" || fail "store: $1 should be absent"; }
+# The game time at which scene NAME loaded for the Nth time (default 1st).
+scene_time() {
+  sed -n "s/^engine: scene $1 t=\\(.*\\)/\\1/p" "$LOG" | sed -n "${2:-1}p"
+}
+# Python checks over the scene dump: `dump 'expr'` with `o(path)` giving an
+# object's record; exits non-zero with the message of a failed assert.
+dump() {
+  python3 - "$SCENE" "$1" <<'PY' || fail "scene dump check failed: $1"
+import json, sys, math
+d = json.load(open(sys.argv[1]))
+by = {o["path"]: o for o in d["objects"]}
+def o(p):
+    assert p in by, "no object " + p
+    return by[p]
+def near(a, b, tol=0.05):
+    return all(abs(x - y) <= tol for x, y in zip(a, b))
+def yaw_near(a, b, tol=0.5):
+    return abs((a - b + 180) % 360 - 180) <= tol
+exec(sys.argv[2])
+PY
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The kill-count path by ramming: level 2 with two kills to go. The robot
+# turns into the bus, which drives into the convoy parked ahead; each rammed
+# "enemy" counts "PlayerHealth" down, shows the hit effect there and goes
+# 1.5 s later; two seconds after the second ram the level completes through
+# the loading scene. Ramming scores no points.
+source "$(dirname "$0")/lib/common.sh" "$@"
+S='1.0 press BusButton\n3.0 down Accelerate\n9.3 up Accelerate\n'
+play "$S" --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=2 --seconds 9.4
+expect_no_engine_errors
+expect_scenes "MainLevel MainLevel"
+expect_log "Busbuttion...."
+expect_log "Bus Heare"
+expect_key PlayerHealth 1
+expect_no_log "Level Complete"
+dump 'assert "/Enemies/Convoy1" not in by and "/Enemies/Convoy2" not in by, "rammed trucks remain"
+assert "/Enemies/Convoy3" in by, "the third truck should still stand"
+assert o("/HUD/Points")["text"] == "0/3000", o("/HUD/Points")["text"]
+assert o("/Player/Bus")["activeInHierarchy"] and o("/HUD/Mobile_UI")["activeInHierarchy"]'
+fresh
+play "$S" --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=2 --seconds 11
+expect_scenes "MainLevel MainLevel Loading Complete"
+expect_log "Level Complete"
+expect_key PlayerHealth 1
+expect_key TotalLevelsUnlocked 3
+echo "1 passed, 0 failed"
