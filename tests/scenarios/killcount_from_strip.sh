@@ -5,7 +5,7 @@
 # "PlayerHealth" down and "DoneTarget" up, and a second after the third the
 # level completes through the loading scene, with no points scored.
 source "$(dirname "$0")/lib/common.sh" "$@"
-S='0.5 press PlayButton\n1.0 press Level3\n2.0 axis Horizontal 1\n2.3 axis Horizontal 0\n2.6 down FireButton\n3.6 up FireButton\n'
+S='0.5 press PlayButton\n1.0 press Level3\n2.0 axis Horizontal 1\n2.3 axis Horizontal 0\n2.6 down FireBtn\n3.6 up FireBtn\n'
 # Just after the third kill: the counter shows 3, the completion is pending.
 play "$S" --scene Menu --set TotalLevelsUnlocked=3 --seconds 3.65
 expect_no_engine_errors

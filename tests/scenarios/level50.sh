@@ -4,7 +4,7 @@
 # left at 1 by an earlier level (the fifty-level buttons do not reset it)
 # completes it on its first target, and the completion unlocks "level 51".
 source "$(dirname "$0")/lib/common.sh" "$@"
-S='1.5 press Level50\n3.0 axis Horizontal 1\n3.3 axis Horizontal 0\n3.6 down FireButton\n4.2 up FireButton\n'
+S='1.5 press Level50\n3.0 axis Horizontal 1\n3.3 axis Horizontal 0\n3.6 down FireBtn\n4.2 up FireBtn\n'
 play "$S" --scene LevelSelection --set TotalLevelsUnlocked=50 --set PlayerHealth=1 --seconds 2.5
 expect_no_engine_errors
 expect_scenes "LevelSelection Loading MainLevel MainLevel"

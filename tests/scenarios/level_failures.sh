@@ -35,7 +35,7 @@ expect_no_log "Level fail"
 # By water: the bus reverses off the quay; half a second after it touches
 # the harbour the level fails through the loading scene.
 fresh
-play '1.0 press BusButton\n3.0 axis Vertical -1\n' --scene MainLevel --set CurrentLevel=1 \
+play '1.0 press BusBtn\n3.0 axis Vertical -1\n' --scene MainLevel --set CurrentLevel=1 \
   --seconds 12
 expect_no_engine_errors
 expect_scenes "MainLevel MainLevel Loading Fail"

@@ -5,7 +5,7 @@
 # 1.5 s later; two seconds after the second ram the level completes through
 # the loading scene. Ramming scores no points.
 source "$(dirname "$0")/lib/common.sh" "$@"
-S='1.0 press BusButton\n3.0 down Accelerate\n9.3 up Accelerate\n'
+S='1.0 press BusBtn\n3.0 down Accelerate\n9.3 up Accelerate\n'
 play "$S" --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=2 --seconds 9.4
 expect_no_engine_errors
 expect_scenes "MainLevel MainLevel"

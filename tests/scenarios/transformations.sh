@@ -30,7 +30,7 @@ assert yaw_near(r["rotation"][1], m["rotation"][1]), (r["rotation"], m["rotation
   echo 'for p in shown: assert o(p)["activeInHierarchy"], p + " hidden"
 for p in hidden: assert not o(p)["activeSelf"], p + " shown"'
 }
-BTN_bus=BusButton; BTN_jet=JetButton; BTN_robot=RobotButton
+BTN_bus=BusBtn; BTN_jet=FlyBtn; BTN_robot=RobotBtn
 LEN_bus=1.5; LEN_jet=1.5; LEN_robot=1.0
 
 # FROM TO LOG-LINES...: from the robot, or via FROM first, press TO's button
@@ -62,7 +62,7 @@ check jet bus "Busbuttion...." "Bus Heare"
 check jet robot
 # Pressing the button of the form being shown does nothing at all.
 fresh
-play '1.0 press RobotButton\n2.0 press BusButton\n2.2 press BusButton\n' --scene MainLevel \
+play '1.0 press RobotBtn\n2.0 press BusBtn\n2.2 press BusBtn\n' --scene MainLevel \
   --set Loaded=3 --seconds 4
 [ "$(log_count "Busbuttion....")" -eq 1 ] || fail "a second bus press acted"
 echo "1 passed, 0 failed"
