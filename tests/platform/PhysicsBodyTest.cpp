@@ -110,6 +110,30 @@ TEST(PhysicsBody, SettingThePlaceFromCodeTeleportsTheBody) {
     }
 }
 
+// Static colliders and a body's child parts moved from code take their
+// shapes along.
+TEST(PhysicsBody, MovingAStaticColliderOrABodysPartMovesItsShape) {
+    for (const char* moved : {"/Post", "/Car/Roof"}) {
+        SCOPED_TRACE(moved);
+        PhysicsFixture f;
+        f.load(R"({"objects": [
+          {"name": "Post", "position": [0, 1, 0], "components": [{"type": "BoxCollider"}]},
+          {"name": "Car", "position": [20, 0, 0],
+           "components": [{"type": "RigidBody", "isKinematic": true}],
+           "children": [{"name": "Roof", "position": [0, 1, 0],
+                         "components": [{"type": "BoxCollider"}]}]}]})");
+        Physics& physics = f.engine.physics();
+        Vec3 old = f.at(moved);
+        f.frames(2);
+        f.obj(moved).setPosition(old + Vec3(0, 0, 6));
+        f.frames(2);
+        RayHit hit;
+        EXPECT_FALSE(physics.raycast(old + Vec3(0, 5, 0), Vec3(0, -1, 0), 10, hit));
+        ASSERT_TRUE(physics.raycast(old + Vec3(0, 5, 6), Vec3(0, -1, 0), 10, hit));
+        EXPECT_NEAR(hit.point.y, old.y + 0.5f, 1e-3f);
+    }
+}
+
 TEST(PhysicsBody, ColliderOnAScaledObjectTakesItsScale) {
     PhysicsFixture f;
     f.load(R"({"objects": [)" + groundJson() + R"(,
