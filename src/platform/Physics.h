@@ -2,12 +2,14 @@
 //
 // The engine calls step() once per fixed step of 0.02 s game time (none
 // while the time scale is 0). A step runs, in this order:
-//   1. bodies whose object was moved or turned from code since the last
-//      step are teleported there (the object and all its parents count);
-//   2. the characters and vehicles read their input and drive their bodies;
-//   3. the simulation advances; moving bodies write their place back to
+//   1. bodies and colliders enabled since the last step enter the world;
+//   2. characters and vehicles read their input and drive their bodies;
+//   3. bodies whose object was moved or turned from code since the last
+//      step are teleported there, keeping their velocity (the object and
+//      all its parents count);
+//   4. the simulation advances; moving bodies write their place back to
 //      their objects;
-//   4. the step's new contacts, then its new trigger entries, are delivered.
+//   5. the step's new contacts, then its new trigger entries, are delivered.
 //
 // Bodies and colliders are components (platform/physics/): RigidBody,
 // BoxCollider, SphereCollider, CapsuleCollider, PlaneCollider,
@@ -28,6 +30,11 @@
 // meet. Static colliders (no RigidBody above them) meet moving bodies only;
 // kinematic bodies meet each other, dynamic bodies and triggers, but not
 // static colliders.
+//
+// A Collision's point is where the two touched; its relativeVelocity is
+// the other body's velocity minus the receiver's, just before the step.
+// Swept (fast) bodies stop at solid colliders; a trigger thinner than one
+// step of a fast body's travel can be passed without an entry.
 //
 // Before each delivery the receiving object and the other body are checked:
 // a body destroyed or hidden (even by an earlier handler of the same step)
