@@ -35,6 +35,17 @@ TEST(NewMouseRotateCamera, PointerMotionTurnsTheTargetAndTheCameraSwingsWithIt) 
     EXPECT_TRUE(near(cam.forward(), glm::normalize(robot.position() - cam.position()), 1e-5f));
 }
 
+TEST(NewMouseRotateCamera, TurnsATiltedTargetAboutItsOwnUpAxis) {
+    CameraFixture f;
+    tv::Json scene = orbitScene(0);
+    scene[0]["rotation"] = at({20, 0, 0});
+    f.loadObjects(scene);
+    const Vec3 up = f.obj("/Robot").up();
+    f.input().setAxis("Mouse X", 9);  // 45 degrees
+    f.frame();
+    EXPECT_TRUE(near(f.obj("/Robot").up(), up, 1e-5f));
+}
+
 TEST(NewMouseRotateCamera, KeepsItsStartOffsetInTheTargetsHeadingFrame) {
     // A target turned by other means, or already turned at start-up, puts
     // the camera where the offset lands at that heading.

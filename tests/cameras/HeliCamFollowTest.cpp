@@ -63,6 +63,19 @@ TEST(HeliCamFollow, AtRestItKeepsItsHeadingButFollowsPositionAndHeight) {
     EXPECT_TRUE(near(cam.forward(), glm::normalize(Vec3(4, 2, 6) - cam.position()), 1e-5f));
 }
 
+TEST(HeliCamFollow, KeepsATargetSetInTheEditor) {
+    CameraFixture f;
+    f.store().setInt("Loaded", 3);
+    tv::Json scene = flightScene();
+    scene.push_back({{"name", "Other"},
+                     {"position", at({30, 0, 0})},
+                     {"components", {{{"type", "RigidBody"}, {"useGravity", false}}}}});
+    scene[1]["components"][1]["target"] = "/Other";
+    f.loadObjects(scene);
+    f.frames(3);
+    EXPECT_TRUE(near(f.obj("/Cam").position(), {30, 5, -10}));
+}
+
 TEST(HeliCamFollow, WithoutABodyItNeverMoves) {
     CameraFixture f;
     f.store().setInt("Loaded", 3);

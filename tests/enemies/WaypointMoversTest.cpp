@@ -89,6 +89,13 @@ TEST_P(EachMover, ASpeedOfZeroArrivesOnlyWithin1e5OfWaypoint1) {
     }
 }
 
+TEST_P(EachMover, ANegativeSpeedBacksAwayEvenWithinOneStep) {
+    build({0, 0, 0.5f}, {{0, 0, 0}, {0, 0, 9}}, -4);
+    f.frame(0.25f);
+    EXPECT_EQ(car().position(), Vec3(0, 0, 1.5f));
+    EXPECT_NEAR(headingError(model(), 0), 0, 1e-6);
+}
+
 TEST_P(EachMover, StandsStillWhilePaused) {
     build({0, 0, 0}, {{0, 0, 1}, {0, 0, 5}}, 2);
     f.engine.setTimeScale(0);
@@ -184,10 +191,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VehicleMoveHarrowin, LogsOneLinePerArrivalRoundClockwiseLaps) {
     // A 10 x 10 square driven clockwise from waypoint 5's corner, one unit
     // per frame: a lap of 36 frames, since each of the first four arrivals
-    // also takes the next leg's first step.
+    // also takes the next leg's first step. The model's tilt lasts until
+    // waypoint 5 sets its heading outright.
     EnemyFixture f;
-    f.loadObjects(route("VehicleMoveHarrowin", {0, 0, 0},
-                        {{0, 0, 10}, {10, 0, 10}, {10, 0, 0}, {5, 0, 0}, {0, 0, 0}}, 10));
+    tv::Json objects = route("VehicleMoveHarrowin", {0, 0, 0},
+                             {{0, 0, 10}, {10, 0, 10}, {10, 0, 0}, {5, 0, 0}, {0, 0, 0}}, 10);
+    objects[0]["children"][0]["rotation"] = tv::Json::array({5, 0, 0});
+    f.loadObjects(objects);
     std::vector<std::string> lap;
     for (int n = 1; n <= 5; ++n) lap.push_back("destination " + std::to_string(n) + " reached");
 
