@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The game in a real window under Xvfb, driven by real pointer clicks and
+# key presses (xdotool): the menu, the fifty-level screen, level 1, the bus,
+# the flying craft and the robot again (keys 2, 3, 1), pause and home.
+# Screenshots of the menu, the level selection and the level in each form
+# must not be blank and must differ from one another.
+# Needs xvfb-run and xdotool; without them it says so and passes.
+source "$(dirname "$0")/lib/common.sh" "$@"
+for tool in xvfb-run xdotool; do
+  command -v $tool > /dev/null || { echo "SKIP: $tool not installed"; echo "0 passed, 0 failed"; exit 0; }
+done
+PIXELS="$SRC/tests/window/pixels.py"
+
+# Canvas pixels (origin bottom-left) to screen pixels (origin top-left) of
+# the 1280 x 720 window that Xvfb shows at 0,0.
+cat > "$WORK/drive.sh" <<'EOF2'
+set -u
+BIN=$1; WORK=$2; shift 2
+tap() { xdotool mousemove "$1" $((720 - $2)) click 1; }
+"$BIN" --store "$WORK/prefs.sqlite" --log "$WORK/log.txt" --trace-scenes "$@" &
+PID=$!
+WID=$(xdotool search --sync --name Torvane | head -1)
+xdotool windowfocus "$WID" 2> /dev/null || true
+while read -r wait action a b; do
+  sleep "$wait"
+  case $action in
+    tap) tap "$a" "$b" ;;
+    key) xdotool key "$a" ;;
+  esac
+done < "$WORK/steps.txt"
+wait $PID
+EOF2
+drive() {  # STEPS-TEXT ARGS...: run the window with these timed steps
+  printf '%b' "$1" > "$WORK/steps.txt"; shift
+  rm -f "$STORE"
+  timeout 120 xvfb-run -a -s "-screen 0 1280x720x24" bash "$WORK/drive.sh" "$BIN" "$WORK" "$@" \
+    || fail "the window run failed"
+}
+
+# The walkthrough: "ALL 50 LEVELS", level 1, bus, craft, robot, pause, home.
+drive '3 tap 640 75\n2.5 tap 340 420\n4 key 2\n3.5 key 3\n3.5 key 1\n3 tap 1235 690\n1.5 tap 640 230\n' \
+  --seconds 32 --screenshot "$WORK/menu_after.png"
+expect_scenes "Boot Menu Loading LevelSelection Loading MainLevel MainLevel Menu"
+for line in "Busbuttion...." "called here" " Bus outcalled here" "current level... %d1"; do
+  expect_log "$line"
+done
+grep -q "^engine: scene Menu" "$LOG" || fail "no menu"
+errs=$(grep '^engine: ' "$LOG" | grep -v '^engine: scene \|^engine: window: ' || true)
+[ -z "$errs" ] || fail "engine errors: $errs"
+
+# Screenshots of distinct screens.
+shot() {  # NAME STEPS ARGS...
+  local name=$1 steps=$2; shift 2
+  drive "$steps" --screenshot "$WORK/$name.png" "$@"
+  printf 'size 1280 720\ncolours 0 0 1280 720 40\n' > "$WORK/checks.txt"
+  python3 "$PIXELS" "$WORK/$name.png" "$WORK/checks.txt" || fail "$name screenshot looks blank"
+}
+shot menu '' --scene Menu --seconds 3
+shot selection '' --scene LevelSelection --seconds 3
+shot robot '' --scene MainLevel --set Loaded=3 --seconds 4
+shot bus '1.5 key 2\n' --scene MainLevel --set Loaded=3 --seconds 6
+shot craft '1.5 key 3\n' --scene MainLevel --set Loaded=3 --seconds 6
+python3 - "$WORK" "$SRC/tests/window" <<'PY' || fail "two different screens look alike"
+import itertools, sys
+sys.path.insert(0, sys.argv[2])
+from pixels import Image
+names = ["menu", "selection", "robot", "bus", "craft"]
+shots = {n: Image(f"{sys.argv[1]}/{n}.png") for n in names}
+def differing(a, b):  # share of sampled pixels that differ clearly
+    n = d = 0
+    for y in range(0, 720, 8):
+        for x in range(0, 1280, 8):
+            n += 1
+            d += max(abs(p - q) for p, q in zip(a.at(x, y), b.at(x, y))) > 40
+    return d / n
+for a, b in itertools.combinations(names, 2):
+    share = differing(shots[a], shots[b])
+    assert share > 0.02, f"{a} and {b} differ in only {share:.1%} of the screen"
+PY
+echo "1 passed, 0 failed"
