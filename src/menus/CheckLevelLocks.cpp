@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menus/BackKeyQuit.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Store.h"
@@ -71,18 +72,7 @@ void CheckLevelLocks::SetLevelPositions() {
 }
 
 void CheckLevelLocks::update() {
-    bool back = input().backKeyDown();
-    if (iQuit && back) {
-        iQuit = false;
-        Loading::loadThrough(*this, scenes::Menu1);
-    }
-    // A press also (re)arms the window; on the second press the scene
-    // change replaces all of this after the frame.
-    if (back) {
-        iQuit = true;
-        QuitPage->setActive(true);
-        invoke("QuitingTimer", 1.5f);
-    }
+    handleBackKeyQuit(*this, iQuit, QuitPage);
 }
 
 void CheckLevelLocks::QuitingTimer() {

@@ -1,5 +1,6 @@
 #include "menus/OptionsAnim.h"
 
+#include "menus/BackKeyQuit.h"
 #include "platform/Input.h"
 #include "platform/Tween.h"
 #include "state/Loading.h"
@@ -29,18 +30,7 @@ void OptionsAnim::start() {
 }
 
 void OptionsAnim::update() {
-    bool back = input().backKeyDown();
-    if (iQuit && back) {
-        iQuit = false;
-        Loading::loadThrough(*this, scenes::Menu1);
-    }
-    // A press also (re)arms the window; on the second press the scene
-    // change replaces all of this after the frame.
-    if (back) {
-        iQuit = true;
-        QuitPage->setActive(true);
-        invoke("QuitingTimer", 1.5f);
-    }
+    handleBackKeyQuit(*this, iQuit, QuitPage);
 }
 
 void OptionsAnim::QuitingTimer() {
