@@ -1,22 +1,11 @@
 #include "platform/physics/PlaneCollider.h"
 
+#include "platform/physics/ColliderCommon.h"
+
 namespace tv {
 
-void PlaneCollider::describe(Schema<PlaneCollider>& s) {
-    s.field("isTrigger", &PlaneCollider::isTrigger)
-        .field("layer", &PlaneCollider::layer)
-        .field("friction", &PlaneCollider::friction)
-        .field("bounciness", &PlaneCollider::bounciness);
-}
+void PlaneCollider::describe(Schema<PlaneCollider>& s) { describeColliderCommon(s); }
 
-ColliderShape PlaneCollider::shape() const {
-    ColliderShape s;
-    s.kind = ColliderKind::Plane;
-    s.isTrigger = isTrigger;
-    s.friction = friction;
-    s.bounciness = bounciness;
-    s.layer = &layer;
-    return s;
-}
+ColliderShape PlaneCollider::shape() const { return commonShape(*this, ColliderKind::Plane); }
 
 }  // namespace tv
