@@ -196,7 +196,7 @@ def enemies():
     # Self-driving patrols between their start and an end point.
     for i, (sx, sz, ex, ez) in enumerate([(-116, -180, -116, -130), (124, 100, 124, 176),
                                           (-176, 44, -136, 44), (160, -44, 190, -44),
-                                          (-36, 150, -36, 176), (160, 124, 185, 124)]):
+                                          (176, 140, 176, 176), (160, 124, 185, 124)]):
         routes.append(obj("PatrolEnd%d" % (i + 1), (ex, 0, ez)))
         foe("EnemyCar", (sx, 0, sz), (0, 0, 0), [
             {"type": "CarDriving", "mt_endPoint": "/Routes/PatrolEnd%d" % (i + 1),
@@ -247,21 +247,26 @@ def enemies():
 
 def player():
     sx, sy, sz = START
+    # The robot stands 4.6 tall (its model at 0.75): the view sits 5 above
+    # and 13 behind it, and the robot must not fill the screen.
+    k = 0.75
     robot = obj("WalkingRobot", (sx, sy, sz), (0, 180, 0), tag="PlayerRobot", comps=[
         {"type": "RigidBody", "mass": 80, "layer": "Player", "freezeRotation": True},
-        {"type": "CapsuleCollider", "radius": 1.3, "height": 6.2, "center": [0, 3.1, 0],
+        {"type": "CapsuleCollider", "radius": 1.0, "height": 4.7, "center": [0, 2.35, 0],
          "friction": 0},
         {"type": "ThirdPersonCharacter", "moveSpeed": 9, "turnSpeed": 540, "jumpHeight": 3},
         {"type": "ThridPersonInput", "LeftJoystick": "/HUD/RoboWalkUI/Stick",
          "TouchField": "/HUD/RoboWalkUI/DragArea", "PlayerFollowcam": "/Player/WalkRobotCamera"},
         {"type": "CharacterController"},
-        {"type": "Animation", "clips": ["Walking", "Idle"], "playOnStart": "Idle"},
-    ], children=M.robot_parts() + [
-        obj("Muzzle1", (1.67, 3.05, 2.2), (-3, 180, 0)),
-        obj("Muzzle2", (-1.67, 3.05, 2.2), (-3, 180, 0)),
-        obj("MissilePoint", (0, 5.0, 1.0), (2, 0, 0)),
+    ], children=[
+        obj("Body", scale=(k, k, k), comps=[
+            {"type": "Animation", "clips": ["Walking", "Idle"], "playOnStart": "Idle"}],
+            children=M.robot_parts()),
+        obj("Muzzle1", (1.67 * k, 3.05 * k, 2.2 * k), (-2, 180, 0)),
+        obj("Muzzle2", (-1.67 * k, 3.05 * k, 2.2 * k), (-2, 180, 0)),
+        obj("MissilePoint", (0, 5.0 * k, 1.0), (2, 0, 0)),
     ])
-    robot_anim = obj("WalkingRobotAnim", (sx, sy, sz), (0, 180, 0), active=False,
+    robot_anim = obj("WalkingRobotAnim", (sx, sy, sz), (0, 180, 0), (k, k, k), active=False,
                      template="RobotBody", comps=[
                          {"type": "Animation", "clips": ["RoboOut", "RoboIn"]},
                          {"type": "NewSpeedAnim"}])
@@ -511,7 +516,7 @@ def scene():
                 "EnemyBullet:PlayerProjectile"]},
             {"type": "VehicleInstantiate", "SkelvanePrefab": "SkelvaneEnemy",
              "DunmoorPrefab": "DunmoorEnemy"}]),
-        obj("Sun", (0, 100, 0), (50, -30, 0), comps=[
+        obj("Sun", (0, 100, 0), (50, 150, 0), comps=[
             {"type": "Light", "ambient": 0.42, "fogColor": [0.72, 0.82, 0.94, 1],
              "fogStart": 220, "fogEnd": 700}]),
         player(),

@@ -13,13 +13,14 @@ GREYB = (0.4, 0.42, 0.48, 1)
 DARKTXT = (0.08, 0.06, 0.02, 1)
 
 
-def camera(pos, rot, fov=55, bg=(0.55, 0.72, 0.9, 1)):
+def camera(pos, rot, fov=55, bg=(0.55, 0.72, 0.9, 1), comps=None):
     return obj("Main Camera", pos, rot, tag="MainCamera",
-               comps=[{"type": "Camera", "fieldOfView": fov, "background": list(bg)}])
+               comps=[{"type": "Camera", "fieldOfView": fov, "background": list(bg)}] +
+               (comps or []))
 
 
-def sun():
-    return obj("Sun", (0, 50, 0), (50, -30, 0), comps=[{"type": "Light", "ambient": 0.45}])
+def sun(yaw=-30):
+    return obj("Sun", (0, 50, 0), (50, yaw, 0), comps=[{"type": "Light", "ambient": 0.45}])
 
 
 def ground(size=300, color=(0.32, 0.55, 0.28, 1), pos=(0, 0, 0)):
@@ -125,21 +126,24 @@ def menu():
     ]
     ui += main
     # The fifteen-card strip: card N is in view when the strip is at x = -1000 (N - 1).
-    ui.append(obj("CardBack", (640, 370), comps=[image((560, 360), (0, 0, 0, 0.0), "rect",
-                                                        raycast=False)]))
-    ui.append(obj("Levels", children=[level_card(i) for i in range(1, 16)]))
+    # The card strip, shown by PLAY: a dim backdrop (which also keeps taps
+    # off the main buttons), the arrows, then the cards above them.
     ui.append(obj("LvlSelArrows", children=[
+        obj("Dim", (640, 360), comps=[image((1280, 720), (0.03, 0.05, 0.1, 0.86), "rect")]),
+        label("Hint", (640, 585), "choose a level", 34, color=(1, 0.9, 0.5, 1)),
         button("PrevArrow", (250, 370), (110, 110), (1, 1, 1, 0.9), "<", 60, shape="circle",
                label_color=DARKTXT,
                click=bind("/MenuLogic", "NewMenuButtonActions", "LvlSelPrevArrow")),
         button("NextArrow", (1030, 370), (110, 110), (1, 1, 1, 0.9), ">", 60, shape="circle",
                label_color=DARKTXT,
                click=bind("/MenuLogic", "NewMenuButtonActions", "LvlSelNextArrow")),
-        label("Hint", (640, 540), "choose a level", 30),
-        button("CloseStrip", (1030, 540), (70, 70), (0.3, 0.3, 0.35, 0.9), "X", 34,
+        button("CloseStrip", (1030, 585), (70, 70), (0.75, 0.15, 0.12, 0.95), "X", 34,
                shape="circle", click=bind("/MenuLogic", "NewMenuButtonActions",
                                           "RightCloseButton")),
+        label("Tip", (640, 150), "locked cards open as you complete levels", 22,
+              color=(0.8, 0.85, 1, 0.8)),
     ]))
+    ui.append(obj("Levels", children=[level_card(i) for i in range(1, 16)]))
     ui.append(obj("RightPopup", (960, 360), comps=[image((560, 540), PANEL, "round")],
                   children=[
         button("Close", (240, 230, 0), (64, 64), (0.75, 0.15, 0.12, 1), "X", 32, shape="circle",
@@ -299,11 +303,11 @@ def level_selection():
                 obj("Stars", (0, -48, 0), comps=[text("LEVEL", (150, 30), 20,
                                                       (1, 0.9, 0.6, 1))])]
         if n >= 2:
-            kids.append(obj("Lock", comps=[image((170, 150), (0.04, 0.04, 0.07, 0.8), "round")],
-                            children=[obj("Padlock", (0, 0, 0), comps=[
-                                image((50, 44), (0.8, 0.8, 0.85, 1), "round", raycast=False)]),
-                                obj("Shackle", (0, 30, 0), comps=[
-                                    image((34, 30), (0.8, 0.8, 0.85, 1), "circle",
+            kids.append(obj("Lock", comps=[image((170, 150), (0.04, 0.04, 0.07, 0.6), "round")],
+                            children=[obj("Shackle", (52, 52, 0), comps=[
+                                image((30, 28), (0.85, 0.85, 0.9, 1), "circle", raycast=False)]),
+                                obj("Padlock", (52, 38, 0), comps=[
+                                    image((42, 34), (0.85, 0.85, 0.9, 1), "round",
                                           raycast=False)])]))
             locks.append("/Canvas/Levels/Level%d/Lock" % n)
         col = [(0.85, 0.25, 0.15, 1), (0.95, 0.6, 0.1, 1), (0.2, 0.55, 0.9, 1),
@@ -323,14 +327,16 @@ def level_selection():
                click=bind("/SelectLogic", "Levelbtns", "Home")),
         button("More", (1160, 70), (190, 70), BLUEB, "MORE", 30,
                click=bind("/SelectLogic", "Levelbtns", "More")),
-        label("Hint", (640, 130), "drag across the screen to turn the robot", 20,
+        label("Hint", (640, 130), "move across the screen to swing the view", 20,
               color=(1, 1, 1, 0.6)),
     ]
     return {"objects": [
-        camera((0, 5, 14), (8, 180, 0)), sun(), ground(200),
-        obj("Showcase", (0, 0, 0), (0, 180, 0), children=M.robot_parts()),
-        obj("ShowcaseCamera", comps=[{"type": "NewMouseRotateCamera",
-                                      "target": "/Showcase", "rotateSpeed": 0.5}]),
+        # Moving the pointer turns the robot on show, and the view swings round
+        # with it.
+        camera((0, 5, 14), (8, 180, 0), comps=[{"type": "NewMouseRotateCamera",
+                                                  "target": "/Showcase", "rotateSpeed": 0.5}]),
+        sun(160), ground(200),
+        obj("Showcase", (0, 0, 0), (0, 0, 0), children=M.robot_parts()),
         obj("SelectLogic", comps=[
             {"type": "Levelbtns"},
             {"type": "levellocksnew", "Locks": locks},
@@ -373,7 +379,7 @@ def options():
 
 def end_screen(win):
     kids = M.robot_parts() if win else M.robot_parts(main=M.GREY, second=M.DARK, trim=M.GREY)
-    hero = obj("Hero", (0, 0, 0), (0, 200, 0), children=kids)
+    hero = obj("Hero", (0, 0, 0), (0, 25, 0), children=kids)
     if win:
         ui = [
             title("tittle", (640, 600), "LEVEL COMPLETE!", 72, (0.4, 1, 0.45, 1),
@@ -402,7 +408,7 @@ def end_screen(win):
         logic = {"type": "LevelFail", "tittle": "/Canvas/tittle", "more": "/Canvas/More",
                  "home": "/Canvas/Home", "retry": "/Canvas/Retry"}
     objs = [camera((0, 4.5, 13), (6, 180, 0), bg=(0.5, 0.7, 0.9, 1) if win else
-                   (0.35, 0.35, 0.42, 1)), sun(), ground(200), hero,
+                   (0.35, 0.35, 0.42, 1)), sun(160), ground(200), hero,
             obj("EndLogic", comps=[logic])]
     if win:
         objs.append(obj("Orbit", comps=[{"type": "CameraRotateWithSwipe",

@@ -63,6 +63,14 @@ struct GameContent : EngineFixture {
     }
 };
 
+// The clip player on an object or, for a form whose model is a child, below it.
+tv::Animation* animationOf(const tv::Object& o) {
+    if (auto* a = o.get<tv::Animation>()) return a;
+    for (const tv::Object* c : o.children())
+        if (auto* a = animationOf(*c)) return a;
+    return nullptr;
+}
+
 std::string joined(const std::vector<std::string>& lines) {
     std::string s;
     for (auto& l : lines) s += l + "\n";
@@ -162,7 +170,7 @@ TEST(MainLevelContent, CarriesEveryNameTagAndClip) {
                                                     {"WalkingRobot", {"Walking", "Idle"}}}) {
         auto objs = f.named(c.object);
         ASSERT_EQ(objs.size(), 1u) << c.object;
-        auto* anim = objs[0]->get<tv::Animation>();
+        auto* anim = animationOf(*objs[0]);
         ASSERT_NE(anim, nullptr) << c.object;
         for (auto& clip : c.clips) EXPECT_TRUE(anim->hasClip(clip)) << c.object << " " << clip;
     }

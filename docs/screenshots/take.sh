@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots with the game itself (window mode, in an
+# off-screen window): bash docs/screenshots/take.sh [torvane binary]
+set -eu
+HERE=$(cd "$(dirname "$0")" && pwd)
+BIN=${1:-$HERE/../../build/torvane}
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
+export TORVANE_CONTENT=$HERE/../../content
+shot() {  # NAME SECONDS SCRIPT ARGS...
+  local name=$1 secs=$2 script=$3; shift 3
+  printf '%b' "$script" > "$WORK/script.txt"
+  rm -f "$WORK/prefs.sqlite"
+  "$BIN" --store "$WORK/prefs.sqlite" --log "$WORK/log.txt" --seconds "$secs" \
+    --script "$WORK/script.txt" --screenshot "$HERE/$name.png" "$@"
+}
+shot menu 2.2 ''                                  --scene Menu
+shot menu-levels 2.5 '1.0 press PlayButton\n'      --scene Menu --set TotalLevelsUnlocked=3
+shot level-selection 2.5 ''                       --scene LevelSelection --set TotalLevelsUnlocked=12
+shot robot 2.3 '1.0 down FireBtn\n1.9 up FireBtn\n'               --scene MainLevel --set Loaded=3 --set CurrentLevel=1
+shot bus 5.0 '1.0 press BusBtn\n3.0 down Accelerate\n' --scene MainLevel --set Loaded=3 --set CurrentLevel=1
+shot craft 7.0 '1.0 press FlyBtn\n3.0 down Up\n5.5 up Up\n3.0 axis Vertical 1\n' --scene MainLevel --set Loaded=3 --set CurrentLevel=1
+shot complete 2.0 ''                              --scene Complete --set CurrentLevel=1
