@@ -237,8 +237,8 @@ def menu():
 
 def menu1():
     ui = [
-        title("Title", (640, 600), "TORVANE", 96, sub="home"),
-        obj("Radar", (160, 520), children=[
+        title("Title", (640, 630), "TORVANE", 84, sub="home"),
+        obj("Radar", (1130, 630), children=[
             obj("Frame", comps=[image((240, 150), (0.05, 0.1, 0.15, 0.85), "round",
                                       raycast=False)]),
             obj("NumbersBg", (-40, 0, 0), comps=[text("0 1 1 0 1 0 0 1 1 0 1 1 0 1", (400, 40), 24,
@@ -252,18 +252,18 @@ def menu1():
             obj("Icon2", (-20, -40, 0), comps=[image((36, 36), (0.3, 0.7, 1, 1), "rect",
                                                      raycast=False)]),
         ]),
-        button("Play", (640, 330), (340, 110), GREEN, "PLAY", 52,
+        button("Play", (230, 430), (320, 100), GREEN, "PLAY", 50,
                click=bind("/HomeLogic", "MenuAnims", "Playbtn")),
-        button("Options", (640, 200), (300, 76), GREYB, "OPTIONS", 32,
+        button("Options", (230, 310), (300, 76), GREYB, "OPTIONS", 32,
                click=bind("/HomeLogic", "ButtonActions", "Options")),
-        button("MoreGames", (460, 90), (260, 66), BLUEB, "MORE GAMES", 26,
+        button("MoreGames", (230, 210), (300, 66), BLUEB, "MORE GAMES", 26,
                click=bind("/HomeLogic", "ButtonActions", "MoreGames")),
-        button("About", (820, 90), (260, 66), BLUEB, "ABOUT", 26,
+        button("About", (230, 120), (300, 66), BLUEB, "ABOUT", 26,
                click=bind("/HomeLogic", "ButtonActions", "About")),
         # A test flight: steer the flying bus with the stick, drag to look round it.
-        obj("FlyDrag", (1040, 420), comps=[image((420, 300), (1, 1, 1, 0.06), "round"),
+        obj("FlyDrag", (820, 330), comps=[image((560, 380), (1, 1, 1, 0.05), "round"),
                                            {"type": "FixedTouchField"}],
-            children=[label("Hint", (0, -130, 0), "drag: look round the flying bus", 18,
+            children=[label("Hint", (0, -170, 0), "drag here to look round the flying bus", 18,
                             size=(400, 24), color=(1, 1, 1, 0.6))]),
         obj("FlyStick", (1120, 140), comps=[image((170, 170), (1, 1, 1, 0.3), "circle"),
                                             {"type": "Joystick", "radius": 70}],
@@ -354,7 +354,7 @@ def options():
                click=bind("/OptionsLogic", "ButtonActions", "Home")),
         button("MusicBtn", (640, 370), (380, 80), GREEN, None,
                click=bind("/OptionsLogic", "ButtonActions", "Music"),
-               children=[obj("MusicText", comps=[text("Music", (360, 60), 32)])]),
+               children=[obj("MusicText", comps=[text("MUSIC ON / OFF", (360, 60), 30)])]),
         button("MoreBtn", (640, 270), (380, 80), BLUEB, "MORE GAMES", 30,
                click=bind("/OptionsLogic", "ButtonActions", "MoreGames")),
         label("DriveLabel", (640, 185), "bus controls:", 24, color=(0.85, 0.88, 1, 1)),
