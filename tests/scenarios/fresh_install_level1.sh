@@ -3,7 +3,7 @@
 # at the convoy ahead until 2000 points are reached; the completion screen
 # unlocks level 2.
 source "$(dirname "$0")/lib/common.sh" "$@"
-play '1.5 press PlayButton\n2.0 press Level1\n3.0 down FireBtn\n5.0 up FireBtn\n' \
+play '1.5 press PlayButton\n2.0 press Level1\n3.0 down FireBtn\n4.6 up FireBtn\n' \
   --seconds 11
 expect_scenes "Boot Menu Loading MainLevel MainLevel Complete"
 expect_no_engine_errors
