@@ -462,9 +462,9 @@ def hud():
                extra=[{"type": "VirtualButton", "buttonName": "Accelerate"}]),
         button("Brake", (690, 80), (110, 110), (0.75, 0.2, 0.15, 0.85), "BRAKE", 22,
                extra=[{"type": "VirtualButton", "buttonName": "Brake"}]),
-        label("LiftLabel", (80, 520), "LIFT", 18, size=(80, 24)),
-        obj("BusHeight", (80, 420), (0, 0, 90), comps=[
-            image((170, 22), (1, 0.8, 0.1, 0.8), "round"),
+        label("LiftLabel", (190, 372), "LIFT THE BUS", 18, size=(160, 24)),
+        obj("BusHeight", (190, 340), comps=[
+            image((200, 22), (1, 0.8, 0.1, 0.8), "round"),
             {"type": "Slider", "minValue": 0, "maxValue": 2.5, "value": 0,
              "onValueChanged": bind("/HUD/Mobile_UI/BusHeight", "SliderToMoveBus", "Slider")},
             {"type": "SliderToMoveBus", "bg": "/HUD/Mobile_UI/BusHeight",
