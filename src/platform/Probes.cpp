@@ -39,6 +39,10 @@ void InputProbe::describe(Schema<InputProbe>& s) {
         .op("SetResolution", &InputProbe::SetResolution);
 }
 
+void InputProbe::start() {
+    log().write("probe: started");
+}
+
 void InputProbe::update() {
     Input& in = input();
     int h = static_cast<int>(std::lround(in.virtualAxis("Horizontal") * 10));

@@ -3,7 +3,8 @@
 //
 //   LogOnClick  op "Log" writes its `line` to the log; bind a button's
 //               onClick to it.
-//   InputProbe  each frame writes what changed, one line each:
+//   InputProbe  writes "probe: started" before its first frame, then each
+//               frame what changed, one line each:
 //                 "probe: Horizontal=0.5 Vertical=-1.0" (virtual axes,
 //                   rounded to tenths),
 //                 "probe: Jump held" / "probe: Jump released" (the virtual
@@ -36,6 +37,7 @@ class LogOnClick : public Component {
 class InputProbe : public Component {
   public:
     static void describe(Schema<InputProbe>& s);
+    void start() override;
     void update() override;
     void SetVolume(float volume);
     void Play(std::string sound);

@@ -9,6 +9,21 @@ namespace tv {
 
 bool GameWindow::open(const WindowOptions& o, std::string& error, bool& noDisplay) {
     noDisplay = false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool driverAsked = asked && *asked;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // A Linux desktop names its display in the environment; without one,
+    // probing SDL's drivers only prints their complaints.
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (!driverAsked && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        error = "no display";
+        noDisplay = true;
+        return false;
+    }
+#endif
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
@@ -16,9 +31,8 @@ bool GameWindow::open(const WindowOptions& o, std::string& error, bool& noDispla
         return false;
     }
     ownsVideo_ = true;
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
     std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if ((!asked || !*asked) && (driver == "offscreen" || driver == "dummy")) {
+    if (!driverAsked && (driver == "offscreen" || driver == "dummy")) {
         error = "no display";
         noDisplay = true;
         close();

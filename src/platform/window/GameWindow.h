@@ -24,8 +24,9 @@ class GameWindow {
     GameWindow& operator=(const GameWindow&) = delete;
 
     // Opens the window with a current context. On failure gives a reason;
-    // `noDisplay` tells that there was no display at all (SDL found none,
-    // or fell back to its off-screen driver without being asked to).
+    // `noDisplay` tells that there was no display at all: none named in
+    // the environment (Linux), none SDL could reach, or only SDL's
+    // off-screen driver without SDL_VIDEODRIVER asking for it.
     bool open(const WindowOptions& options, std::string& error, bool& noDisplay);
     void close();
     bool isOpen() const { return window_ != nullptr; }

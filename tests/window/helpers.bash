@@ -1,0 +1,39 @@
+# Shared by the window tests (sourced, not run): a work folder, failure
+# reports with the end of the log, and waiting for log lines.
+# Expects BIN (the torvane binary) and SRC (the source tree) to be set.
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+WORK=${WORK:-$(mktemp -d)}
+LOG=$WORK/log.txt
+cleanup_work() { [ -n "${KEEP_WORK:-}" ] || rm -rf "$WORK"; }
+fail() {
+  echo "FAIL: $*"
+  if [ -f "$LOG" ]; then echo "--- end of the game's log:"; tail -n 40 "$LOG"; fi
+  exit 1
+}
+# In sanitizer builds the leak checker stays off for the window: the GL
+# driver that SDL loads and unloads leaves allocations behind in code that
+# is gone by the time leaks are reported, so they cannot be told apart from
+# the game's (the headless tests check the engine for leaks). Memory errors
+# and undefined behaviour are still caught.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# Count of log lines equal to $1.
+count_line() {
+  local n
+  n=$(grep -cxF -- "$1" "$LOG" 2> /dev/null)
+  echo "${n:-0}"
+}
+# wait_line LINE [COUNT] [SECONDS]: until LINE is in the log COUNT times.
+wait_line() {
+  local line=$1 want=${2:-1} limit=${3:-60} t=0
+  while [ "$(count_line "$line")" -lt "$want" ]; do
+    if [ -n "${PID:-}" ] && ! kill -0 "$PID" 2>/dev/null; then
+      fail "the game ended while waiting for '$line'"
+    fi
+    sleep 0.2
+    t=$((t + 1))
+    [ $t -ge $((limit * 5)) ] && fail "no '$line' (x$want) in the log after ${limit}s"
+  done
+}
+pixels() { python3 "$HERE/pixels.py" "$@"; }
+# The content the binary plays is the source tree's.
+export TORVANE_CONTENT=${TORVANE_CONTENT:-$SRC/content}
