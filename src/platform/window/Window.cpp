@@ -112,9 +112,10 @@ int runWindow(Engine& engine, Runner& runner) {
     auto refreshLayout = [&] {
         window.windowSize(layout.windowW, layout.windowH);
         window.drawableSize(layout.drawableW, layout.drawableH);
-        if (!resolutionAsked) {
-            screen.width = std::max(1, layout.drawableW);
-            screen.height = std::max(1, layout.drawableH);
+        // A minimised window has no surface: the game keeps its last size.
+        if (!resolutionAsked && layout.drawableW > 0 && layout.drawableH > 0) {
+            screen.width = layout.drawableW;
+            screen.height = layout.drawableH;
         }
         screen.fullScreen = window.fullscreen();
         layout.targetW = screen.width;
