@@ -46,8 +46,10 @@ for i in $(seq 1 300); do
   kill -0 $PID 2>/dev/null || fail "the game ended before its window showed: $(cat "$WORK/stderr.txt")"
   sleep 0.2
 done
-xdotool search --name '^Torvane$' > /dev/null 2>&1 || fail "no window named Torvane"
+W=$(xdotool search --name '^Torvane$' 2> /dev/null | head -1)
+[ -n "$W" ] || fail "no window named Torvane"
 wait_line "probe: started"
+xdotool windowfocus --sync "$W"
 sleep 0.5
 
 # A click on a button runs the operation bound to it.

@@ -11,8 +11,11 @@ std::uint8_t unorm(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
+// For unit normals, a plain conversion is exact enough and much faster
+// than rounding calls, once per vertex.
 std::int8_t snorm(float v) {
-    return static_cast<std::int8_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 127));
+    v = std::clamp(v, -1.0f, 1.0f) * 127.0f;
+    return static_cast<std::int8_t>(v + (v >= 0 ? 0.5f : -0.5f));
 }
 
 }  // namespace
@@ -39,12 +42,14 @@ void WorldMesh::add(const MeshData& mesh, const ModelInstance& in, bool mirrored
         vertices.push_back(
             {px, py, pz, snorm(nx * k), snorm(ny * k), snorm(nz * k), emissive, r, g, b, a});
     }
-    indices.reserve(indices.size() + mesh.indices.size());
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        std::uint32_t i0 = base + mesh.indices[i], i1 = base + mesh.indices[i + 1],
-                      i2 = base + mesh.indices[i + 2];
-        if (mirrored) std::swap(i1, i2);
-        indices.insert(indices.end(), {i0, i1, i2});
+    const size_t first = indices.size();
+    indices.resize(first + mesh.indices.size());
+    std::uint32_t* out = indices.data() + first;
+    const int second = mirrored ? 2 : 1, third = mirrored ? 1 : 2;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3, out += 3) {
+        out[0] = base + mesh.indices[i];
+        out[second] = base + mesh.indices[i + 1];
+        out[third] = base + mesh.indices[i + 2];
     }
 }
 
