@@ -10,6 +10,11 @@ for tool in xvfb-run xdotool; do
   command -v $tool > /dev/null || { echo "SKIP: $tool not installed"; echo "0 passed, 0 failed"; exit 0; }
 done
 PIXELS="$SRC/tests/window/pixels.py"
+# As in the window tests: no leak check for the window, whose GL driver is
+# loaded and unloaded by SDL and leaves allocations in code that is gone by
+# the time leaks are reported. Memory errors and undefined behaviour still
+# stop the run; the headless scenarios check the game itself for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # Canvas pixels (origin bottom-left) to screen pixels (origin top-left) of
 # the 1280 x 720 window that Xvfb shows at 0,0.
