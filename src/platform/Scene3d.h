@@ -11,8 +11,11 @@ namespace tv {
 
 // A primitive shape of unit size, scaled by its object's scale:
 // "box" (1 x 1 x 1), "sphere" (diameter 1), "cylinder" (diameter 1,
-// height 1, along y), "capsule", "plane" (1 x 1 in x-z, facing +y),
-// "torus" (ring of diameter 1 in x-z, tube 0.2).
+// height 1, along y), "capsule" (diameter 1, height 2 with its caps,
+// along y), "plane" (1 x 1 in x-z, facing +y), "torus" (ring of outer
+// diameter 1 in x-z, tube 0.2 thick). All are centred on the origin.
+// Effects (flashes, sparks, smoke) are the Flash and Particles components
+// of platform/Effects.h.
 class Model : public Component {
   public:
     static void describe(Schema<Model>& s);

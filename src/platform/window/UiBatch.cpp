@@ -26,7 +26,7 @@ int modeOf(const std::string& shape) {
     return 0;
 }
 
-// Unity-like dimming of a button that cannot be pressed.
+// How much a button that cannot be pressed is dimmed (and faded).
 constexpr Vec4 kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
 // Lines of `text` no wider than `width` (when width > 0): breaks at "\n"
