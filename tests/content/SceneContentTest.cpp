@@ -121,7 +121,9 @@ TEST_P(EveryScene, EveryButtonIsBoundToAnExistingOperation) {
         }
         if (auto* s = o->get<tv::Slider>()) check(*o, s->onValueChanged, "onValueChanged");
     }
-    if (GetParam() != "Loading" && GetParam() != "Boot") EXPECT_GT(buttons, 0);
+    if (GetParam() != "Loading" && GetParam() != "Boot") {
+        EXPECT_GT(buttons, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, EveryScene, testing::ValuesIn(kScenes),
