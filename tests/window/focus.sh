@@ -6,23 +6,8 @@
 set -u
 BIN=$1
 SRC=$2
-if [ "${3:-}" != "--inside" ]; then
-  if ! command -v xvfb-run > /dev/null; then
-    echo "SKIP: xvfb-run is not installed"
-    exit 0
-  fi
-  command -v xdotool > /dev/null || { echo "FAIL: xdotool is not installed (scripts/install-deps.sh)"; exit 1; }
-  export WORK=$(mktemp -d)
-  trap 'rm -rf "$WORK"' EXIT
-  for attempt in 1 2 3; do
-    xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$BIN" "$SRC" --inside
-    status=$?
-    [ -f "$WORK/started" ] && exit $status
-    sleep $((attempt * 2))
-  done
-  echo "FAIL: Xvfb did not start"
-  exit 1
-fi
+. "$(dirname "$0")/xvfb.bash"
+xvfb_reexec "$0" "$BIN" "$SRC" "${3:-}"
 
 export TORVANE_CONTENT=$WORK/content
 . "$(dirname "$0")/helpers.bash"
