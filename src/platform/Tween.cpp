@@ -76,46 +76,46 @@ TweenRequest& TweenRequest::ease(std::string_view name) {
 
 TweenRequest Tweens::make(ObjectRef o, TweenKind kind, TweenMode mode, Vec3 v, std::uint8_t axes) {
     o.get();  // a missing object fails the request here, at the caller's step
-    TweenSpec spec;
-    spec.kind = kind;
-    spec.mode = mode;
-    spec.value = v;
-    spec.axes = axes;
-    return TweenRequest(*this, o, spec);
+    TweenSpec params;
+    params.kind = kind;
+    params.mode = mode;
+    params.value = v;
+    params.axes = axes;
+    return TweenRequest(*this, o, params);
 }
 
-void Tweens::submit(ObjectRef ref, const TweenSpec& spec) {
+void Tweens::submit(ObjectRef ref, const TweenSpec& params) {
     Object& o = ref.get();
-    EaseFn ease = easeByName(spec.ease);
+    EaseFn ease = easeByName(params.ease);
     if (!ease) {
-        engine_.log().engine("unknown tween curve '" + spec.ease + "' on " + o.path() +
+        engine_.log().engine("unknown tween curve '" + params.ease + "' on " + o.path() +
                              ", using linear");
         ease = easeByName("linear");
     }
     auto it = std::find_if(active_.begin(), active_.end(), [&](const Active& a) {
-        return a.object == o.handle() && a.spec.kind == spec.kind;
+        return a.object == o.handle() && a.params.kind == params.kind;
     });
     if (it != active_.end()) {
-        if (it->spec == spec) return;  // the same request again: dropped
-        active_.erase(it);             // replaced from where it stands
+        if (it->params == params) return;  // the same request again: dropped
+        active_.erase(it);                 // replaced from where it stands
     }
     Active a;
     a.object = o.handle();
-    a.spec = spec;
+    a.params = params;
     a.ease = ease;
-    if (spec.mode == TweenMode::From) {
+    if (params.mode == TweenMode::From) {
         // Jump to the start now; return to where it stood after the delay.
-        Vec3 now = currentValue(o, spec);
+        Vec3 now = currentValue(o, params);
         a.end = now;
-        a.start = masked(now, spec.value, spec.axes);
-        setValue(o, spec, a.start);
+        a.start = masked(now, params.value, params.axes);
+        setValue(o, params, a.start);
     }
     active_.push_back(a);
 }
 
 void Tweens::begin(Active& a, Object& o) {
     a.begun = true;
-    const TweenSpec& s = a.spec;
+    const TweenSpec& s = a.params;
     if (s.mode == TweenMode::From) return;  // start and end taken at the request
     if (s.kind == TweenKind::Rotate) {
         a.startRot = s.local ? o.localRotation() : o.rotation();
@@ -137,7 +137,7 @@ void Tweens::begin(Active& a, Object& o) {
 }
 
 void Tweens::apply(Active& a, Object& o, float k, bool last) {
-    const TweenSpec& s = a.spec;
+    const TweenSpec& s = a.params;
     if (s.kind == TweenKind::Rotate) {
         Quat q;
         if (s.mode == TweenMode::By) {
@@ -168,14 +168,14 @@ void Tweens::advance(float dt) {
             continue;
         }
         a.elapsed += dt;
-        if (a.elapsed < a.spec.delay - 1e-5f) {
+        if (a.elapsed < a.params.delay - 1e-5f) {
             ++i;
             continue;
         }
         if (!a.begun) begin(a, *o);
-        float run = a.elapsed - a.spec.delay;
-        bool done = run >= a.spec.duration - 1e-5f;  // frame times add up with rounding
-        float t = a.spec.duration > 0 ? std::min(run / a.spec.duration, 1.0f) : 1.0f;
+        float run = a.elapsed - a.params.delay;
+        bool done = run >= a.params.duration - 1e-5f;  // frame times add up with rounding
+        float t = a.params.duration > 0 ? std::min(run / a.params.duration, 1.0f) : 1.0f;
         apply(a, *o, done ? 1.0f : a.ease(t), done);
         if (done)
             active_.erase(active_.begin() + static_cast<long>(i));
@@ -190,7 +190,7 @@ void Tweens::cancel(Handle object) {
 
 const TweenSpec* Tweens::running(ObjectRef o, TweenKind kind) const {
     for (auto& a : active_)
-        if (a.object == o.handle() && a.spec.kind == kind) return &a.spec;
+        if (a.object == o.handle() && a.params.kind == kind) return &a.params;
     return nullptr;
 }
 

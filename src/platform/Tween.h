@@ -62,8 +62,8 @@ class Tweens;
 // (at the end of the statement), after the chained settings.
 class TweenRequest {
   public:
-    TweenRequest(Tweens& tweens, ObjectRef object, TweenSpec spec)
-        : tweens_(&tweens), object_(object), spec_(std::move(spec)) {}
+    TweenRequest(Tweens& tweens, ObjectRef object, TweenSpec params)
+        : tweens_(&tweens), object_(object), spec_(std::move(params)) {}
     TweenRequest(TweenRequest&& o) noexcept
         : tweens_(std::exchange(o.tweens_, nullptr)),
           object_(o.object_),
@@ -123,7 +123,7 @@ class Tweens {
         return make(o, TweenKind::Fade, TweenMode::To, {opacity, 0, 0}, Axis::X);
     }
 
-    void submit(ObjectRef o, const TweenSpec& spec);
+    void submit(ObjectRef o, const TweenSpec& params);
     void advance(float dt);
     void cancel(Handle object);
     // The running tween of that kind, or nullptr.
@@ -134,7 +134,7 @@ class Tweens {
   private:
     struct Active {
         Handle object;
-        TweenSpec spec;
+        TweenSpec params;
         EaseFn ease = nullptr;
         float elapsed = 0;
         bool begun = false;  // the delay has passed and the start is taken
