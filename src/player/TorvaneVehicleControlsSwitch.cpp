@@ -1,5 +1,7 @@
 #include "player/TorvaneVehicleControlsSwitch.h"
 
+#include <initializer_list>
+
 #include "platform/Animation.h"
 #include "platform/Log.h"
 #include "platform/Store.h"
@@ -11,11 +13,11 @@ tv::Ref<TorvaneVehicleControlsSwitch> TorvaneVehicleControlsSwitch::Instance;
 
 namespace {
 
-void show(tv::ObjectRef o) {
-    o->setActive(true);
+void show(std::initializer_list<tv::ObjectRef> objects) {
+    for (const tv::ObjectRef& o : objects) o->setActive(true);
 }
-void hide(tv::ObjectRef o) {
-    o->setActive(false);
+void hide(std::initializer_list<tv::ObjectRef> objects) {
+    for (const tv::ObjectRef& o : objects) o->setActive(false);
 }
 // Place A at B: B's world position, then its world rotation.
 void placeAt(tv::ObjectRef a, tv::ObjectRef b) {
@@ -32,7 +34,37 @@ constexpr const char* kSequenceSteps[] = {
     "CalltoAircroft", "CalltoAircroftIn",     "RobotHalfAnim", "CalltoRobocontrolsIn",
 };
 
+// The six flight buttons: a press sets the button's flag to 1, a release to 0.
+struct FlightButton {
+    const char* press;
+    const char* release;
+    int TorvaneVehicleControlsSwitch::*held;
+};
+
 }  // namespace
+
+// What belongs to each form: its flag, object, model, muzzles and missile
+// point, its two clips, and where it lands. The cameras are switched in each
+// sequence's last step, in that step's own order.
+TorvaneVehicleControlsSwitch::FormParts TorvaneVehicleControlsSwitch::parts(Form form) {
+    // clang-format off
+    switch (form) {
+        case Form::Robot:
+            return {isRobotOn, WalkingRobot, WalkingRobotAnim,
+                    RobotBulletTransform1, RobotBulletTransform2, RobotMissilepoint,
+                    "RoboOut", "RoboIn", Pose::World, 0};
+        case Form::Bus:
+            return {isBusOn, Bus, BusAnim,
+                    BusBulletTransform1, BusBulletTransform2, BusMissilepoint,
+                    "BusOut", "BusIn", Pose::World, kLandingHeight};
+        case Form::Flight:
+            return {isHeliOn, Aircroftcontroller, AircroftcontrollerAnim,
+                    SpaceshipBullettransform1, SpaceshipBullettransform2, SpaceshipMissilepoint,
+                    "UfoOut", "UfoIn", Pose::Local, kLandingHeight};
+    }
+    // clang-format on
+    return parts(Form::Robot);
+}
 
 void TorvaneVehicleControlsSwitch::describe(tv::Schema<TorvaneVehicleControlsSwitch>& s) {
     using C = TorvaneVehicleControlsSwitch;
@@ -72,20 +104,20 @@ void TorvaneVehicleControlsSwitch::describe(tv::Schema<TorvaneVehicleControlsSwi
         .op("ShootBtn", &C::ShootBtn)
         .op("shooton", &C::shooton)
         .op("Shootoff", &C::Shootoff)
-        .op("CallFireReset", &C::CallFireReset)
-        .op("FlightUpMoveFunc", &C::FlightUpMoveFunc)
-        .op("FlightUpMoveStopFunc", &C::FlightUpMoveStopFunc)
-        .op("FlightDownMoveFunc", &C::FlightDownMoveFunc)
-        .op("FlightDownMoveStopFunc", &C::FlightDownMoveStopFunc)
-        .op("FlightFrontMoveFunc", &C::FlightFrontMoveFunc)
-        .op("FlightFrontMoveStopFunc", &C::FlightFrontMoveStopFunc)
-        .op("FlightBackMoveFunc", &C::FlightBackMoveFunc)
-        .op("FlightBackMoveStopFunc", &C::FlightBackMoveStopFunc)
-        .op("FlightRightMoveFunc", &C::FlightRightMoveFunc)
-        .op("FlightRightMoveStopFunc", &C::FlightRightMoveStopFunc)
-        .op("FlightLeftMoveFunc", &C::FlightLeftMoveFunc)
-        .op("FlightLeftMoveStopFunc", &C::FlightLeftMoveStopFunc)
-        .op("HalfAnim", &C::HalfAnim)
+        .op("CallFireReset", &C::CallFireReset);
+    const FlightButton flightButtons[] = {
+        {"FlightUpMoveFunc", "FlightUpMoveStopFunc", &C::FlightUpMove},
+        {"FlightDownMoveFunc", "FlightDownMoveStopFunc", &C::FlightDownMove},
+        {"FlightFrontMoveFunc", "FlightFrontMoveStopFunc", &C::FlightFrontMove},
+        {"FlightBackMoveFunc", "FlightBackMoveStopFunc", &C::FlightBackMove},
+        {"FlightRightMoveFunc", "FlightRightMoveStopFunc", &C::FlightRightMove},
+        {"FlightLeftMoveFunc", "FlightLeftMoveStopFunc", &C::FlightLeftMove},
+    };
+    for (const FlightButton& b : flightButtons) {
+        s.opFn(b.press, [held = b.held](C& c) { c.*held = 1; });
+        s.opFn(b.release, [held = b.held](C& c) { c.*held = 0; });
+    }
+    s.op("HalfAnim", &C::HalfAnim)
         .op("CalltoBusnewControls", &C::CalltoBusnewControls)
         .op("CalltoBusnew", &C::CalltoBusnew)
         .op("AircroftHalfAnim", &C::AircroftHalfAnim)
@@ -107,17 +139,10 @@ void TorvaneVehicleControlsSwitch::awake() {
 
 // The level starts with the robot on foot: no sequence, no clip.
 void TorvaneVehicleControlsSwitch::start() {
-    show(WalkingRobot);
-    hide(Mobiledrag);
-    hide(Mobile_UI);
-    show(RoboWalkUI);
-    show(CommonUI);
-    hide(Up);
-    hide(down);
-    hide(Aircroftcontroller);
-    hide(Aircroftcamera);
-    hide(Bus);
-    hide(VehCamera);
+    show({WalkingRobot});
+    hide({Mobiledrag, Mobile_UI});
+    show({RoboWalkUI, CommonUI});
+    hide({Up, down, Aircroftcontroller, Aircroftcamera, Bus, VehCamera});
     isRobotOn = true;
 }
 
@@ -132,6 +157,11 @@ void TorvaneVehicleControlsSwitch::update() {
 }
 
 // --- transformations ---------------------------------------------------------------
+//
+// Each sequence: at the press the form objects go, the panels change and
+// the left form's model folds away where it stood; half a second later the
+// entering form's model unfolds on the same spot; then the models go, and
+// the new form, its camera and its panels come in where its model stood.
 
 // A sequence is running while one of its steps is still to come. A form
 // button pressed meanwhile is ignored, so two sequences never interleave
@@ -142,190 +172,150 @@ bool TorvaneVehicleControlsSwitch::transforming() const {
     return false;
 }
 
-// The form being left folds away as its model, where the form stood; the
-// entering form's model is put on the same spot for its turn.
-void TorvaneVehicleControlsSwitch::leaveForm(tv::ObjectRef form, tv::ObjectRef model,
-                                             const char* leavingClip, tv::ObjectRef enteringModel) {
-    placeAt(model, form);
-    show(model);
-    placeAt(enteringModel, model);
-    playClip(model, leavingClip);
+// The form being left is the one whose flag is still set, looked for as
+// the flying craft, the bus, the robot; its flag is cleared. Its model
+// folds away where the form stood, and the entering form's model is put on
+// the same spot for its turn. None is left before the level's set-up.
+std::optional<TorvaneVehicleControlsSwitch::Form> TorvaneVehicleControlsSwitch::leaveCurrentFormFor(
+    Form target) {
+    for (Form form : {Form::Flight, Form::Bus, Form::Robot}) {
+        FormParts from = parts(form);
+        if (form == target || !from.flag) continue;
+        from.flag = false;
+        placeAt(from.model, from.object);
+        show({from.model});
+        placeAt(parts(target).model, from.model);
+        playClip(from.model, from.leavingClip);
+        return form;
+    }
+    return std::nullopt;
+}
+
+// Half way: the entering form's model unfolds.
+void TorvaneVehicleControlsSwitch::bringInModel(Form target, const char* nextStep) {
+    FormParts to = parts(target);
+    show({to.model});
+    playClip(to.model, to.enteringClip);
+    invoke(nextStep, kHalfAnim);
+}
+
+// The new form takes its model's pose, raised by its landing height along
+// the vertical of the pose's frame.
+void TorvaneVehicleControlsSwitch::land(Form target) {
+    FormParts to = parts(target);
+    tv::Vec3 raise(0, to.landingHeight, 0);
+    if (to.landing == Pose::Local) {
+        to.object->setLocalPosition(to.model->localPosition() + raise);
+        to.object->setLocalRotation(to.model->localRotation());
+    } else {
+        to.object->setPosition(to.model->position() + raise);
+        to.object->setRotation(to.model->rotation());
+    }
 }
 
 void TorvaneVehicleControlsSwitch::BusBtn() {
     if (isBusOn || transforming()) return;
     isBusOn = true;
-    hide(Aircroftcontroller);
-    hide(WalkingRobot);
-    hide(Up);
-    hide(down);
-    hide(RoboWalkUI);
-    hide(CommonUI);
+    hide({Aircroftcontroller, WalkingRobot, Up, down, RoboWalkUI, CommonUI});
     log().write("Busbuttion....");
     log().write("Bus Heare");
-    if (isHeliOn) {
-        isHeliOn = false;
-        leaveForm(Aircroftcontroller, AircroftcontrollerAnim, "UfoOut", BusAnim);
-    } else if (isRobotOn) {
-        isRobotOn = false;
-        leaveForm(WalkingRobot, WalkingRobotAnim, "RoboOut", BusAnim);
-    } else {
-        return;
-    }
+    if (!leaveCurrentFormFor(Form::Bus)) return;
     invoke("HalfAnim", kHalfAnim);
 }
 
 void TorvaneVehicleControlsSwitch::HalfAnim() {
-    show(BusAnim);
-    playClip(BusAnim, "BusIn");
-    invoke("CalltoBusnewControls", kHalfAnim);
+    bringInModel(Form::Bus, "CalltoBusnewControls");
 }
 
 void TorvaneVehicleControlsSwitch::CalltoBusnewControls() {
-    hide(WalkingRobotAnim);
-    hide(AircroftcontrollerAnim);
+    hide({WalkingRobotAnim, AircroftcontrollerAnim});
     invoke("CalltoBusnew", kHalfAnim);
 }
 
 void TorvaneVehicleControlsSwitch::CalltoBusnew() {
-    hide(BusAnim);
-    show(Bus);
-    hide(WalkRobotCamera);
-    show(VehCamera);
-    hide(Aircroftcamera);
-    Bus->setPosition(BusAnim->position() + tv::Vec3(0, kLandingHeight, 0));
-    Bus->setRotation(BusAnim->rotation());
-    show(Mobiledrag);
-    show(Mobile_UI);
-    show(CommonUI);
-    show(CameraButton);
+    hide({BusAnim});
+    show({Bus});
+    hide({WalkRobotCamera});
+    show({VehCamera});
+    hide({Aircroftcamera});
+    land(Form::Bus);
+    show({Mobiledrag, Mobile_UI, CommonUI, CameraButton});
 }
 
 void TorvaneVehicleControlsSwitch::Spaceshipbtn() {
     if (isHeliOn || transforming()) return;
-    hide(Bus);
-    hide(Mobiledrag);
-    hide(Mobile_UI);
-    hide(WalkingRobot);
-    show(Up);
-    show(down);
-    hide(CommonUI);
-    hide(CameraButton);
-    hide(RoboWalkUI);
+    hide({Bus, Mobiledrag, Mobile_UI, WalkingRobot});
+    show({Up, down});
+    hide({CommonUI, CameraButton, RoboWalkUI});
     log().write("called here");
     isHeliOn = true;
-    if (isBusOn) {
-        isBusOn = false;
-        leaveForm(Bus, BusAnim, "BusOut", AircroftcontrollerAnim);
-        log().write(" Bus outcalled here");
-    } else if (isRobotOn) {
-        isRobotOn = false;
-        leaveForm(WalkingRobot, WalkingRobotAnim, "RoboOut", AircroftcontrollerAnim);
-    } else {
-        return;
-    }
+    std::optional<Form> left = leaveCurrentFormFor(Form::Flight);
+    if (!left) return;
+    if (*left == Form::Bus) log().write(" Bus outcalled here");
     invoke("AircroftHalfAnim", kHalfAnim);
 }
 
 void TorvaneVehicleControlsSwitch::AircroftHalfAnim() {
-    show(AircroftcontrollerAnim);
-    playClip(AircroftcontrollerAnim, "UfoIn");
-    invoke("CalltoAircroft", kHalfAnim);
+    bringInModel(Form::Flight, "CalltoAircroft");
 }
 
-// The craft takes its model's local pose (the two share a parent) while it
-// is still hidden.
+// The craft lands while it is still hidden.
 void TorvaneVehicleControlsSwitch::CalltoAircroft() {
-    hide(BusAnim);
-    hide(WalkingRobotAnim);
-    Aircroftcontroller->setLocalPosition(AircroftcontrollerAnim->localPosition() +
-                                         tv::Vec3(0, kLandingHeight, 0));
-    Aircroftcontroller->setLocalRotation(AircroftcontrollerAnim->localRotation());
+    hide({BusAnim, WalkingRobotAnim});
+    land(Form::Flight);
     invoke("CalltoAircroftIn", kHalfAnim);
 }
 
 void TorvaneVehicleControlsSwitch::CalltoAircroftIn() {
-    hide(VehCamera);
-    hide(WalkRobotCamera);
-    hide(AircroftcontrollerAnim);
-    show(Aircroftcamera);
-    show(Aircroftcontroller);
-    show(RoboWalkUI);
-    show(CommonUI);
+    hide({VehCamera, WalkRobotCamera, AircroftcontrollerAnim});
+    show({Aircroftcamera, Aircroftcontroller, RoboWalkUI, CommonUI});
 }
 
 // The shared panel and the stick stay as they are throughout.
 void TorvaneVehicleControlsSwitch::SwitchToRobo() {
     if (isRobotOn || transforming()) return;
     isRobotOn = true;
-    hide(Bus);
-    hide(Mobiledrag);
-    hide(Mobile_UI);
-    hide(Aircroftcontroller);
-    hide(CameraButton);
-    hide(Up);
-    hide(down);
-    if (isHeliOn) {
-        isHeliOn = false;
-        leaveForm(Aircroftcontroller, AircroftcontrollerAnim, "UfoOut", WalkingRobotAnim);
-    } else if (isBusOn) {
-        isBusOn = false;
-        leaveForm(Bus, BusAnim, "BusOut", WalkingRobotAnim);
-    } else {
-        return;
-    }
+    hide({Bus, Mobiledrag, Mobile_UI, Aircroftcontroller, CameraButton, Up, down});
+    if (!leaveCurrentFormFor(Form::Robot)) return;
     invoke("RobotHalfAnim", kHalfAnim);
 }
 
 void TorvaneVehicleControlsSwitch::RobotHalfAnim() {
-    show(WalkingRobotAnim);
-    playClip(WalkingRobotAnim, "RoboIn");
-    invoke("CalltoRobocontrolsIn", kHalfAnim);
+    bringInModel(Form::Robot, "CalltoRobocontrolsIn");
 }
 
 void TorvaneVehicleControlsSwitch::CalltoRobocontrolsIn() {
-    hide(BusAnim);
-    hide(AircroftcontrollerAnim);
-    hide(VehCamera);
-    hide(Aircroftcamera);
-    hide(WalkingRobotAnim);
-    show(WalkingRobot);
-    show(WalkRobotCamera);
-    show(CommonUI);
-    show(RoboWalkUI);
-    placeAt(WalkingRobot, WalkingRobotAnim);
+    hide({BusAnim, AircroftcontrollerAnim, VehCamera, Aircroftcamera, WalkingRobotAnim});
+    show({WalkingRobot, WalkRobotCamera, CommonUI, RoboWalkUI});
+    land(Form::Robot);
 }
 
 // --- weapons ---------------------------------------------------------------------
 
 // The robot's, else the flying craft's, else the bus's. During a sequence
 // the flags already name the form being entered.
-TorvaneVehicleControlsSwitch::Weapons TorvaneVehicleControlsSwitch::currentWeapons() const {
-    if (isRobotOn) return {RobotBulletTransform1, RobotBulletTransform2, RobotMissilepoint};
-    if (isHeliOn)
-        return {SpaceshipBullettransform1, SpaceshipBullettransform2, SpaceshipMissilepoint};
-    return {BusBulletTransform1, BusBulletTransform2, BusMissilepoint};
+TorvaneVehicleControlsSwitch::FormParts TorvaneVehicleControlsSwitch::currentForm() {
+    return parts(isRobotOn ? Form::Robot : isHeliOn ? Form::Flight : Form::Bus);
 }
 
 // One bullet from each muzzle: a volley per frame while fire is held.
 void TorvaneVehicleControlsSwitch::ShootBtn() {
-    Weapons w = currentWeapons();
-    launchProjectile(*this, BulletPrefab, *w.muzzle1, kBulletSpeed, kShotLifetime);
-    launchProjectile(*this, BulletPrefab, *w.muzzle2, kBulletSpeed, kShotLifetime);
+    FormParts form = currentForm();
+    launchProjectile(*this, BulletPrefab, *form.muzzle1, kBulletSpeed, kShotLifetime);
+    launchProjectile(*this, BulletPrefab, *form.muzzle2, kBulletSpeed, kShotLifetime);
 }
 
 // The launch itself does not test the reload: the hidden button does.
 void TorvaneVehicleControlsSwitch::Missilebtn() {
-    Weapons w = currentWeapons();
-    launchProjectile(*this, Missile, *w.missilePoint, kMissileSpeed, kShotLifetime);
-    show(missiledummy);
-    hide(misiileBtn);
+    launchProjectile(*this, Missile, *currentForm().missilePoint, kMissileSpeed, kShotLifetime);
+    show({missiledummy});
+    hide({misiileBtn});
     invoke("MissileDummyimage", kMissileReload);
 }
 
 void TorvaneVehicleControlsSwitch::MissileDummyimage() {
-    hide(missiledummy);
-    show(misiileBtn);
+    hide({missiledummy});
+    show({misiileBtn});
 }
 
 void TorvaneVehicleControlsSwitch::shooton() {
@@ -349,49 +339,12 @@ void TorvaneVehicleControlsSwitch::ResetMeshFire() {
 // --- flight buttons ------------------------------------------------------------------
 
 // Per frame, not per second, and whatever the form: a button still held
-// moves the hidden craft too.
+// moves the hidden craft too. The front, back, right and left buttons only
+// hold their flags: the stick already flies the craft forward, back and
+// round.
 void TorvaneVehicleControlsSwitch::climbAndDescend() {
     if (FlightUpMove == 1 && Aircroftcontroller->position().y <= kTopHeight)
         Aircroftcontroller->translate({0, kClimbStep, 0});
     if (FlightDownMove == 1 && Aircroftcontroller->position().y >= kBottomHeight)
         Aircroftcontroller->translate({0, -kClimbStep, 0});
-}
-
-void TorvaneVehicleControlsSwitch::FlightUpMoveFunc() {
-    FlightUpMove = 1;
-}
-void TorvaneVehicleControlsSwitch::FlightUpMoveStopFunc() {
-    FlightUpMove = 0;
-}
-void TorvaneVehicleControlsSwitch::FlightDownMoveFunc() {
-    FlightDownMove = 1;
-}
-void TorvaneVehicleControlsSwitch::FlightDownMoveStopFunc() {
-    FlightDownMove = 0;
-}
-// The front, back, right and left buttons only hold their flags: the stick
-// already flies the craft forward, back and round.
-void TorvaneVehicleControlsSwitch::FlightFrontMoveFunc() {
-    FlightFrontMove = 1;
-}
-void TorvaneVehicleControlsSwitch::FlightFrontMoveStopFunc() {
-    FlightFrontMove = 0;
-}
-void TorvaneVehicleControlsSwitch::FlightBackMoveFunc() {
-    FlightBackMove = 1;
-}
-void TorvaneVehicleControlsSwitch::FlightBackMoveStopFunc() {
-    FlightBackMove = 0;
-}
-void TorvaneVehicleControlsSwitch::FlightRightMoveFunc() {
-    FlightRightMove = 1;
-}
-void TorvaneVehicleControlsSwitch::FlightRightMoveStopFunc() {
-    FlightRightMove = 0;
-}
-void TorvaneVehicleControlsSwitch::FlightLeftMoveFunc() {
-    FlightLeftMove = 1;
-}
-void TorvaneVehicleControlsSwitch::FlightLeftMoveStopFunc() {
-    FlightLeftMove = 0;
 }

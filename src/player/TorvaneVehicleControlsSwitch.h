@@ -4,6 +4,8 @@
 // flying craft's climb and descend buttons.
 #pragma once
 
+#include <optional>
+
 #include "platform/Component.h"
 #include "platform/Reflection.h"
 
@@ -86,20 +88,6 @@ class TorvaneVehicleControlsSwitch : public tv::Component {
     // Called by the player missile after it has moved the hit effect.
     void CallFireReset();
 
-    // Flight buttons: press and release.
-    void FlightUpMoveFunc();
-    void FlightUpMoveStopFunc();
-    void FlightDownMoveFunc();
-    void FlightDownMoveStopFunc();
-    void FlightFrontMoveFunc();
-    void FlightFrontMoveStopFunc();
-    void FlightBackMoveFunc();
-    void FlightBackMoveStopFunc();
-    void FlightRightMoveFunc();
-    void FlightRightMoveStopFunc();
-    void FlightLeftMoveFunc();
-    void FlightLeftMoveStopFunc();
-
     // Steps of the transformation sequences and the weapons, run by name.
     void HalfAnim();
     void CalltoBusnewControls();
@@ -124,12 +112,27 @@ class TorvaneVehicleControlsSwitch : public tv::Component {
     static constexpr float kHitEffectReset = 1.5f;
 
   private:
-    struct Weapons {
+    enum class Form { Robot, Bus, Flight };
+    // Where a form object lands at the end of its sequence: on its model's
+    // world pose, or on its local pose (the two share a parent).
+    enum class Pose { World, Local };
+    // What belongs to one form, as this controller's fields name it.
+    struct FormParts {
+        bool& flag;
+        tv::ObjectRef object;  // the form itself
+        tv::ObjectRef model;   // its animated double, shown while it transforms
         tv::ObjectRef muzzle1, muzzle2, missilePoint;
+        const char* leavingClip;
+        const char* enteringClip;
+        Pose landing;
+        float landingHeight;
     };
-    Weapons currentWeapons() const;
+    FormParts parts(Form form);
+
     bool transforming() const;
-    void leaveForm(tv::ObjectRef form, tv::ObjectRef model, const char* leavingClip,
-                   tv::ObjectRef enteringModel);
+    std::optional<Form> leaveCurrentFormFor(Form target);
+    void bringInModel(Form target, const char* nextStep);
+    void land(Form target);
+    FormParts currentForm();
     void climbAndDescend();
 };

@@ -66,6 +66,30 @@ TEST(ClimbAndDescent, StepsPerFrameNotPerSecond) {
     EXPECT_NEAR(craft.position().y, 52.0f, 1e-3f);
 }
 
+// The on-screen flight buttons bind a press and a release operation each,
+// by name; a release lets go of its own button only.
+TEST(FlightButtons, EachPressAndReleaseIsItsOwn) {
+    PlayerLevel level;
+    level.load();
+    for (std::string button : {"Up", "Down", "Front", "Back", "Right", "Left"}) {
+        for (std::string op : {"Flight" + button + "MoveFunc", "Flight" + button + "MoveStopFunc"})
+            EXPECT_TRUE(level.f.engine.callOp(level.controller(), op)) << op;
+    }
+    EXPECT_TRUE(level.f.engineErrors().empty());
+
+    tv::Object& craft = level.f.obj("/Sky/Aircroftcontroller");
+    craft.setParent(nullptr);
+    craft.setPosition({0, 50, 0});
+    level.press("FlightUpMoveFunc");
+    level.press("FlightDownMoveStopFunc");
+    level.f.frames(10);
+    EXPECT_NEAR(craft.position().y, 52.0f, 1e-3f);
+    level.press("FlightDownMoveFunc");
+    level.press("FlightUpMoveStopFunc");
+    level.f.frames(5);
+    EXPECT_NEAR(craft.position().y, 51.0f, 1e-3f);
+}
+
 template <class Mover>
 class StickMover : public ::testing::Test {
   protected:
