@@ -113,10 +113,74 @@ def group(name, children, pos=(0, 0, 0), active=None):
     return obj(name, pos, children=children, active=active)
 
 
+# ---- paths -------------------------------------------------------------------
+# A component that points at another object holds at(that object); the scene's
+# paths are filled in when it is written, so a path always names an object that
+# is really there, and renaming or moving an object moves every path to it.
+
+class Ref:
+    def __init__(self, target, suffix="", relative=False):
+        self.target, self.suffix, self.relative = target, suffix, relative
+
+    def get(self):
+        return self.target() if callable(self.target) else self.target
+
+
+def at(target, suffix="", relative=False):
+    """The path of a built object ("/HUD/Clock"). target may be a function
+    returning the object, for one that is built later or points at itself.
+    suffix goes on after it, for parts inside a template ("/Frame/WheelFL");
+    relative gives the path from the object whose component holds it
+    ("./Gun/Muzzle")."""
+    return Ref(target, suffix, relative)
+
+
+def resolve(scene):
+    """Replaces every at() in a scene with its path; fails on an object that is
+    not in the scene or that its path would not find (a sibling of the same name
+    comes first)."""
+    paths, first = {}, {}
+
+    def walk(o, p):
+        paths[id(o)] = p
+        first.setdefault(p, o)
+        for c in o.get("children", []):
+            walk(c, p + "/" + c["name"])
+
+    for o in scene.get("objects", []):
+        walk(o, "/" + o["name"])
+
+    def path_of(o):
+        p = paths.get(id(o))
+        if p is None:
+            raise ValueError("a path points at %r, which is not in the scene" % o.get("name"))
+        if first[p] is not o:
+            raise ValueError("a path points at %s, but an earlier object has that path" % p)
+        return p
+
+    def sub(v, owner):
+        if isinstance(v, Ref):
+            p = path_of(v.get())
+            if v.relative:
+                base = path_of(owner)
+                if not p.startswith(base + "/"):
+                    raise ValueError("%s is not inside %s, which points at it" % (p, base))
+                p = "." + p[len(base):]
+            return p + v.suffix
+        if isinstance(v, list):
+            return [sub(x, owner) for x in v]
+        if isinstance(v, dict):
+            owner = v if id(v) in paths else owner
+            return {k: sub(x, owner) for k, x in v.items()}
+        return v
+
+    return sub(scene, None)
+
+
 def write(rel, data, comment=None):
     path = os.path.join(ROOT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    data = r(data)
+    data = r(resolve(data))
     if comment and isinstance(data, dict):
         data = {"comment": comment, **data}
     with open(path, "w") as f:

@@ -1,14 +1,14 @@
 """The gameplay scene: a harbour city for all fifty levels, and its HUD."""
-from common import (obj, mesh, pivot, model, image, text, bind, button, label, panel, group,
-                    write)
+from types import SimpleNamespace
+
+from common import obj, mesh, image, bind, button, label, panel, group, at
 import models as M
-from templates import body, box, hit_effect
+from templates import hit_effect
 
 ROADS = [-120, -40, 40, 120]          # road centre lines, both ways
 EDGE = 200                            # the city's ground: -EDGE..EDGE in x, -EDGE..QUAY in z
 QUAY = 190                            # the waterfront; water beyond
 START = (40, 0, 170)                  # the player's start, facing -z
-C = "/Player/Controls"                # path of the transformation controller
 TV = "TorvaneVehicleControlsSwitch"
 
 
@@ -17,12 +17,12 @@ def static_box(name, pos, size, color, tag=None, rot=None, shape="box", emissive
                children=[mesh("M", (0, 0, 0), size, shape, color, emissive=emissive)])
 
 
-def world():
-    kids = []
+def ground_and_roads():
     span_z = QUAY + EDGE
-    kids.append(obj("Ground", (0, -2, (QUAY - EDGE) / 2), comps=[
+    kids = [obj("Ground", (0, -2, (QUAY - EDGE) / 2), comps=[
         {"type": "BoxCollider", "size": [2 * EDGE, 4, span_z]}],
-        children=[mesh("Grass", (0, 2.0, 0), (2 * EDGE, 1, span_z), "plane", (0.32, 0.55, 0.28, 1))]))
+        children=[mesh("Grass", (0, 2.0, 0), (2 * EDGE, 1, span_z), "plane",
+                       (0.32, 0.55, 0.28, 1))])]
     # Roads: dark strips with a dashed centre line.
     for i, x in enumerate(ROADS):
         kids.append(mesh("RoadNS%d" % i, (x, 0.02, (QUAY - 10 - EDGE) / 2), (16, 1, span_z - 10),
@@ -38,29 +38,41 @@ def world():
     kids.append(group("Markings", dashes))
     kids.append(mesh("Promenade", (0, 0.025, QUAY - 8), (2 * EDGE, 1, 16), "plane",
                      (0.62, 0.58, 0.5, 1)))
-    # The harbour: a basin whose surface is "water"; the quay drops into it.
-    kids.append(obj("Harbour", (0, -3.5, QUAY + 90), tag="water", comps=[
-        {"type": "BoxCollider", "size": [2 * EDGE + 200, 3, 180]}],
-        children=[mesh("Surface", (0, 1.51, 0), (2 * EDGE + 200, 1, 180), "plane",
-                       (0.12, 0.38, 0.75, 1))]))
-    kids.append(mesh("QuayWall", (0, -1.5, QUAY - 0.3), (2 * EDGE, 3, 0.6), "box", M.GREY))
-    kids.append(group("Bollards", [mesh("Bollard", (x, 0.5, QUAY - 1.2), (0.6, 1, 0.6),
-                                        "cylinder", M.DARK) for x in range(-190, 200, 20)
-                                   if abs(x - 40) > 8]))
-    kids.append(group("Lighthouse", [
-        mesh("Tower", (0, 8, 0), (4, 16, 4), "cylinder", M.WHITE),
-        mesh("Band", (0, 10, 0), (4.1, 2, 4.1), "cylinder", M.RED),
-        mesh("Lamp", (0, 17, 0), (3, 2, 3), "sphere", (1, 0.95, 0.6, 1), emissive=True),
-    ], pos=(-150, -2, QUAY + 40)))
+    return kids
+
+
+def harbour():
+    # A basin whose surface is "water"; the quay drops into it.
+    return [
+        obj("Harbour", (0, -3.5, QUAY + 90), tag="water", comps=[
+            {"type": "BoxCollider", "size": [2 * EDGE + 200, 3, 180]}],
+            children=[mesh("Surface", (0, 1.51, 0), (2 * EDGE + 200, 1, 180), "plane",
+                           (0.12, 0.38, 0.75, 1))]),
+        mesh("QuayWall", (0, -1.5, QUAY - 0.3), (2 * EDGE, 3, 0.6), "box", M.GREY),
+        group("Bollards", [mesh("Bollard", (x, 0.5, QUAY - 1.2), (0.6, 1, 0.6), "cylinder",
+                                M.DARK) for x in range(-190, 200, 20) if abs(x - 40) > 8]),
+        group("Lighthouse", [
+            mesh("Tower", (0, 8, 0), (4, 16, 4), "cylinder", M.WHITE),
+            mesh("Band", (0, 10, 0), (4.1, 2, 4.1), "cylinder", M.RED),
+            mesh("Lamp", (0, 17, 0), (3, 2, 3), "sphere", (1, 0.95, 0.6, 1), emissive=True),
+        ], pos=(-150, -2, QUAY + 40)),
+    ]
+
+
+def tower():
     # The tower at the origin: the hit effect rests inside it, out of sight.
-    kids.append(static_box("Tower", (0, 19, 0), (18, 42, 18), (0.55, 0.6, 0.68, 1)))
-    kids.append(mesh("TowerTop", (0, 41, 0), (12, 2, 12), "box", M.DARK))
-    kids.append(mesh("TowerBeacon", (0, 43.5, 0), (2, 3, 2), "cylinder", M.RED, emissive=True))
-    # City blocks: buildings set back from the roads, plazas left open.
+    return [
+        static_box("Tower", (0, 19, 0), (18, 42, 18), (0.55, 0.6, 0.68, 1)),
+        mesh("TowerTop", (0, 41, 0), (12, 2, 12), "box", M.DARK),
+        mesh("TowerBeacon", (0, 43.5, 0), (2, 3, 2), "cylinder", M.RED, emissive=True),
+    ]
+
+
+def buildings():
+    """City blocks: buildings set back from the roads, plazas left open."""
     blocks = []
     palette = [(0.7, 0.66, 0.58, 1), (0.55, 0.6, 0.7, 1), (0.75, 0.55, 0.45, 1),
                (0.5, 0.55, 0.5, 1), (0.8, 0.78, 0.7, 1)]
-    n = 0
     edges = [-EDGE] + ROADS + [QUAY - 16]
     for ix in range(len(edges) - 1):
         for iz in range(len(edges) - 1):
@@ -78,15 +90,17 @@ def world():
                 h = 8 + ((ix * 7 + iz * 13 + k * 5) % 5) * 6
                 col = palette[(ix + iz + k) % len(palette)]
                 bx, bz = cx + ox * (w / 2 + 1), cz + oz * (d / 2 + 1)
-                n += 1
-                blocks.append(obj("Building%d" % n, (bx, h / 2, bz), comps=[
+                blocks.append(obj("Building%d" % (len(blocks) + 1), (bx, h / 2, bz), comps=[
                     {"type": "BoxCollider", "size": [w, h, d]}], children=[
                     mesh("M", (0, 0, 0), (w, h, d), "box", col),
                     mesh("Windows", (0, 0, d / 2 + 0.02), (w * 0.8, h * 0.8, 0.05), "box",
                          (0.3, 0.45, 0.6, 1)),
                     mesh("Roof", (0, h / 2 + 0.3, 0), (w * 0.5, 0.6, d * 0.5), "box", M.DARK)]))
-    kids.append(group("Buildings", blocks))
-    trees = []
+    return group("Buildings", blocks)
+
+
+def trees():
+    kids = []
     for i in range(24):
         x = -180 + (i * 37) % 360
         z = -180 + (i * 53) % 330
@@ -94,12 +108,15 @@ def world():
             continue
         if abs(x) < 14 and abs(z) < 14:
             continue
-        trees.append(group("Tree", [mesh("Trunk", (0, 1.5, 0), (0.6, 3, 0.6), "cylinder",
-                                         (0.45, 0.3, 0.15, 1)),
-                                    mesh("Crown", (0, 4, 0), (3.4, 3.4, 3.4), "sphere",
-                                         (0.2, 0.5, 0.22, 1))], pos=(x, 0, z)))
-    kids.append(group("Trees", trees))
-    return group("World", kids)
+        kids.append(group("Tree", [mesh("Trunk", (0, 1.5, 0), (0.6, 3, 0.6), "cylinder",
+                                        (0.45, 0.3, 0.15, 1)),
+                                   mesh("Crown", (0, 4, 0), (3.4, 3.4, 3.4), "sphere",
+                                        (0.2, 0.5, 0.22, 1))], pos=(x, 0, z)))
+    return group("Trees", kids)
+
+
+def world():
+    return group("World", ground_and_roads() + harbour() + tower() + [buildings(), trees()])
 
 
 # ---- routes and enemies ----------------------------------------------------------
@@ -111,33 +128,48 @@ def loop_points(kind, xa, xb, za, zb):
     return [(xa, zb), (xb, zb), (xb, za), ((xa + xb) / 2, za), (xa, za)]  # Harrowin
 
 
-def enemies():
-    routes, foes = [], []
-    count = {"n": 0}
+class Foes:
+    """The enemies worth points, in the order they are placed; an unnamed one is
+    called after its template and its number among them all."""
 
-    def foe(template, pos, rot, comps=None, name=None, children=None):
-        count["n"] += 1
-        o = obj(name or "%s%02d" % (template, count["n"]), pos, rot, template=template,
+    def __init__(self):
+        self.all = []
+
+    def add(self, template, pos, rot, comps=None, name=None, children=None):
+        o = obj(name or "%s%02d" % (template, len(self.all) + 1), pos, rot, template=template,
                 comps=comps, children=children)
-        foes.append(o)
+        self.all.append(o)
         return o
 
-    # Five-waypoint loops round city blocks, 4 units inside the road centres.
-    loops = [("VehicleMove", -120, -40, -120, -40, 14, "EnemyTruck"),
-             ("VehicleMove", 40, 120, -120, -40, 16, "EnemyCar"),
-             ("VehicleMove", -120, -40, 40, 120, 15, "EnemyCar"),
-             ("VehicleMove", -40, 40, -120, -40, 12, "EnemyTruck"),
-             ("VehicleMove", 40, 120, -40, 40, 18, "EnemyCar"),
-             ("VehicleMove", -120, -40, -40, 40, 13, "EnemyTruck"),
-             ("VehicleMoveHarrowin", -40, 40, 40, 120, 14, "EnemyCar"),
-             ("VehicleMoveHarrowin", 40, 120, 40, 120, 12, "EnemyTruck"),
-             ("VehicleMoveHarrowin", -200 + 12, -120, -120, 40, 15, "EnemyCar")]
-    for li, (kind, xa, xb, za, zb, speed, tmpl) in enumerate(loops):
+
+def robot_watch(p):
+    """Turns a parked or shuttling vehicle into a robot when the player comes near."""
+    return {"type": "AIRobotController", "EnemyRobot": "EnemyRobot",
+            "PlayerRobot": at(p.robot), "PlayerBus": at(p.bus), "PlayerUfo": at(p.craft)}
+
+
+def flak(p, gun, muzzle):
+    return {"type": "ShootAtPlayerFlight", "PlayerUfo": at(p.craft), "BulletPrefab": "FlakBullet",
+            "Gun": at(gun, relative=True), "BulletShootPoint1": at(muzzle, relative=True)}
+
+
+def loops(foes):
+    """Five-waypoint loops round city blocks, 4 units inside the road centres."""
+    routes = []
+    for li, (kind, xa, xb, za, zb, speed, tmpl) in enumerate([
+            ("VehicleMove", -120, -40, -120, -40, 14, "EnemyTruck"),
+            ("VehicleMove", 40, 120, -120, -40, 16, "EnemyCar"),
+            ("VehicleMove", -120, -40, 40, 120, 15, "EnemyCar"),
+            ("VehicleMove", -40, 40, -120, -40, 12, "EnemyTruck"),
+            ("VehicleMove", 40, 120, -40, 40, 18, "EnemyCar"),
+            ("VehicleMove", -120, -40, -40, 40, 13, "EnemyTruck"),
+            ("VehicleMoveHarrowin", -40, 40, 40, 120, 14, "EnemyCar"),
+            ("VehicleMoveHarrowin", 40, 120, 40, 120, 12, "EnemyTruck"),
+            ("VehicleMoveHarrowin", -200 + 12, -120, -120, 40, 15, "EnemyCar")]):
         xa, xb, za, zb = xa + 4, xb - 4, za + 4, zb - 4
         pts = loop_points(kind, xa, xb, za, zb)
-        rname = "Loop%d" % (li + 1)
-        routes.append(group(rname, [obj("W%d" % (i + 1), (x, 0, z)) for i, (x, z) in
-                                    enumerate(pts)]))
+        points = [obj("W%d" % (i + 1), (x, 0, z)) for i, (x, z) in enumerate(pts)]
+        routes.append(group("Loop%d" % (li + 1), points))
         # Cars start on the leg from waypoint 5 to 1, at that leg's heading.
         (x5, z5), (x1, z1) = pts[4], pts[0]
         heading = 180 if kind == "VehicleMove" else 0
@@ -146,268 +178,336 @@ def enemies():
             f = (k + 0.5) / per
             x, z = x5 + (x1 - x5) * f, z5 + (z1 - z5) * f
             comp = {"type": kind, "Vehicle": ".", "speed": speed}
-            for i in range(5):
-                comp["target%d" % (i + 1)] = "/Routes/%s/W%d" % (rname, i + 1)
-            foe(tmpl, (x, 0, z), (0, heading, 0), [comp])
-    # Two-waypoint shuttles (Velodrix): along the x roads, out and back.
-    shuttles = [(-150, 150, -120 - 4), (-150, 150, 40 + 4), (-180, 100, -40 - 4),
-                (-100, 180, 120 + 4)]
-    for si, (xa, xb, z) in enumerate(shuttles):
-        rname = "Shuttle%d" % (si + 1)
-        routes.append(group(rname, [obj("W1", (xb, 0, z)), obj("W2", (xa, 0, z))]))
+            for i, w in enumerate(points):
+                comp["target%d" % (i + 1)] = at(w)
+            foes.add(tmpl, (x, 0, z), (0, heading, 0), [comp])
+    return routes
+
+
+def shuttles(foes, p):
+    """Two-waypoint shuttles (Velodrix): along the x roads, out and back."""
+    routes = []
+    for si, (xa, xb, z) in enumerate([(-150, 150, -120 - 4), (-150, 150, 40 + 4),
+                                      (-180, 100, -40 - 4), (-100, 180, 120 + 4)]):
+        w1, w2 = obj("W1", (xb, 0, z)), obj("W2", (xa, 0, z))
+        routes.append(group("Shuttle%d" % (si + 1), [w1, w2]))
         for k in range(2):
             x = xa + (xb - xa) * (0.25 + 0.5 * k)
             comp = {"type": "VehicleMoveVelodrix", "Vehicle": ".", "speed": 16,
-                    "target1": "/Routes/%s/W1" % rname, "target2": "/Routes/%s/W2" % rname}
-            extra = []
-            if k == 1:
-                extra = [{"type": "AIRobotController", "EnemyRobot": "EnemyRobot",
-                          "PlayerRobot": "/Player/WalkingRobot", "PlayerBus": "/Player/Bus",
-                          "PlayerUfo": "/Player/Aircroftcontroller"}]
-            foe("EnemyCar", (x, 0, z), (0, 90, 0), [comp] + extra)
-    # Back-and-forth movers on the north-south roads; B lies +z of A.
+                    "target1": at(w1), "target2": at(w2)}
+            foes.add("EnemyCar", (x, 0, z), (0, 90, 0), [comp] + ([robot_watch(p)] if k else []))
+    return routes
+
+
+def pendulums(foes):
+    """Back-and-forth movers on the north-south roads; B lies +z of A."""
+    routes = []
     for i, (x, za, zb, kind) in enumerate([(-120 - 4, -170, -60, "VehicleMoveDunmoor"),
                                            (120 + 4, -170, -60, "VehicleMoveSkelvane"),
                                            (-40 - 4, -170, -60, "VehicleMoveDunmoor"),
                                            (120 - 4, 20, 140, "VehicleMoveSkelvane")]):
-        rname = "Pendulum%d" % (i + 1)
-        routes.append(group(rname, [obj("A", (x, 0, za)), obj("B", (x, 0, zb))]))
-        foe("EnemyTruck" if i % 2 else "EnemyCar", (x, 0, za), (0, 0, 0), [
-            {"type": kind, "speed": 11, "Ship": ".", "pointA": "/Routes/%s/A" % rname,
-             "pointB": "/Routes/%s/B" % rname}])
-    # The two spawned enemies' routes and markers (copies appear on Endpoint2).
-    routes.append(group("SkelvaneRoute", [obj("SkelvaneEndpoint1", (-40 + 4, 0, -170)),
-                                          obj("SkelvaneEndpoint2", (-40 + 4, 0, -50))]))
-    routes.append(group("DunmoorRoute", [obj("DunmoorEndpoint1", (40 - 4, 0, -170)),
-                                         obj("DunmoorEndpoint2", (40 - 4, 0, -50))]))
-    # Flying saucers shuttle high over the city (B lies -z of A).
+        a, b = obj("A", (x, 0, za)), obj("B", (x, 0, zb))
+        routes.append(group("Pendulum%d" % (i + 1), [a, b]))
+        foes.add("EnemyTruck" if i % 2 else "EnemyCar", (x, 0, za), (0, 0, 0), [
+            {"type": kind, "speed": 11, "Ship": ".", "pointA": at(a), "pointB": at(b)}])
+    return routes
+
+
+def spawn_routes():
+    # The two spawned enemies' routes and markers (copies appear on Endpoint2);
+    # their templates find the endpoints by these names.
+    return [group("SkelvaneRoute", [obj("SkelvaneEndpoint1", (-40 + 4, 0, -170)),
+                                    obj("SkelvaneEndpoint2", (-40 + 4, 0, -50))]),
+            group("DunmoorRoute", [obj("DunmoorEndpoint1", (40 - 4, 0, -170)),
+                                   obj("DunmoorEndpoint2", (40 - 4, 0, -50))])]
+
+
+def skyways(foes, p):
+    """Flying saucers shuttle high over the city (B lies -z of A)."""
+    routes = []
     for i, (x, y, za, zb) in enumerate([(-80, 28, 150, -150), (80, 36, 150, -150),
                                         (0, 55, 120, -180), (-160, 22, 100, -100)]):
-        rname = "Skyway%d" % (i + 1)
-        routes.append(group(rname, [obj("A", (x, y, za)), obj("B", (x, y, zb))]))
-        ufo = foe("EnemyUfo", (x, y, za), (0, 180, 0), [
-            {"type": "Ufo180Move", "speed": 14, "Ship": ".", "pointA": "/Routes/%s/A" % rname,
-             "pointB": "/Routes/%s/B" % rname},
-            {"type": "ShootAtPlayerFlight", "PlayerUfo": "/Player/Aircroftcontroller",
-             "BulletPrefab": "FlakBullet", "Gun": "./Gun", "BulletShootPoint1": "./Gun/Muzzle"}],
-            children=[obj("Gun", (0, -1.2, 0), children=[
-                mesh("Barrel", (0, 0, 0.8), (0.4, 1.4, 0.4), "cylinder", M.DARK, rot=(90, 0, 0)),
-                obj("Muzzle", (0, 0, 2.4), (0, 180, 0))])])
-    # Self-driving patrols between their start and an end point.
+        a, b = obj("A", (x, y, za)), obj("B", (x, y, zb))
+        routes.append(group("Skyway%d" % (i + 1), [a, b]))
+        muzzle = obj("Muzzle", (0, 0, 2.4), (0, 180, 0))
+        gun = obj("Gun", (0, -1.2, 0), children=[
+            mesh("Barrel", (0, 0, 0.8), (0.4, 1.4, 0.4), "cylinder", M.DARK, rot=(90, 0, 0)),
+            muzzle])
+        foes.add("EnemyUfo", (x, y, za), (0, 180, 0), [
+            {"type": "Ufo180Move", "speed": 14, "Ship": ".", "pointA": at(a), "pointB": at(b)},
+            flak(p, gun, muzzle)], children=[gun])
+    return routes
+
+
+def patrols(foes):
+    """Self-driving patrols between their start and an end point."""
+    routes = []
     for i, (sx, sz, ex, ez) in enumerate([(-116, -180, -116, -130), (124, 100, 124, 176),
                                           (-176, 44, -136, 44), (160, -44, 190, -44),
                                           (176, 140, 176, 176), (160, 124, 185, 124)]):
-        routes.append(obj("PatrolEnd%d" % (i + 1), (ex, 0, ez)))
-        foe("EnemyCar", (sx, 0, sz), (0, 0, 0), [
-            {"type": "CarDriving", "mt_endPoint": "/Routes/PatrolEnd%d" % (i + 1),
-             "mf_carSpeed": 10}])
-    # Parked enemies: the convoy ahead of the start, and vehicles in hiding.
+        end = obj("PatrolEnd%d" % (i + 1), (ex, 0, ez))
+        routes.append(end)
+        foes.add("EnemyCar", (sx, 0, sz), (0, 0, 0), [
+            {"type": "CarDriving", "mt_endPoint": at(end), "mf_carSpeed": 10}])
+    return routes
+
+
+def parked(foes, p):
+    """The convoy ahead of the start, and vehicles in hiding."""
     for i, z in enumerate([150, 141, 132, 123]):
-        foe("EnemyTruck", (START[0], 0, z), (0, 180, 0), name="Convoy%d" % (i + 1))
+        foes.add("EnemyTruck", (START[0], 0, z), (0, 180, 0), name="Convoy%d" % (i + 1))
     for i, (x, z, rot) in enumerate([(-150, -150, 30), (150, -150, -40), (-170, 140, 90),
                                      (100, 0, 0), (-100, 0, 90), (0, -80, 45),
                                      (-60, 150, 0), (170, 60, 120)]):
-        extra = []
-        if i % 2 == 0:
-            extra = [{"type": "AIRobotController", "EnemyRobot": "EnemyRobot",
-                      "PlayerRobot": "/Player/WalkingRobot", "PlayerBus": "/Player/Bus",
-                      "PlayerUfo": "/Player/Aircroftcontroller"}]
-        foe("EnemyTruck" if i % 3 else "EnemyCar", (x, 0, z), (0, rot, 0), extra)
-    # Gunners: a gun nest on the waterfront east of the start, and posts.
+        foes.add("EnemyTruck" if i % 3 else "EnemyCar", (x, 0, z), (0, rot, 0),
+                 [robot_watch(p)] if i % 2 == 0 else [])
+
+
+def gunners(foes, p):
+    # A gun nest on the waterfront east of the start, and posts.
     for i, (x, z) in enumerate([(100, 172), (108, 176), (104, 166), (112, 168), (-140, -60),
                                 (60, -150), (-60, 60), (150, -100), (-150, 100), (60, 60)]):
-        foe("GroundGunner", (x, 0, z), (0, 180, 0), name="Gunner%d" % (i + 1))
+        foes.add("GroundGunner", (x, 0, z), (0, 180, 0), name="Gunner%d" % (i + 1))
     # Anti-air guns on rooftops and in the open.
     for i, (x, y, z) in enumerate([(-80, 0, -80), (80, 0, -80), (-80, 0, 80), (160, 0, 0),
                                    (-160, 0, -20), (0, 42, 0)]):
-        foe("GroundGunner" if False else "EnemyTruck", (x, y, z), (0, 0, 0), [
-            {"type": "ShootAtPlayerFlight", "PlayerUfo": "/Player/Aircroftcontroller",
-             "BulletPrefab": "FlakBullet", "Gun": "./Gun", "BulletShootPoint1": "./Gun/Muzzle"}],
-            name="Flak%d" % (i + 1), children=[obj("Gun", (0, 4.2, -1), children=[
-                mesh("Mount", (0, 0, 0), (1.2, 1.2, 1.2), "sphere", M.OLIVE),
-                mesh("Barrel", (0, 0, 1.2), (0.45, 2.2, 0.45), "cylinder", M.DARK,
-                     rot=(90, 0, 0)),
-                obj("Muzzle", (0, 0, 2.6), (0, 180, 0))])])
-    # Kill-count targets: a firing range along the waterfront, west of the
-    # start, out of the line of fire toward the convoy.
-    ranges = [obj("Target%d" % (i + 1), (START[0] - 12 - 6 * i, 0, START[2] + 2), (0, 90, 0),
-                  template="TargetDrone") for i in range(16)]
-    # Rings: along the harbour road for the bus, and a sky trail for the craft.
-    rings = []
-    for i in range(6):
-        rings.append(obj("GroundRing%d" % (i + 1), (-40, 4, 160 - 30 * i), template="Ring"))
-    for i in range(10):
-        rings.append(obj("SkyRing%d" % (i + 1), (40 - 10 * i, 12 + 6 * i, 110 - 28 * i),
-                         (0, 20 * i, 0), template="Ring"))
-    return (group("Routes", routes), group("Enemies", foes), group("KillTargets", ranges),
-            group("Rings", rings), count["n"])
+        muzzle = obj("Muzzle", (0, 0, 2.6), (0, 180, 0))
+        gun = obj("Gun", (0, 4.2, -1), children=[
+            mesh("Mount", (0, 0, 0), (1.2, 1.2, 1.2), "sphere", M.OLIVE),
+            mesh("Barrel", (0, 0, 1.2), (0.45, 2.2, 0.45), "cylinder", M.DARK, rot=(90, 0, 0)),
+            muzzle])
+        foes.add("EnemyTruck", (x, y, z), (0, 0, 0), [flak(p, gun, muzzle)],
+                 name="Flak%d" % (i + 1), children=[gun])
+
+
+def kill_targets():
+    # A firing range along the waterfront, west of the start, out of the line
+    # of fire toward the convoy.
+    return group("KillTargets", [
+        obj("Target%d" % (i + 1), (START[0] - 12 - 6 * i, 0, START[2] + 2), (0, 90, 0),
+            template="TargetDrone") for i in range(16)])
+
+
+def rings():
+    # Along the harbour road for the bus, and a sky trail for the craft.
+    kids = [obj("GroundRing%d" % (i + 1), (-40, 4, 160 - 30 * i), template="Ring")
+            for i in range(6)]
+    kids += [obj("SkyRing%d" % (i + 1), (40 - 10 * i, 12 + 6 * i, 110 - 28 * i), (0, 20 * i, 0),
+                 template="Ring") for i in range(10)]
+    return group("Rings", kids)
+
+
+def enemies(p):
+    """The routes, the enemies on them, the kill-count targets and the rings;
+    and how many enemies are worth points."""
+    foes = Foes()
+    routes = (loops(foes) + shuttles(foes, p) + pendulums(foes) + spawn_routes() +
+              skyways(foes, p) + patrols(foes))
+    parked(foes, p)
+    gunners(foes, p)
+    return (group("Routes", routes), group("Enemies", foes.all), kill_targets(), rings(),
+            len(foes.all))
 
 
 # ---- the player ----------------------------------------------------------------------
 
-def player():
+def walking_robot(p, h):
     sx, sy, sz = START
     # The robot stands 4.6 tall (its model at 0.75): the view sits 5 above
     # and 13 behind it, and the robot must not fill the screen.
     k = 0.75
-    robot = obj("WalkingRobot", (sx, sy, sz), (0, 180, 0), tag="PlayerRobot", comps=[
+    p.robot_muzzles = [obj("Muzzle1", (1.67 * k, 3.05 * k, 2.2 * k), (-2, 180, 0)),
+                       obj("Muzzle2", (-1.67 * k, 3.05 * k, 2.2 * k), (-2, 180, 0))]
+    p.robot_missile = obj("MissilePoint", (0, 5.0 * k, 1.0), (2, 0, 0))
+    p.robot = obj("WalkingRobot", (sx, sy, sz), (0, 180, 0), tag="PlayerRobot", comps=[
         {"type": "RigidBody", "mass": 80, "layer": "Player", "freezeRotation": True},
         {"type": "CapsuleCollider", "radius": 1.0, "height": 4.7, "center": [0, 2.35, 0],
          "friction": 0},
         {"type": "ThirdPersonCharacter", "moveSpeed": 9, "turnSpeed": 540, "jumpHeight": 3},
-        {"type": "ThridPersonInput", "LeftJoystick": "/HUD/RoboWalkUI/Stick",
-         "TouchField": "/HUD/RoboWalkUI/DragArea", "PlayerFollowcam": "/Player/WalkRobotCamera"},
+        {"type": "ThridPersonInput", "LeftJoystick": at(lambda: h.stick),
+         "TouchField": at(lambda: h.drag_area), "PlayerFollowcam": at(lambda: p.walk_camera)},
         {"type": "CharacterController"},
     ], children=[
         obj("Body", scale=(k, k, k), comps=[
             {"type": "Animation", "clips": ["Walking", "Idle"], "playOnStart": "Idle"}],
-            children=M.robot_parts()),
-        obj("Muzzle1", (1.67 * k, 3.05 * k, 2.2 * k), (-2, 180, 0)),
-        obj("Muzzle2", (-1.67 * k, 3.05 * k, 2.2 * k), (-2, 180, 0)),
-        obj("MissilePoint", (0, 5.0 * k, 1.0), (2, 0, 0)),
-    ])
-    robot_anim = obj("WalkingRobotAnim", (sx, sy, sz), (0, 180, 0), (k, k, k), active=False,
-                     template="RobotBody", comps=[
-                         {"type": "Animation", "clips": ["RoboOut", "RoboIn"]},
-                         {"type": "NewSpeedAnim"}])
-    bus = obj("Bus", (sx, sy + 3, sz), (0, 180, 0), tag="Player", active=False, comps=[
+            children=M.robot_parts())] + p.robot_muzzles + [p.robot_missile])
+    p.robot_anim = obj("WalkingRobotAnim", (sx, sy, sz), (0, 180, 0), (k, k, k), active=False,
+                       template="RobotBody", comps=[
+                           {"type": "Animation", "clips": ["RoboOut", "RoboIn"]},
+                           {"type": "NewSpeedAnim"}])
+    return [p.robot, p.robot_anim]
+
+
+def bus(p, h):
+    sx, sy, sz = START
+    p.bus_body = obj("BusBody", template="BusBody")
+    p.bus_muzzles = [obj("Muzzle1", (0.9, 1.4, 5.6), (0, 180, 0)),
+                     obj("Muzzle2", (-0.9, 1.4, 5.6), (0, 180, 0))]
+    p.bus_missile = obj("MissilePoint", (0, 4.0, 4.5), (1, 0, 0))
+    p.bus = obj("Bus", (sx, sy + 3, sz), (0, 180, 0), tag="Player", active=False, comps=[
         {"type": "RigidBody", "mass": 1500, "layer": "Player", "angularDrag": 0.5},
         {"type": "BoxCollider", "size": [3.0, 2.6, 10.5], "center": [0, 2.0, 0],
          "friction": 0.3},
         {"type": "RoadVehicle", "acceleration": 10, "maxSpeed": 32, "maxSteerAngle": 32,
          "wheelRadius": 0.55, "wheelBase": 6.4, "track": 2.7, "wheelHeight": 1.0,
          "suspensionRest": 0.45, "buildControls": False,
-         "wheels": ["/Player/Bus/BusBody/Frame/WheelFL", "/Player/Bus/BusBody/Frame/WheelFR", "/Player/Bus/BusBody/Frame/WheelRL",
-                    "/Player/Bus/BusBody/Frame/WheelRR"],
-         "steeringControls": "/HUD/Mobile_UI/SteeringSet",
-         "arrowControls": "/HUD/Mobiledrag/ArrowSet"},
+         # The wheels are parts of the body's template.
+         "wheels": [at(p.bus_body, "/Frame/Wheel" + w) for w in ["FL", "FR", "RL", "RR"]],
+         "steeringControls": at(lambda: h.steering_set),
+         "arrowControls": at(lambda: h.arrow_set)},
         {"type": "CarCollidedCheck"},
-    ], children=[obj("BusBody", template="BusBody"),
-                 obj("Muzzle1", (0.9, 1.4, 5.6), (0, 180, 0)),
-                 obj("Muzzle2", (-0.9, 1.4, 5.6), (0, 180, 0)),
-                 obj("MissilePoint", (0, 4.0, 4.5), (1, 0, 0))])
-    bus_anim = obj("BusAnim", (sx, sy, sz), (0, 180, 0), active=False, template="BusBody",
-                   comps=[{"type": "Animation", "clips": ["BusOut", "BusIn"]},
-                          {"type": "BusAnimspeed"}])
-    craft = obj("Aircroftcontroller", (sx, sy + 3, sz), (0, 180, 0), tag="Player",
-                active=False, comps=[
-                    {"type": "RigidBody", "mass": 20, "useGravity": False, "layer": "Player",
-                     "freezeRotation": True, "drag": 4},
-                    {"type": "BoxCollider", "size": [7, 1.6, 6.4]},
-                    {"type": "MoveAiroplane", "speed": 24, "rotationSpeed": 80},
-                    {"type": "HeliTiltControl"},
-                ], children=[
-                    obj("CraftBody", template="CraftBody"),
-                    # Enemy fire hurts the craft through this part.
-                    obj("Hull", tag="PlayerRobot", comps=[{"type": "SphereCollider",
-                                                           "radius": 1.4}]),
-                    obj("Muzzle1", (1.4, -0.2, 3.6), (-6, 180, 0)),
-                    obj("Muzzle2", (-1.4, -0.2, 3.6), (-6, 180, 0)),
-                    obj("MissilePoint", (0, -0.6, 3.8), (8, 0, 0))])
-    craft_anim = obj("AircroftcontrollerAnim", (sx, sy, sz), (0, 180, 0), active=False,
-                     template="CraftBody",
-                     comps=[{"type": "Animation", "clips": ["UfoOut", "UfoIn"]},
-                            {"type": "UfoAnimSpeed"}])
-    cams = [
-        obj("WalkRobotCamera", (sx, 5, sz + 13), (10, 180, 0), tag="MainCamera",
-            comps=[{"type": "Camera", "fieldOfView": 60}]),
-        # The bus's two views, chase and high; the camera button flips them.
-        obj("VehCamera", active=False, children=[
-            obj("ChaseCam", (sx, 6, sz + 12), (12, 180, 0), tag="MainCamera",
-                comps=[{"type": "Camera", "fieldOfView": 60},
-                       {"type": "SmoothFollowNew", "distance": 14, "height": 6,
-                        "heightDamping": 2, "rotationDamping": 3, "offset": [0, 2, 0],
-                        "minFov": 60, "maxFov": 74}]),
-            obj("HighCam", (sx, 20, sz + 20), (40, 180, 0), tag="MainCamera", active=False,
-                comps=[{"type": "Camera", "fieldOfView": 60},
-                       {"type": "SmoothFollowNew", "distance": 20, "height": 22,
-                        "heightDamping": 2, "rotationDamping": 2, "offset": [0, 1, 0],
-                        "minFov": 56, "maxFov": 70}])]),
-        # The flight camera's rig is on from the first frame, so its one
-        # reload of the level happens right away; the camera inside it is
-        # what the controller switches.
-        obj("FlightCamRig", (sx, 8, sz + 14), (0, 180, 0), comps=[
-            {"type": "HeliCamFollow", "target": "/Player/Aircroftcontroller", "distance": 16,
-             "height": 6, "heightDamping": 2.5, "offset": [0, 1, 0]}],
-            children=[obj("Aircroftcamera", (0, 0, 0), tag="MainCamera", active=False,
-                          comps=[{"type": "Camera", "fieldOfView": 62}])]),
-    ]
-    controls = obj("Controls", comps=[{
+    ], children=[p.bus_body] + p.bus_muzzles + [p.bus_missile])
+    p.bus_anim = obj("BusAnim", (sx, sy, sz), (0, 180, 0), active=False, template="BusBody",
+                     comps=[{"type": "Animation", "clips": ["BusOut", "BusIn"]},
+                            {"type": "BusAnimspeed"}])
+    return [p.bus, p.bus_anim]
+
+
+def craft(p):
+    sx, sy, sz = START
+    p.craft_muzzles = [obj("Muzzle1", (1.4, -0.2, 3.6), (-6, 180, 0)),
+                       obj("Muzzle2", (-1.4, -0.2, 3.6), (-6, 180, 0))]
+    p.craft_missile = obj("MissilePoint", (0, -0.6, 3.8), (8, 0, 0))
+    p.craft = obj("Aircroftcontroller", (sx, sy + 3, sz), (0, 180, 0), tag="Player",
+                  active=False, comps=[
+                      {"type": "RigidBody", "mass": 20, "useGravity": False, "layer": "Player",
+                       "freezeRotation": True, "drag": 4},
+                      {"type": "BoxCollider", "size": [7, 1.6, 6.4]},
+                      {"type": "MoveAiroplane", "speed": 24, "rotationSpeed": 80},
+                      {"type": "HeliTiltControl"},
+                  ], children=[
+                      obj("CraftBody", template="CraftBody"),
+                      # Enemy fire hurts the craft through this part.
+                      obj("Hull", tag="PlayerRobot", comps=[{"type": "SphereCollider",
+                                                             "radius": 1.4}])] +
+                  p.craft_muzzles + [p.craft_missile])
+    p.craft_anim = obj("AircroftcontrollerAnim", (sx, sy, sz), (0, 180, 0), active=False,
+                       template="CraftBody",
+                       comps=[{"type": "Animation", "clips": ["UfoOut", "UfoIn"]},
+                              {"type": "UfoAnimSpeed"}])
+    return [p.craft, p.craft_anim]
+
+
+def cameras(p):
+    sx, sy, sz = START
+    p.walk_camera = obj("WalkRobotCamera", (sx, 5, sz + 13), (10, 180, 0), tag="MainCamera",
+                        comps=[{"type": "Camera", "fieldOfView": 60}])
+    # The bus's two views, chase and high; the camera button flips them.
+    p.chase_cam = obj("ChaseCam", (sx, 6, sz + 12), (12, 180, 0), tag="MainCamera",
+                      comps=[{"type": "Camera", "fieldOfView": 60},
+                             {"type": "SmoothFollowNew", "distance": 14, "height": 6,
+                              "heightDamping": 2, "rotationDamping": 3, "offset": [0, 2, 0],
+                              "minFov": 60, "maxFov": 74}])
+    p.high_cam = obj("HighCam", (sx, 20, sz + 20), (40, 180, 0), tag="MainCamera", active=False,
+                     comps=[{"type": "Camera", "fieldOfView": 60},
+                            {"type": "SmoothFollowNew", "distance": 20, "height": 22,
+                             "heightDamping": 2, "rotationDamping": 2, "offset": [0, 1, 0],
+                             "minFov": 56, "maxFov": 70}])
+    p.veh_camera = obj("VehCamera", active=False, children=[p.chase_cam, p.high_cam])
+    # The flight camera's rig is on from the first frame, so its one reload of
+    # the level happens right away; the camera inside it is what the
+    # controller switches.
+    p.flight_camera = obj("Aircroftcamera", (0, 0, 0), tag="MainCamera", active=False,
+                          comps=[{"type": "Camera", "fieldOfView": 62}])
+    rig = obj("FlightCamRig", (sx, 8, sz + 14), (0, 180, 0), comps=[
+        {"type": "HeliCamFollow", "target": at(p.craft), "distance": 16,
+         "height": 6, "heightDamping": 2.5, "offset": [0, 1, 0]}],
+        children=[p.flight_camera])
+    return [p.walk_camera, p.veh_camera, rig]
+
+
+def controller(p, h):
+    """The transformation controller: what it shows, hides and fires from in each form."""
+    return obj("Controls", comps=[{
         "type": TV,
-        "Mobile_UI": "/HUD/Mobile_UI", "CommonUI": "/HUD/CommonUI",
-        "Up": "/HUD/Up", "down": "/HUD/down", "RoboWalkUI": "/HUD/RoboWalkUI",
-        "Mobiledrag": "/HUD/Mobiledrag", "Bus": "/Player/Bus", "BusAnim": "/Player/BusAnim",
-        "VehCamera": "/Player/VehCamera",
-        "Aircroftcamera": "/Player/FlightCamRig/Aircroftcamera",
-        "WalkingRobot": "/Player/WalkingRobot", "WalkingRobotAnim": "/Player/WalkingRobotAnim",
-        "WalkRobotCamera": "/Player/WalkRobotCamera", "CameraButton": "/HUD/CameraButton",
-        "misiileBtn": "/HUD/CommonUI/misiileBtn", "missiledummy": "/HUD/CommonUI/MissileReload",
+        "Mobile_UI": at(lambda: h.mobile), "CommonUI": at(lambda: h.common),
+        "Up": at(lambda: h.up), "down": at(lambda: h.down),
+        "RoboWalkUI": at(lambda: h.robo_ui), "Mobiledrag": at(lambda: h.drag),
+        "Bus": at(p.bus), "BusAnim": at(p.bus_anim), "VehCamera": at(p.veh_camera),
+        "Aircroftcamera": at(p.flight_camera),
+        "WalkingRobot": at(p.robot), "WalkingRobotAnim": at(p.robot_anim),
+        "WalkRobotCamera": at(p.walk_camera), "CameraButton": at(lambda: h.camera_button),
+        "misiileBtn": at(lambda: h.missile_button), "missiledummy": at(lambda: h.missile_reload),
         "BulletPrefab": "PlayerBullet", "Missile": "PlayerMissile",
-        "BusBulletTransform1": "/Player/Bus/Muzzle1", "BusBulletTransform2": "/Player/Bus/Muzzle2",
-        "SpaceshipBullettransform1": "/Player/Aircroftcontroller/Muzzle1",
-        "SpaceshipBullettransform2": "/Player/Aircroftcontroller/Muzzle2",
-        "RobotBulletTransform1": "/Player/WalkingRobot/Muzzle1",
-        "RobotBulletTransform2": "/Player/WalkingRobot/Muzzle2",
-        "RobotMissilepoint": "/Player/WalkingRobot/MissilePoint",
-        "BusMissilepoint": "/Player/Bus/MissilePoint",
-        "SpaceshipMissilepoint": "/Player/Aircroftcontroller/MissilePoint",
-        "Aircroftcontroller": "/Player/Aircroftcontroller",
-        "AircroftcontrollerAnim": "/Player/AircroftcontrollerAnim"}])
-    return group("Player", [robot, robot_anim, bus, bus_anim, craft, craft_anim] + cams +
-                 [controls])
+        "BusBulletTransform1": at(p.bus_muzzles[0]), "BusBulletTransform2": at(p.bus_muzzles[1]),
+        "SpaceshipBullettransform1": at(p.craft_muzzles[0]),
+        "SpaceshipBullettransform2": at(p.craft_muzzles[1]),
+        "RobotBulletTransform1": at(p.robot_muzzles[0]),
+        "RobotBulletTransform2": at(p.robot_muzzles[1]),
+        "RobotMissilepoint": at(p.robot_missile),
+        "BusMissilepoint": at(p.bus_missile),
+        "SpaceshipMissilepoint": at(p.craft_missile),
+        "Aircroftcontroller": at(p.craft),
+        "AircroftcontrollerAnim": at(p.craft_anim)}])
+
+
+def player(p, h):
+    """The three forms, their cameras and the controller; p collects the parts
+    others point at, h is the HUD's (filled in once it is built)."""
+    kids = walking_robot(p, h) + bus(p, h) + craft(p) + cameras(p)
+    p.controls = controller(p, h)
+    return group("Player", kids + [p.controls])
 
 
 # ---- HUD -----------------------------------------------------------------------------
 
-WHITE = (1, 1, 1, 1)
-SHADE = (0.05, 0.07, 0.12, 0.55)
-
-
-def ctl(op, arg=None):
-    return bind(C, TV, op, arg)
-
-
-def hud():
-    top = [
+def top_bar(h, pause):
+    h.health_bar = obj("HealthBar", (250, 696), comps=[
+        image((230, 18), (0.2, 0.9, 0.3, 1), "rect", raycast=False, fill=1)])
+    h.shield_slider = obj("ShieldSlider", (250, 672), comps=[
+        image((230, 12), (0.2, 0.5, 1.0, 0.9), "rect", raycast=False),
+        {"type": "Slider", "minValue": 0, "maxValue": 1000, "value": 0, "interactable": False}])
+    h.clock = label("Clock", (640, 690), "05:00", 40, size=(200, 56))
+    h.points = label("Points", (850, 678), "0/2000", 28, size=(220, 36))
+    h.pause_button = button("PauseButton", (1235, 690), (70, 50), (0.9, 0.9, 0.95, 0.9), "II",
+                            28, click=pause("Pause"), label_color=(0.05, 0.05, 0.1, 1))
+    return [
         panel("TopBar", (640, 690), (1280, 60), (0.03, 0.05, 0.1, 0.55), shape="rect"),
         label("HealthLabel", (70, 690), "HEALTH", 20, size=(110, 30), align="left"),
         obj("HealthBack", (250, 696), comps=[image((230, 18), (0.25, 0.05, 0.05, 0.9), "rect",
                                                    raycast=False)]),
-        obj("HealthBar", (250, 696), comps=[image((230, 18), (0.2, 0.9, 0.3, 1), "rect",
-                                                  raycast=False, fill=1)]),
+        h.health_bar,
         label("ShieldLabel", (70, 671), "SHIELD", 18, size=(110, 26), align="left"),
-        obj("ShieldSlider", (250, 672), comps=[
-            image((230, 12), (0.2, 0.5, 1.0, 0.9), "rect", raycast=False),
-            {"type": "Slider", "minValue": 0, "maxValue": 1000, "value": 0,
-             "interactable": False}]),
-        label("Clock", (640, 690), "05:00", 40, size=(200, 56)),
+        h.shield_slider,
+        h.clock,
         label("PointsLabel", (850, 702), "POINTS", 18, size=(120, 24)),
-        label("Points", (850, 678), "0/2000", 28, size=(220, 36)),
+        h.points,
         label("KillsLabel", (1010, 702), "KILLS", 18, size=(100, 24)),
         label("DoneTarget", (1010, 678), "0", 28, size=(100, 36)),
-        button("PauseButton", (1235, 690), (70, 50), (0.9, 0.9, 0.95, 0.9), "II", 28,
-               click=bind("/HUD", "pausemenu", "OnButtonClick", "Pause"),
-               label_color=(0.05, 0.05, 0.1, 1)),
+        h.pause_button,
     ]
-    # The minimap: a disc with the city's roads, swinging to and fro.
-    mm_kids = [obj("Disc", comps=[image((150, 150), (0.1, 0.25, 0.15, 0.85), "circle",
-                                        raycast=False)])]
+
+
+def minimap():
+    """A disc with the city's roads, swinging to and fro."""
+    kids = [obj("Disc", comps=[image((150, 150), (0.1, 0.25, 0.15, 0.85), "circle",
+                                     raycast=False)])]
     for r in ROADS:
         k = r * 0.33
-        mm_kids.append(obj("RoadV", (k, 0, 0), comps=[image((5, 130), (0.8, 0.8, 0.8, 0.9),
-                                                            "rect", raycast=False)]))
-        mm_kids.append(obj("RoadH", (0, k, 0), comps=[image((130, 5), (0.8, 0.8, 0.8, 0.9),
-                                                            "rect", raycast=False)]))
-    mm_kids.append(obj("Water", (0, 66, 0), comps=[image((100, 10), (0.2, 0.5, 1, 0.9),
-                                                         "rect", raycast=False)]))
-    mm_kids.append(obj("Tower", (0, 0, 0), comps=[image((12, 12), (0.9, 0.2, 0.2, 1), "rect",
-                                                        raycast=False)]))
-    minimap = obj("MiniMapFrame", (1180, 585), comps=[{"type": "MiniMapRotationScript",
-                                                       "MiniMap": "/HUD/MiniMapFrame/MiniMap"}],
-                  children=[obj("MiniMap", children=mm_kids),
-                            obj("You", (0, 0, 0), comps=[image((14, 14), (1, 0.9, 0.2, 1),
-                                                               "circle", raycast=False)])])
-    common = obj("CommonUI", children=[
+        kids.append(obj("RoadV", (k, 0, 0), comps=[image((5, 130), (0.8, 0.8, 0.8, 0.9), "rect",
+                                                         raycast=False)]))
+        kids.append(obj("RoadH", (0, k, 0), comps=[image((130, 5), (0.8, 0.8, 0.8, 0.9), "rect",
+                                                         raycast=False)]))
+    kids.append(obj("Water", (0, 66, 0), comps=[image((100, 10), (0.2, 0.5, 1, 0.9), "rect",
+                                                      raycast=False)]))
+    kids.append(obj("Tower", (0, 0, 0), comps=[image((12, 12), (0.9, 0.2, 0.2, 1), "rect",
+                                                     raycast=False)]))
+    disc = obj("MiniMap", children=kids)
+    return obj("MiniMapFrame", (1180, 585), comps=[{"type": "MiniMapRotationScript",
+                                                    "MiniMap": at(disc)}],
+               children=[disc, obj("You", (0, 0, 0), comps=[image((14, 14), (1, 0.9, 0.2, 1),
+                                                                  "circle", raycast=False)])])
+
+
+def forms_and_weapons(h, ctl):
+    """The controls every form has: the three form buttons, fire and missile."""
+    h.missile_button = button("misiileBtn", (985, 80), (120, 120), (1.0, 0.55, 0.1, 0.92),
+                              "MISSILE", 20, shape="circle", click=ctl("Missilebtn"))
+    h.missile_reload = obj("MissileReload", (985, 80), active=False, comps=[
+        image((120, 120), (0.35, 0.35, 0.38, 0.85), "circle", raycast=False)],
+        children=[label("Label", (0, 0, 0), "RELOAD", 20, size=(110, 30),
+                        color=(0.9, 0.9, 0.9, 1))])
+    h.common = obj("CommonUI", children=[
         label("FormLabel", (1205, 458), "FORM", 18, size=(100, 24)),
         button("RobotBtn", (1205, 412), (120, 64), (0.85, 0.15, 0.12, 0.95), "ROBOT", 22,
                click=ctl("SwitchToRobo")),
@@ -418,96 +518,135 @@ def hud():
         button("FireBtn", (1160, 120), (170, 170), (0.9, 0.12, 0.1, 0.9), "FIRE", 32,
                shape="circle", down=ctl("shooton"), up=ctl("Shootoff"),
                extra=[{"type": "FixedButton"}]),
-        button("misiileBtn", (985, 80), (120, 120), (1.0, 0.55, 0.1, 0.92), "MISSILE", 20,
-               shape="circle", click=ctl("Missilebtn")),
-        obj("MissileReload", (985, 80), active=False, comps=[
-            image((120, 120), (0.35, 0.35, 0.38, 0.85), "circle", raycast=False)],
-            children=[label("Label", (0, 0, 0), "RELOAD", 20, size=(110, 30),
-                            color=(0.9, 0.9, 0.9, 1))]),
+        h.missile_button,
+        h.missile_reload,
     ])
-    robo_ui = obj("RoboWalkUI", children=[
-        # The drag area turns the robot's view; drawn first, under the controls.
-        obj("DragArea", (640, 330), comps=[image((760, 420), (1, 1, 1, 0.0), "rect"),
-                                          {"type": "FixedTouchField"}],
-            children=[label("Hint", (0, -180, 0), "drag to look around", 18,
-                            size=(300, 24), color=(1, 1, 1, 0.45))]),
-        obj("Stick", (170, 150), comps=[
-            image((230, 230), (1, 1, 1, 0.35), "circle"),
-            {"type": "Joystick", "radius": 90},
-            {"type": "Joystickfadealpha", "FadeRate": 6},
-            {"type": "Button", "onDown": bind("/HUD/RoboWalkUI/Stick", "Joystickfadealpha",
-                                              "FadeIn"),
-             "onUp": bind("/HUD/RoboWalkUI/Stick", "Joystickfadealpha", "FadeOut")}],
-            children=[obj("Knob", comps=[image((100, 100), (1, 1, 1, 0.85), "circle",
-                                               raycast=False)])]),
+    return h.common
+
+
+def robot_controls(h):
+    # The drag area turns the robot's view; drawn first, under the controls.
+    h.drag_area = obj("DragArea", (640, 330), comps=[image((760, 420), (1, 1, 1, 0.0), "rect"),
+                                                      {"type": "FixedTouchField"}],
+                      children=[label("Hint", (0, -180, 0), "drag to look around", 18,
+                                      size=(300, 24), color=(1, 1, 1, 0.45))])
+    h.stick = obj("Stick", (170, 150), comps=[
+        image((230, 230), (1, 1, 1, 0.35), "circle"),
+        {"type": "Joystick", "radius": 90},
+        {"type": "Joystickfadealpha", "FadeRate": 6},
+        {"type": "Button", "onDown": bind(at(lambda: h.stick), "Joystickfadealpha", "FadeIn"),
+         "onUp": bind(at(lambda: h.stick), "Joystickfadealpha", "FadeOut")}],
+        children=[obj("Knob", comps=[image((100, 100), (1, 1, 1, 0.85), "circle",
+                                           raycast=False)])])
+    h.robo_ui = obj("RoboWalkUI", children=[
+        h.drag_area, h.stick,
         button("JumpButton", (380, 80), (100, 70), (0.3, 0.3, 0.35, 0.7), "JUMP", 20,
                extra=[{"type": "VirtualButton", "buttonName": "Jump"}]),
     ])
-    up = button("Up", (985, 320), (110, 90), (0.2, 0.75, 0.4, 0.9), "CLIMB", 22,
-                down=ctl("FlightUpMoveFunc"), up=ctl("FlightUpMoveStopFunc"), active=False)
-    dn = button("down", (985, 215), (110, 90), (0.15, 0.45, 0.8, 0.9), "DIVE", 22,
-                down=ctl("FlightDownMoveFunc"), up=ctl("FlightDownMoveStopFunc"), active=False)
-    mobile = obj("Mobile_UI", active=False, children=[
-        obj("SteeringSet", children=[
-            obj("Wheel", (190, 150), comps=[image((240, 240), (0.15, 0.15, 0.18, 0.8), "circle"),
-                                            {"type": "SteeringWheel", "axis": "Steering"}],
-                children=[obj("Rim", comps=[image((200, 200), (0.7, 0.7, 0.75, 0.6), "circle",
-                                                  raycast=False)]),
-                          obj("Spoke", comps=[image((200, 26), (0.2, 0.2, 0.25, 0.9), "rect",
-                                                    raycast=False)]),
-                          obj("Top", (0, 85, 0), comps=[image((26, 30), (1, 0.8, 0.1, 1),
-                                                              "rect", raycast=False)])]),
-        ]),
+    return h.robo_ui
+
+
+def flight_buttons(h, ctl):
+    h.up = button("Up", (985, 320), (110, 90), (0.2, 0.75, 0.4, 0.9), "CLIMB", 22,
+                  down=ctl("FlightUpMoveFunc"), up=ctl("FlightUpMoveStopFunc"), active=False)
+    h.down = button("down", (985, 215), (110, 90), (0.15, 0.45, 0.8, 0.9), "DIVE", 22,
+                    down=ctl("FlightDownMoveFunc"), up=ctl("FlightDownMoveStopFunc"),
+                    active=False)
+    return [h.up, h.down]
+
+
+def bus_controls(h, p):
+    """The steering wheel set, GO, BRAKE and the lift slider."""
+    h.steering_set = obj("SteeringSet", children=[
+        obj("Wheel", (190, 150), comps=[image((240, 240), (0.15, 0.15, 0.18, 0.8), "circle"),
+                                        {"type": "SteeringWheel", "axis": "Steering"}],
+            children=[obj("Rim", comps=[image((200, 200), (0.7, 0.7, 0.75, 0.6), "circle",
+                                              raycast=False)]),
+                      obj("Spoke", comps=[image((200, 26), (0.2, 0.2, 0.25, 0.9), "rect",
+                                                raycast=False)]),
+                      obj("Top", (0, 85, 0), comps=[image((26, 30), (1, 0.8, 0.1, 1), "rect",
+                                                          raycast=False)])]),
+    ])
+    lift = obj("BusHeight", (190, 340), comps=[
+        image((200, 22), (1, 0.8, 0.1, 0.8), "round"),
+        {"type": "Slider", "minValue": 0, "maxValue": 2.5, "value": 0,
+         "onValueChanged": bind(at(lambda: lift), "SliderToMoveBus", "Slider")},
+        {"type": "SliderToMoveBus", "bg": at(lambda: lift), "Bus": at(p.bus_body)}])
+    h.mobile = obj("Mobile_UI", active=False, children=[
+        h.steering_set,
         button("Accelerate", (820, 95), (110, 150), (0.2, 0.7, 0.3, 0.85), "GO", 26,
                extra=[{"type": "VirtualButton", "buttonName": "Accelerate"}]),
         button("Brake", (690, 80), (110, 110), (0.75, 0.2, 0.15, 0.85), "BRAKE", 22,
                extra=[{"type": "VirtualButton", "buttonName": "Brake"}]),
         label("LiftLabel", (190, 372), "LIFT THE BUS", 18, size=(160, 24)),
-        obj("BusHeight", (190, 340), comps=[
-            image((200, 22), (1, 0.8, 0.1, 0.8), "round"),
-            {"type": "Slider", "minValue": 0, "maxValue": 2.5, "value": 0,
-             "onValueChanged": bind("/HUD/Mobile_UI/BusHeight", "SliderToMoveBus", "Slider")},
-            {"type": "SliderToMoveBus", "bg": "/HUD/Mobile_UI/BusHeight",
-             "Bus": "/Player/Bus/BusBody"}]),
+        lift,
     ])
-    drag = obj("Mobiledrag", active=False, children=[
-        obj("ArrowSet", active=False, children=[
-            button("SteerLeft", (110, 120), (130, 110), (0.2, 0.2, 0.25, 0.8), "<", 44,
-                   extra=[{"type": "VirtualButton", "buttonName": "SteerLeft"}]),
-            button("SteerRight", (270, 120), (130, 110), (0.2, 0.2, 0.25, 0.8), ">", 44,
-                   extra=[{"type": "VirtualButton", "buttonName": "SteerRight"}]),
-        ]),
+    return h.mobile
+
+
+def arrow_controls(h):
+    h.arrow_set = obj("ArrowSet", active=False, children=[
+        button("SteerLeft", (110, 120), (130, 110), (0.2, 0.2, 0.25, 0.8), "<", 44,
+               extra=[{"type": "VirtualButton", "buttonName": "SteerLeft"}]),
+        button("SteerRight", (270, 120), (130, 110), (0.2, 0.2, 0.25, 0.8), ">", 44,
+               extra=[{"type": "VirtualButton", "buttonName": "SteerRight"}]),
     ])
-    cam_btn = button("CameraButton", (90, 610), (130, 56), (0.9, 0.9, 0.95, 0.85),
-                     "VIEW", 22, label_color=(0.05, 0.05, 0.1, 1), active=False,
-                     click=bind("/HUD/CameraButton", "ObjectSwitch", "Toggle"),
-                     extra=[{"type": "ObjectSwitch", "objects": ["/Player/VehCamera/ChaseCam",
-                                                                  "/Player/VehCamera/HighCam"]}])
-    pause_panel = obj("PausePanel", (640, 360), comps=[
+    h.drag = obj("Mobiledrag", active=False, children=[h.arrow_set])
+    return h.drag
+
+
+def view_button(h, p):
+    h.camera_button = button("CameraButton", (90, 610), (130, 56), (0.9, 0.9, 0.95, 0.85),
+                             "VIEW", 22, label_color=(0.05, 0.05, 0.1, 1), active=False,
+                             click=bind(at(lambda: h.camera_button), "ObjectSwitch", "Toggle"),
+                             extra=[{"type": "ObjectSwitch",
+                                     "objects": [at(p.chase_cam), at(p.high_cam)]}])
+    return h.camera_button
+
+
+def pause_panel(h, pause):
+    h.pause_panel = obj("PausePanel", (640, 360), comps=[
         image((1280, 720), (0, 0, 0, 0.55), "rect")], children=[
         panel("Card", (0, 0, 0), (460, 420), (0.1, 0.13, 0.22, 0.95)),
         label("Title", (0, 150, 0), "PAUSED", 56, size=(400, 70)),
         button("Resume", (0, 50, 0), (300, 74), (0.2, 0.7, 0.3, 1), "RESUME", 30,
-               click=bind("/HUD", "pausemenu", "OnButtonClick", "Resume")),
+               click=pause("Resume")),
         button("Retry", (0, -40, 0), (300, 74), (1.0, 0.6, 0.1, 1), "RETRY", 30,
-               click=bind("/HUD", "pausemenu", "OnButtonClick", "Retry")),
+               click=pause("Retry")),
         button("Home", (0, -130, 0), (300, 74), (0.3, 0.45, 0.9, 1), "HOME", 30,
-               click=bind("/HUD", "pausemenu", "OnButtonClick", "Home")),
+               click=pause("Home")),
     ])
-    return obj("HUD", comps=[
+    return h.pause_panel
+
+
+def hud(h, p):
+    """The level's controls and read-outs; h collects the parts others point at."""
+    def ctl(op):
+        return bind(at(p.controls), TV, op)
+
+    def pause(arg):
+        return bind(at(lambda: h.root), "pausemenu", "OnButtonClick", arg)
+
+    kids = ([robot_controls(h)] + top_bar(h, pause) +
+            [minimap(), forms_and_weapons(h, ctl)] + flight_buttons(h, ctl) +
+            [bus_controls(h, p), arrow_controls(h), view_button(h, p), pause_panel(h, pause)])
+    h.root = obj("HUD", comps=[
         {"type": "Canvas", "sortOrder": 1},
-        {"type": "pausemenu", "ResumeMenuParent": "/HUD/PausePanel",
-         "Pausemenu": "/HUD/PauseButton"},
-        {"type": "LevelTargetmanager", "LevelTarget": 2000, "CounterText": "/HUD/Points"},
-        {"type": "TimeManager", "TimerText": "/HUD/Clock"},
-        {"type": "playerHealthbar", "HealthBar": "/HUD/HealthBar", "MaxHealth": 500},
-        {"type": "CheckSliderValue", "PlayerHealthSlider": "/HUD/ShieldSlider"},
-    ], children=[robo_ui] + top + [minimap, common, up, dn, mobile, drag, cam_btn,
-                                   pause_panel])
+        {"type": "pausemenu", "ResumeMenuParent": at(h.pause_panel),
+         "Pausemenu": at(h.pause_button)},
+        {"type": "LevelTargetmanager", "LevelTarget": 2000, "CounterText": at(h.points)},
+        {"type": "TimeManager", "TimerText": at(h.clock)},
+        {"type": "playerHealthbar", "HealthBar": at(h.health_bar), "MaxHealth": 500},
+        {"type": "CheckSliderValue", "PlayerHealthSlider": at(h.shield_slider)},
+    ], children=kids)
+    return h.root
 
 
 def scene():
-    routes, foes, targets, rings, n = enemies()
+    p, h = SimpleNamespace(), SimpleNamespace()
+    player_group = player(p, h)
+    hud_group = hud(h, p)
+    routes, foes, targets, ring_group, n = enemies(p)
     objects = [
         obj("Settings", comps=[
             {"type": "PhysicsSettings", "ignore": [
@@ -519,9 +658,9 @@ def scene():
         obj("Sun", (0, 100, 0), (50, 150, 0), comps=[
             {"type": "Light", "ambient": 0.42, "fogColor": [0.72, 0.82, 0.94, 1],
              "fogStart": 220, "fogEnd": 700}]),
-        player(),
+        player_group,
         hit_effect(),
-        world(), routes, foes, targets, rings,
-        hud(),
+        world(), routes, foes, targets, ring_group,
+        hud_group,
     ]
     return {"objects": objects}, n

@@ -1,5 +1,7 @@
 """The menus and the other screens."""
-from common import (obj, mesh, pivot, image, text, bind, button, label, panel, group)
+from types import SimpleNamespace
+
+from common import obj, mesh, image, text, bind, button, label, panel, at
 import models as M
 from templates import hit_effect
 
@@ -69,130 +71,137 @@ def loading():
 
 # ---- Menu: the one-screen menu, with the menu battle behind it ----------------------
 
-def level_card(i):
+def level_card(i, logic):
     kids = [obj("Number", (0, 30, 0), comps=[text(str(i), (300, 150), 120, (1, 1, 1, 1))]),
             obj("Name", (0, -90, 0), comps=[text("LEVEL %d" % i, (360, 50), 34,
                                                   (1, 0.9, 0.5, 1))])]
+    lock = None
     if i >= 2:
-        kids.append(obj("Lock%d" % i, comps=[image((420, 300), (0.05, 0.05, 0.08, 0.82),
-                                                   "round")],
-                        children=[obj("Padlock", (0, 30, 0), comps=[
-                            image((90, 80), (0.8, 0.8, 0.85, 1), "round", raycast=False)]),
-                            obj("Shackle", (0, 85, 0), comps=[
-                                image((60, 50), (0.8, 0.8, 0.85, 1), "circle", raycast=False)]),
-                            obj("Text", (0, -80, 0), comps=[text("LOCKED", (300, 50), 34,
-                                                                 (0.85, 0.85, 0.9, 1))])]))
+        lock = obj("Lock%d" % i, comps=[image((420, 300), (0.05, 0.05, 0.08, 0.82), "round")],
+                   children=[obj("Padlock", (0, 30, 0), comps=[
+                       image((90, 80), (0.8, 0.8, 0.85, 1), "round", raycast=False)]),
+                       obj("Shackle", (0, 85, 0), comps=[
+                           image((60, 50), (0.8, 0.8, 0.85, 1), "circle", raycast=False)]),
+                       obj("Text", (0, -80, 0), comps=[text("LOCKED", (300, 50), 34,
+                                                            (0.85, 0.85, 0.9, 1))])])
+        kids.append(lock)
     hue = [(0.85, 0.2, 0.15, 1), (0.95, 0.6, 0.1, 1), (0.2, 0.6, 0.9, 1), (0.3, 0.7, 0.35, 1),
            (0.6, 0.3, 0.8, 1)][(i - 1) % 5]
-    return button("Level%d" % i, (640 + 1000 * (i - 1), 370), (420, 300), hue, None,
-                  click=bind("/MenuLogic", "ButtonActions", "Level%d" % i), children=kids)
+    card = button("Level%d" % i, (640 + 1000 * (i - 1), 370), (420, 300), hue, None,
+                  click=bind(logic, "ButtonActions", "Level%d" % i), children=kids)
+    return card, lock
 
 
-def menu():
-    ui = []
-    ui.append(title("Title", (640, 610), "TORVANE", 96,
-                    sub="a robot that turns into a bus and a jet"))
-    # Sound toggle (top left): shows the speaker that says what you have.
-    ui.append(button("SoundButton", (62, 662), (84, 84), (0.1, 0.12, 0.2, 0.85), None,
-                     click=bind("/Canvas/SoundButton", "SoundOnOffCanvas", "Musicon"),
-                     extra=[{"type": "SoundOnOffCanvas",
-                             "onTexture": "/Canvas/SoundButton/SoundOffIcon",
-                             "OffTexture": "/Canvas/SoundButton/SoundOnIcon"}],
-                     children=[
-                         obj("SoundOnIcon", children=[
-                             obj("Speaker", (-10, 0, 0), comps=[image((26, 30), (1, 1, 1, 1), "rect",
-                                                                      raycast=False)]),
-                             obj("Wave", (14, 0, 0), comps=[text(")))", (40, 40), 26)])]),
-                         obj("SoundOffIcon", active=False, children=[
-                             obj("Speaker", (-10, 0, 0), comps=[image((26, 30), (1, 1, 1, 0.6),
-                                                                      "rect", raycast=False)]),
-                             obj("Cross", (14, 0, 0), comps=[text("x", (40, 40), 30,
-                                                                  (1, 0.3, 0.3, 1))])])]))
-    ui.append(button("QuitButton", (1222, 662), (84, 84), (0.75, 0.15, 0.12, 0.9), "X", 40,
-                     click=bind("/MenuLogic", "NewMenuButtonActions", "MenuCloseButton")))
-    main = [
+def sound_button():
+    """Top left: shows the speaker that says what you have."""
+    on = obj("SoundOnIcon", children=[
+        obj("Speaker", (-10, 0, 0), comps=[image((26, 30), (1, 1, 1, 1), "rect", raycast=False)]),
+        obj("Wave", (14, 0, 0), comps=[text(")))", (40, 40), 26)])])
+    off = obj("SoundOffIcon", active=False, children=[
+        obj("Speaker", (-10, 0, 0), comps=[image((26, 30), (1, 1, 1, 0.6), "rect",
+                                                 raycast=False)]),
+        obj("Cross", (14, 0, 0), comps=[text("x", (40, 40), 30, (1, 0.3, 0.3, 1))])])
+    b = button("SoundButton", (62, 662), (84, 84), (0.1, 0.12, 0.2, 0.85), None,
+               click=bind(at(lambda: b), "SoundOnOffCanvas", "Musicon"),
+               extra=[{"type": "SoundOnOffCanvas", "onTexture": at(off), "OffTexture": at(on)}],
+               children=[on, off])
+    return b
+
+
+def main_buttons(menu, logic):
+    return [
         button("PlayButton", (640, 190), (340, 110), GREEN, "PLAY", 52,
-               click=bind("/MenuLogic", "NewMenuButtonActions", "MenuPlay"),
+               click=menu("MenuPlay"),
                children=[obj("Badge", (150, 50, 0), (0, 0, 0), (0.2, 0.2, 1), comps=[
                    image((380, 380), (1, 0.85, 0.1, 0), "circle", raycast=False),
                    {"type": "Pingpong"}], children=[
                    obj("Go", comps=[text("GO!", (340, 200), 130, (0.3, 0.1, 0, 1))])])]),
         button("AllLevelsButton", (640, 75), (300, 70), BLUEB, "ALL 50 LEVELS", 28,
-               click=bind("/MenuLogic", "ButtonActions", "MenuPlay")),
+               click=bind(logic, "ButtonActions", "MenuPlay")),
         button("SettingsButton", (150, 75), (200, 70), GREYB, "SETTINGS", 26,
-               click=bind("/MenuLogic", "NewMenuButtonActions", "SettingsButton")),
+               click=menu("SettingsButton")),
         button("MoreButton", (1130, 75), (200, 70), GREYB, "MORE GAMES", 24,
-               click=bind("/MenuLogic", "NewMenuButtonActions", "MoreButton")),
+               click=menu("MoreButton")),
     ]
-    ui += main
-    # The fifteen-card strip: card N is in view when the strip is at x = -1000 (N - 1).
-    # The card strip, shown by PLAY: a dim backdrop (which also keeps taps
-    # off the main buttons), the arrows, then the cards above them.
-    ui.append(obj("LvlSelArrows", children=[
+
+
+def strip_arrows(menu):
+    # The card strip, shown by PLAY: a dim backdrop (which also keeps taps off
+    # the main buttons), the arrows, then the cards above them.
+    return obj("LvlSelArrows", children=[
         obj("Dim", (640, 360), comps=[image((1280, 720), (0.03, 0.05, 0.1, 0.86), "rect")]),
         label("Hint", (640, 585), "choose a level", 34, color=(1, 0.9, 0.5, 1)),
         button("PrevArrow", (250, 370), (110, 110), (1, 1, 1, 0.9), "<", 60, shape="circle",
-               label_color=DARKTXT,
-               click=bind("/MenuLogic", "NewMenuButtonActions", "LvlSelPrevArrow")),
+               label_color=DARKTXT, click=menu("LvlSelPrevArrow")),
         button("NextArrow", (1030, 370), (110, 110), (1, 1, 1, 0.9), ">", 60, shape="circle",
-               label_color=DARKTXT,
-               click=bind("/MenuLogic", "NewMenuButtonActions", "LvlSelNextArrow")),
+               label_color=DARKTXT, click=menu("LvlSelNextArrow")),
         button("CloseStrip", (1030, 585), (70, 70), (0.75, 0.15, 0.12, 0.95), "X", 34,
-               shape="circle", click=bind("/MenuLogic", "NewMenuButtonActions",
-                                          "RightCloseButton")),
+               shape="circle", click=menu("RightCloseButton")),
         label("Tip", (640, 150), "locked cards open as you complete levels", 22,
               color=(0.8, 0.85, 1, 0.8)),
-    ]))
-    ui.append(obj("Levels", children=[level_card(i) for i in range(1, 16)]))
-    ui.append(obj("RightPopup", (960, 360), comps=[image((560, 540), PANEL, "round")],
-                  children=[
+    ])
+
+
+def right_popup(menu, logic, parts):
+    """The settings and more-games panels, one shown at a time."""
+    parts.settings = obj("SettingsCanvasObj", children=[
+        label("Title", (0, 200, 0), "SETTINGS", 44),
+        label("Caption", (0, 130, 0), "How do you want to steer the bus?", 24,
+              color=(0.85, 0.88, 1, 1)),
+        button("SteeringControls", (0, 50, 0), (400, 80), ORANGE, "STEERING WHEEL", 30,
+               label_color=DARKTXT, click=menu("SteeringControls")),
+        button("ArrowControls", (0, -50, 0), (400, 80), ORANGE, "ARROW BUTTONS", 30,
+               label_color=DARKTXT, click=menu("ArrowControls")),
+        button("MoreOptions", (0, -170, 0), (400, 70), GREYB, "MUSIC & MORE OPTIONS", 24,
+               click=bind(logic, "ButtonActions", "Options")),
+    ])
+    parts.more = obj("MoreCanvasObj", children=[
+        label("Title", (0, 200, 0), "MORE GAMES", 44),
+        button("Game1", (0, 60, 0), (400, 110), (0.5, 0.3, 0.8, 1), "TORVANE RACERS", 30,
+               click=menu("Game1Link")),
+        button("Game2", (0, -80, 0), (400, 110), (0.2, 0.6, 0.6, 1), "TORVANE SKIES", 30,
+               click=menu("Game2Link")),
+    ])
+    return obj("RightPopup", (960, 360), comps=[image((560, 540), PANEL, "round")], children=[
         button("Close", (240, 230, 0), (64, 64), (0.75, 0.15, 0.12, 1), "X", 32, shape="circle",
-               click=bind("/MenuLogic", "NewMenuButtonActions", "RightCloseButton")),
-        obj("SettingsCanvasObj", children=[
-            label("Title", (0, 200, 0), "SETTINGS", 44),
-            label("Caption", (0, 130, 0), "How do you want to steer the bus?", 24,
-                  color=(0.85, 0.88, 1, 1)),
-            button("SteeringControls", (0, 50, 0), (400, 80), ORANGE, "STEERING WHEEL", 30,
-                   label_color=DARKTXT,
-                   click=bind("/MenuLogic", "NewMenuButtonActions", "SteeringControls")),
-            button("ArrowControls", (0, -50, 0), (400, 80), ORANGE, "ARROW BUTTONS", 30,
-                   label_color=DARKTXT,
-                   click=bind("/MenuLogic", "NewMenuButtonActions", "ArrowControls")),
-            button("MoreOptions", (0, -170, 0), (400, 70), GREYB, "MUSIC & MORE OPTIONS", 24,
-                   click=bind("/MenuLogic", "ButtonActions", "Options")),
-        ]),
-        obj("MoreCanvasObj", children=[
-            label("Title", (0, 200, 0), "MORE GAMES", 44),
-            button("Game1", (0, 60, 0), (400, 110), (0.5, 0.3, 0.8, 1), "TORVANE RACERS", 30,
-                   click=bind("/MenuLogic", "NewMenuButtonActions", "Game1Link")),
-            button("Game2", (0, -80, 0), (400, 110), (0.2, 0.6, 0.6, 1), "TORVANE SKIES", 30,
-                   click=bind("/MenuLogic", "NewMenuButtonActions", "Game2Link")),
-        ]),
-    ]))
-    ui.append(obj("QuitPage", (640, 360), comps=[image((1280, 720), (0, 0, 0, 0.6), "rect")],
-                  children=[
+               click=menu("RightCloseButton")),
+        parts.settings, parts.more])
+
+
+def quit_page(logic):
+    return obj("QuitPage", (640, 360), comps=[image((1280, 720), (0, 0, 0, 0.6), "rect")],
+               children=[
         panel("Card", (0, 0, 0), (520, 300), PANEL),
         label("Question", (0, 70, 0), "Quit the game?", 44),
         button("Yes", (-120, -60, 0), (200, 80), REDB, "YES", 34,
-               click=bind("/MenuLogic", "ButtonActions", "QuitYes")),
+               click=bind(logic, "ButtonActions", "QuitYes")),
         button("No", (120, -60, 0), (200, 80), GREEN, "NO", 34,
-               click=bind("/MenuLogic", "ButtonActions", "QuitNo")),
-    ]))
-    logic = obj("MenuLogic", comps=[
-        dict({"type": "NewMenuButtonActions", "RightPopup": "/Canvas/RightPopup",
-              "LvlSelArrows": "/Canvas/LvlSelArrows", "Levels": "/Canvas/Levels",
-              "QuitPopup": "/Canvas/QuitPage",
-              "SettingsCanvasObj": "/Canvas/RightPopup/SettingsCanvasObj",
-              "MoreCanvasObj": "/Canvas/RightPopup/MoreCanvasObj",
+               click=bind(logic, "ButtonActions", "QuitNo")),
+    ])
+
+
+def menu_logic(parts):
+    """Opens and closes the menu's panels and the strip, and locks its cards."""
+    return obj("MenuLogic", comps=[
+        dict({"type": "NewMenuButtonActions", "RightPopup": at(parts.popup),
+              "LvlSelArrows": at(parts.arrows), "Levels": at(parts.levels),
+              "QuitPopup": at(parts.quit), "SettingsCanvasObj": at(parts.settings),
+              "MoreCanvasObj": at(parts.more),
               "Game1Url": "https://store.example.com/torvane-games/racers",
               "Game2Url": "https://store.example.com/torvane-games/skies"},
-             **{"Level%d" % i: "/Canvas/Levels/Level%d" % i for i in range(1, 16)}),
+             **{c["name"]: at(c) for c in parts.cards}),
         {"type": "ButtonActions"},
-        dict({"type": "CheckLevelLocks", "QuitPage": "/Canvas/QuitPage",
-              "Levels": "/Canvas/Levels"},
-             **{"Lock%d" % i: "/Canvas/Levels/Level%d/Lock%d" % (i, i) for i in range(2, 16)}),
+        dict({"type": "CheckLevelLocks", "QuitPage": at(parts.quit), "Levels": at(parts.levels)},
+             **{lock["name"]: at(lock) for lock in parts.locks}),
     ])
-    battle = [
+
+
+def menu_battle():
+    """Behind the menu: a mock player fires at a mock enemy that fires back."""
+    missile_point = obj("MissilePoint", (0, 4.6, 1.8))
+    muzzle = obj("Muzzle", (0, 0, 2.4), (0, 180, 0))
+    spot = obj("WalkerSpot", (-16, 0, 70))
+    return [
         hit_effect(),
         obj("Rock", (0, 0, 0), comps=[], children=[mesh("M", (0, 0, 0), (6, 5, 6), "sphere",
                                                         M.GREY)]),
@@ -201,8 +210,8 @@ def menu():
         # The mock player fires a missile each second at the mock enemy.
         obj("MockPlayer", (-9, 0, 52), (0, 40, 0), tag="PlayerRobot", comps=[
             {"type": "MenuPlayerShoot", "Missile": "MenuMissile",
-             "BulletShootPoint1": "/MockPlayer/MissilePoint"}],
-            children=M.robot_parts() + [obj("MissilePoint", (0, 4.6, 1.8))]),
+             "BulletShootPoint1": at(missile_point)}],
+            children=M.robot_parts() + [missile_point]),
         obj("MockEnemy", (9, 0, 66), (0, 220, 0), tag="enemy", comps=[
             {"type": "RigidBody", "isKinematic": True, "useGravity": False, "layer": "Enemy"},
             {"type": "BoxCollider", "size": [3.2, 3.6, 7], "center": [0, 1.9, 0]},
@@ -210,79 +219,111 @@ def menu():
             children=[obj("Model", children=M.enemy_truck_parts()),
                       obj("Gun", (0, 4.0, -1), comps=[
                           {"type": "menuShootingAi", "BulletPrefab": "MenuBullet",
-                           "BulletShootPoint1": "/MockEnemy/Gun/Muzzle"}], children=[
+                           "BulletShootPoint1": at(muzzle)}], children=[
                           mesh("Mount", (0, 0, 0), (1.2, 1.2, 1.2), "sphere", M.OLIVE),
                           mesh("Barrel", (0, 0, 1.1), (0.4, 2, 0.4), "cylinder", M.DARK,
                                rot=(90, 0, 0)),
-                          obj("Muzzle", (0, 0, 2.4), (0, 180, 0))])]),
+                          muzzle])]),
         # A robot walks in and waits; a craft hovers on its pad.
         obj("Walker", (-30, 0, 78), (0, 120, 0), comps=[
             {"type": "Animation", "clips": ["Walking", "Idle"]},
-            {"type": "MoveCharecter", "target": "/WalkerSpot", "speed": 3}],
+            {"type": "MoveCharecter", "target": at(spot), "speed": 3}],
             children=M.robot_parts(main=M.BLUE, second=M.SILVER, trim=M.GREY)),
-        obj("WalkerSpot", (-16, 0, 70)),
+        spot,
         mesh("Pad", (16, 0.1, 74), (8, 0.2, 8), "cylinder", M.YELLOW),
         obj("HoverCraft", (16, 2.8, 74), comps=[{"type": "RotateSpaceship", "speed": 1.5}],
             children=M.craft_parts()),
     ]
+
+
+def menu():
+    parts = SimpleNamespace()
+    logic = at(lambda: parts.logic)
+
+    def menu_op(op):
+        return bind(logic, "NewMenuButtonActions", op)
+
+    # The fifteen-card strip: card N is in view when the strip is at x = -1000 (N - 1).
+    cards = [level_card(i, logic) for i in range(1, 16)]
+    parts.cards = [c for c, _ in cards]
+    parts.locks = [lock for _, lock in cards if lock]
+    parts.arrows = strip_arrows(menu_op)
+    parts.levels = obj("Levels", children=parts.cards)
+    parts.popup = right_popup(menu_op, logic, parts)
+    parts.quit = quit_page(logic)
+    ui = [title("Title", (640, 610), "TORVANE", 96, sub="a robot that turns into a bus and a jet"),
+          sound_button(),
+          button("QuitButton", (1222, 662), (84, 84), (0.75, 0.15, 0.12, 0.9), "X", 40,
+                 click=menu_op("MenuCloseButton"))]
+    ui += main_buttons(menu_op, logic) + [parts.arrows, parts.levels, parts.popup, parts.quit]
+    parts.logic = menu_logic(parts)
     return {"objects": [
         obj("Settings", comps=[{"type": "PhysicsSettings", "ignore": [
             "PlayerProjectile:PlayerProjectile", "PlayerProjectile:Player",
             "EnemyBullet:EnemyBullet", "EnemyBullet:Enemy"]}]),
-        camera((0, 9, 30), (12, 0, 0)), sun(), logic] + battle + [
+        camera((0, 9, 30), (12, 0, 0)), sun(), parts.logic] + menu_battle() + [
         canvas([backdrop(BG, 0.25)] + ui)]}
 
 
 # ---- Menu1: the scene-per-screen home screen ---------------------------------------
 
+def radar():
+    """The scanner in the corner: its read-outs are what NumbersBgAnim moves."""
+    r = SimpleNamespace()
+    r.numbers = obj("NumbersBg", (-40, 0, 0), comps=[
+        text("0 1 1 0 1 0 0 1 1 0 1 1 0 1", (400, 40), 24, (0.3, 1, 0.5, 0.5))])
+    r.patch = obj("TextPatch", (0, 40, 0), comps=[text("SCANNING", (200, 30), 20,
+                                                       (0.5, 1, 0.7, 1))])
+    r.point = obj("Point", (80, -40, 0), comps=[image((16, 16), (1, 0.2, 0.2, 1), "circle",
+                                                      raycast=False)])
+    r.icons = [obj("Icon%d" % (i + 1), (x, -40, 0), comps=[image((36, 36), c, "rect",
+                                                                 raycast=False)])
+               for i, (x, c) in enumerate([(-70, (1, 0.8, 0.2, 1)), (-20, (0.3, 0.7, 1, 1))])]
+    r.root = obj("Radar", (1130, 630), children=[
+        obj("Frame", comps=[image((240, 150), (0.05, 0.1, 0.15, 0.85), "round",
+                                  raycast=False)]),
+        r.numbers, r.patch, r.point] + r.icons)
+    return r
+
+
 def menu1():
+    logic = at(lambda: home_logic)
+    radar_parts = radar()
+    heading = title("Title", (640, 630), "TORVANE", 84, sub="home")
+    play = button("Play", (230, 430), (320, 100), GREEN, "PLAY", 50,
+                  click=bind(logic, "MenuAnims", "Playbtn"))
+    # A test flight: steer the flying bus with the stick, drag to look round it.
+    fly_drag = obj("FlyDrag", (820, 330), comps=[image((560, 380), (1, 1, 1, 0.05), "round"),
+                                                 {"type": "FixedTouchField"}],
+                   children=[label("Hint", (0, -170, 0), "drag here to look round the flying bus",
+                                   18, size=(400, 24), color=(1, 1, 1, 0.6))])
+    fly_stick = obj("FlyStick", (1120, 140), comps=[image((170, 170), (1, 1, 1, 0.3), "circle"),
+                                                    {"type": "Joystick", "radius": 70}],
+                    children=[obj("Knob", comps=[image((70, 70), (1, 1, 1, 0.8), "circle",
+                                                       raycast=False)]),
+                              label("Hint", (0, 100, 0), "fly the bus", 18, size=(200, 24))])
     ui = [
-        title("Title", (640, 630), "TORVANE", 84, sub="home"),
-        obj("Radar", (1130, 630), children=[
-            obj("Frame", comps=[image((240, 150), (0.05, 0.1, 0.15, 0.85), "round",
-                                      raycast=False)]),
-            obj("NumbersBg", (-40, 0, 0), comps=[text("0 1 1 0 1 0 0 1 1 0 1 1 0 1", (400, 40), 24,
-                                                      (0.3, 1, 0.5, 0.5))]),
-            obj("TextPatch", (0, 40, 0), comps=[text("SCANNING", (200, 30), 20,
-                                                     (0.5, 1, 0.7, 1))]),
-            obj("Point", (80, -40, 0), comps=[image((16, 16), (1, 0.2, 0.2, 1), "circle",
-                                                    raycast=False)]),
-            obj("Icon1", (-70, -40, 0), comps=[image((36, 36), (1, 0.8, 0.2, 1), "rect",
-                                                     raycast=False)]),
-            obj("Icon2", (-20, -40, 0), comps=[image((36, 36), (0.3, 0.7, 1, 1), "rect",
-                                                     raycast=False)]),
-        ]),
-        button("Play", (230, 430), (320, 100), GREEN, "PLAY", 50,
-               click=bind("/HomeLogic", "MenuAnims", "Playbtn")),
+        heading, radar_parts.root, play,
         button("Options", (230, 310), (300, 76), GREYB, "OPTIONS", 32,
-               click=bind("/HomeLogic", "ButtonActions", "Options")),
+               click=bind(logic, "ButtonActions", "Options")),
         button("MoreGames", (230, 210), (300, 66), BLUEB, "MORE GAMES", 26,
-               click=bind("/HomeLogic", "ButtonActions", "MoreGames")),
+               click=bind(logic, "ButtonActions", "MoreGames")),
         button("About", (230, 120), (300, 66), BLUEB, "ABOUT", 26,
-               click=bind("/HomeLogic", "ButtonActions", "About")),
-        # A test flight: steer the flying bus with the stick, drag to look round it.
-        obj("FlyDrag", (820, 330), comps=[image((560, 380), (1, 1, 1, 0.05), "round"),
-                                           {"type": "FixedTouchField"}],
-            children=[label("Hint", (0, -170, 0), "drag here to look round the flying bus", 18,
-                            size=(400, 24), color=(1, 1, 1, 0.6))]),
-        obj("FlyStick", (1120, 140), comps=[image((170, 170), (1, 1, 1, 0.3), "circle"),
-                                            {"type": "Joystick", "radius": 70}],
-            children=[obj("Knob", comps=[image((70, 70), (1, 1, 1, 0.8), "circle",
-                                               raycast=False)]),
-                      label("Hint", (0, 100, 0), "fly the bus", 18, size=(200, 24))]),
+               click=bind(logic, "ButtonActions", "About")),
+        fly_drag, fly_stick,
     ]
+    home_logic = obj("HomeLogic", comps=[
+        {"type": "MenuAnims", "tittle": at(heading), "play": at(play)},
+        {"type": "ButtonActions"},
+        {"type": "NumbersBgAnim", "NumbersBg": at(radar_parts.numbers),
+         "TextPatch": at(radar_parts.patch), "Point": at(radar_parts.point),
+         "icon1": at(radar_parts.icons[0]), "icon2": at(radar_parts.icons[1])}])
     return {"objects": [
         camera((0, 8, 20), (15, 180, 0)), sun(), ground(600),
-        obj("HomeLogic", comps=[
-            {"type": "MenuAnims", "tittle": "/Canvas/Title", "play": "/Canvas/Play"},
-            {"type": "ButtonActions"},
-            {"type": "NumbersBgAnim", "NumbersBg": "/Canvas/Radar/NumbersBg",
-             "TextPatch": "/Canvas/Radar/TextPatch", "Point": "/Canvas/Radar/Point",
-             "icon1": "/Canvas/Radar/Icon1", "icon2": "/Canvas/Radar/Icon2"}]),
+        home_logic,
         obj("FlyingBus", (0, 6, 0), comps=[
             {"type": "FlyingBusnew", "speed": 8, "rotationSpeed": 60},
-            {"type": "BusFlyCamera", "LeftJoystick": "/Canvas/FlyStick",
-             "TouchField": "/Canvas/FlyDrag"}],
+            {"type": "BusFlyCamera", "LeftJoystick": at(fly_stick), "TouchField": at(fly_drag)}],
             children=[obj("Body", children=M.bus_parts()),
                       obj("Propeller", (0, 4.0, 0), children=[
                           mesh("Blade", (0, 0, 0), (9, 0.15, 0.6), "box", M.GREY),
@@ -292,128 +333,139 @@ def menu1():
 
 # ---- LevelSelection: fifty levels in pages of eight ---------------------------------
 
+def level_button(n, logic):
+    """Level n's button on its page (eight to a page, two rows), and its lock."""
+    p, k = (n - 1) // 8, (n - 1) % 8
+    x = 2000 * p + 340 + (k % 4) * 200
+    y = 420 if k < 4 else 240
+    kids = [obj("Number", (0, 8, 0), comps=[text(str(n), (150, 80), 60)]),
+            obj("Stars", (0, -48, 0), comps=[text("LEVEL", (150, 30), 20, (1, 0.9, 0.6, 1))])]
+    lock = None
+    if n >= 2:
+        lock = obj("Lock", comps=[image((170, 150), (0.04, 0.04, 0.07, 0.6), "round")],
+                   children=[obj("Shackle", (52, 52, 0), comps=[
+                       image((30, 28), (0.85, 0.85, 0.9, 1), "circle", raycast=False)]),
+                       obj("Padlock", (52, 38, 0), comps=[
+                           image((42, 34), (0.85, 0.85, 0.9, 1), "round", raycast=False)])])
+        kids.append(lock)
+    col = [(0.85, 0.25, 0.15, 1), (0.95, 0.6, 0.1, 1), (0.2, 0.55, 0.9, 1),
+           (0.3, 0.7, 0.35, 1), (0.6, 0.3, 0.8, 1), (0.2, 0.65, 0.65, 1),
+           (0.8, 0.3, 0.5, 1)][p]
+    return button("Level%d" % n, (x, y), (170, 150), col, None,
+                  click=bind(logic, "Levelbtns", "Level%d" % n), children=kids), lock
+
+
 def level_selection():
-    strip = []
-    locks = []
-    for n in range(1, 51):
-        p, k = (n - 1) // 8, (n - 1) % 8
-        x = 2000 * p + 340 + (k % 4) * 200
-        y = 420 if k < 4 else 240
-        kids = [obj("Number", (0, 8, 0), comps=[text(str(n), (150, 80), 60)]),
-                obj("Stars", (0, -48, 0), comps=[text("LEVEL", (150, 30), 20,
-                                                      (1, 0.9, 0.6, 1))])]
-        if n >= 2:
-            kids.append(obj("Lock", comps=[image((170, 150), (0.04, 0.04, 0.07, 0.6), "round")],
-                            children=[obj("Shackle", (52, 52, 0), comps=[
-                                image((30, 28), (0.85, 0.85, 0.9, 1), "circle", raycast=False)]),
-                                obj("Padlock", (52, 38, 0), comps=[
-                                    image((42, 34), (0.85, 0.85, 0.9, 1), "round",
-                                          raycast=False)])]))
-            locks.append("/Canvas/Levels/Level%d/Lock" % n)
-        col = [(0.85, 0.25, 0.15, 1), (0.95, 0.6, 0.1, 1), (0.2, 0.55, 0.9, 1),
-               (0.3, 0.7, 0.35, 1), (0.6, 0.3, 0.8, 1), (0.2, 0.65, 0.65, 1),
-               (0.8, 0.3, 0.5, 1)][p]
-        strip.append(button("Level%d" % n, (x, y), (170, 150), col, None,
-                            click=bind("/SelectLogic", "Levelbtns", "Level%d" % n),
-                            children=kids))
+    logic = at(lambda: select_logic)
+    buttons = [level_button(n, logic) for n in range(1, 51)]
+    heading = title("Title", (640, 640), "CHOOSE A LEVEL", 60)
+    prev = button("Prev", (70, 330), (90, 120), (1, 1, 1, 0.9), "<", 60, label_color=DARKTXT,
+                  click=bind(logic, "Levelbtns", "LeftArrow"))
+    next_ = button("Next", (1210, 330), (90, 120), (1, 1, 1, 0.9), ">", 60, label_color=DARKTXT,
+                   click=bind(logic, "Levelbtns", "RightArrow"))
+    home = button("Home", (120, 70), (190, 70), GREYB, "HOME", 30,
+                  click=bind(logic, "Levelbtns", "Home"))
+    more = button("More", (1160, 70), (190, 70), BLUEB, "MORE", 30,
+                  click=bind(logic, "Levelbtns", "More"))
     ui = [
-        title("Title", (640, 640), "CHOOSE A LEVEL", 60),
-        obj("Levels", children=strip),
-        button("Prev", (70, 330), (90, 120), (1, 1, 1, 0.9), "<", 60, label_color=DARKTXT,
-               click=bind("/SelectLogic", "Levelbtns", "LeftArrow")),
-        button("Next", (1210, 330), (90, 120), (1, 1, 1, 0.9), ">", 60, label_color=DARKTXT,
-               click=bind("/SelectLogic", "Levelbtns", "RightArrow")),
-        button("Home", (120, 70), (190, 70), GREYB, "HOME", 30,
-               click=bind("/SelectLogic", "Levelbtns", "Home")),
-        button("More", (1160, 70), (190, 70), BLUEB, "MORE", 30,
-               click=bind("/SelectLogic", "Levelbtns", "More")),
+        heading, obj("Levels", children=[b for b, _ in buttons]), prev, next_, home, more,
         label("Hint", (640, 130), "move across the screen to swing the view", 20,
               color=(1, 1, 1, 0.6)),
     ]
+    showcase = obj("Showcase", (0, 0, 0), (0, 0, 0), children=M.robot_parts())
+    select_logic = obj("SelectLogic", comps=[
+        {"type": "Levelbtns"},
+        {"type": "levellocksnew", "Locks": [at(lock) for _, lock in buttons if lock]},
+        {"type": "LevelSeleanim", "tittle": at(heading), "home": at(home), "more": at(more),
+         "next": at(next_), "prev": at(prev)}])
     return {"objects": [
         # Moving the pointer turns the robot on show, and the view swings round
         # with it.
         camera((0, 5, 14), (8, 180, 0), comps=[{"type": "NewMouseRotateCamera",
-                                                  "target": "/Showcase", "rotateSpeed": 0.5}]),
-        sun(160), ground(200),
-        obj("Showcase", (0, 0, 0), (0, 0, 0), children=M.robot_parts()),
-        obj("SelectLogic", comps=[
-            {"type": "Levelbtns"},
-            {"type": "levellocksnew", "Locks": locks},
-            {"type": "LevelSeleanim", "tittle": "/Canvas/Title", "home": "/Canvas/Home",
-             "more": "/Canvas/More", "next": "/Canvas/Next", "prev": "/Canvas/Prev"}]),
+                                                  "target": at(showcase), "rotateSpeed": 0.5}]),
+        sun(160), ground(200), showcase, select_logic,
         canvas([backdrop(BG, 0.55)] + ui)]}
 
 
 # ---- Options ---------------------------------------------------------------------
 
 def options():
+    logic = at(lambda: options_logic)
+
+    def act(op):
+        return bind(logic, "ButtonActions", op)
+
+    home = button("HomeBtn", (640, 470), (380, 80), GREYB, "HOME", 32, click=act("Home"))
+    music = button("MusicBtn", (640, 370), (380, 80), GREEN, None, click=act("Music"),
+                   children=[obj("MusicText", comps=[text("MUSIC ON / OFF", (360, 60), 30)])])
+    more = button("MoreBtn", (640, 270), (380, 80), BLUEB, "MORE GAMES", 30,
+                  click=act("MoreGames"))
+    quit_hint = obj("QuitPage", (640, 40), comps=[image((620, 50), (0, 0, 0, 0.7), "round",
+                                                        raycast=False)],
+                    children=[label("Text", (0, 0, 0), "press back again to leave", 24)])
     ui = [
-        title("Title", (640, 630), "OPTIONS", 72),
-        button("HomeBtn", (640, 470), (380, 80), GREYB, "HOME", 32,
-               click=bind("/OptionsLogic", "ButtonActions", "Home")),
-        button("MusicBtn", (640, 370), (380, 80), GREEN, None,
-               click=bind("/OptionsLogic", "ButtonActions", "Music"),
-               children=[obj("MusicText", comps=[text("MUSIC ON / OFF", (360, 60), 30)])]),
-        button("MoreBtn", (640, 270), (380, 80), BLUEB, "MORE GAMES", 30,
-               click=bind("/OptionsLogic", "ButtonActions", "MoreGames")),
+        title("Title", (640, 630), "OPTIONS", 72), home, music, more,
         label("DriveLabel", (640, 185), "bus controls:", 24, color=(0.85, 0.88, 1, 1)),
         button("Steering", (480, 110), (280, 76), ORANGE, "STEERING WHEEL", 24,
-               label_color=DARKTXT, click=bind("/OptionsLogic", "ButtonActions", "Steering")),
+               label_color=DARKTXT, click=act("Steering")),
         button("Arrows", (800, 110), (280, 76), ORANGE, "ARROW BUTTONS", 24,
-               label_color=DARKTXT, click=bind("/OptionsLogic", "ButtonActions", "Arrows")),
-        obj("QuitPage", (640, 40), comps=[image((620, 50), (0, 0, 0, 0.7), "round",
-                                                raycast=False)],
-            children=[label("Text", (0, 0, 0), "press back again to leave", 24)]),
+               label_color=DARKTXT, click=act("Arrows")),
+        quit_hint,
     ]
-    return {"objects": [
-        camera((0, 0, -10), (0, 0, 0), bg=BG),
-        obj("OptionsLogic", comps=[
-            {"type": "ButtonActions"},
-            {"type": "OptionsAnim", "HomeBtn": "/Canvas/HomeBtn", "MusicBtn": "/Canvas/MusicBtn",
-             "MoreBtn": "/Canvas/MoreBtn", "QuitPage": "/Canvas/QuitPage"}]),
-        canvas([backdrop()] + ui)]}
+    options_logic = obj("OptionsLogic", comps=[
+        {"type": "ButtonActions"},
+        {"type": "OptionsAnim", "HomeBtn": at(home), "MusicBtn": at(music), "MoreBtn": at(more),
+         "QuitPage": at(quit_hint)}])
+    return {"objects": [camera((0, 0, -10), (0, 0, 0), bg=BG), options_logic,
+                        canvas([backdrop()] + ui)]}
 
 
 # ---- Complete and Fail --------------------------------------------------------------
 
+def end_buttons(win, logic):
+    """The heading and the buttons, by name, in the order they are drawn."""
+    kind = "LevelComplete" if win else "LevelFail"
+    if win:
+        heading = title("tittle", (640, 600), "LEVEL COMPLETE!", 72, (0.4, 1, 0.45, 1),
+                        sub="the next level is unlocked")
+        specs = [("Next", (1020, 110), GREEN, "NEXT", 40, None),
+                 ("Retry", (640, 110), ORANGE, "PLAY AGAIN", 32, DARKTXT),
+                 ("Home", (260, 110), GREYB, "HOME", 36, None)]
+    else:
+        heading = title("tittle", (640, 600), "LEVEL FAILED", 72, (1, 0.35, 0.3, 1),
+                        sub="out of time, out of health, or into the water")
+        specs = [("Retry", (640, 110), ORANGE, "TRY AGAIN", 34, DARKTXT),
+                 ("Home", (260, 110), GREYB, "HOME", 36, None),
+                 ("More", (1020, 110), BLUEB, "MORE GAMES", 30, None)]
+    buttons = {}
+    for name, pos, color, t, font, label_color in specs:
+        extra = {"label_color": label_color} if label_color else {}
+        buttons[name] = button(name, pos, (280, 90), color, t, font,
+                               click=bind(logic, kind, name), **extra)
+    return heading, buttons
+
+
 def end_screen(win):
+    logic = at(lambda: end_logic)
     kids = M.robot_parts() if win else M.robot_parts(main=M.GREY, second=M.DARK, trim=M.GREY)
     hero = obj("Hero", (0, 0, 0), (0, 25, 0), children=kids)
+    heading, b = end_buttons(win, logic)
+    ui = [heading] + list(b.values())
     if win:
-        ui = [
-            title("tittle", (640, 600), "LEVEL COMPLETE!", 72, (0.4, 1, 0.45, 1),
-                  sub="the next level is unlocked"),
-            button("Next", (1020, 110), (280, 90), GREEN, "NEXT", 40,
-                   click=bind("/EndLogic", "LevelComplete", "Next")),
-            button("Retry", (640, 110), (280, 90), ORANGE, "PLAY AGAIN", 32, label_color=DARKTXT,
-                   click=bind("/EndLogic", "LevelComplete", "Retry")),
-            button("Home", (260, 110), (280, 90), GREYB, "HOME", 36,
-                   click=bind("/EndLogic", "LevelComplete", "Home")),
-            label("Hint", (640, 210), "hold and drag to look round", 20, color=(1, 1, 1, 0.6)),
-        ]
-        logic = {"type": "LevelComplete", "tittle": "/Canvas/tittle", "next": "/Canvas/Next",
-                 "home": "/Canvas/Home", "retry": "/Canvas/Retry"}
+        ui.append(label("Hint", (640, 210), "hold and drag to look round", 20,
+                        color=(1, 1, 1, 0.6)))
+        fields = {"type": "LevelComplete", "tittle": at(heading), "next": at(b["Next"]),
+                  "home": at(b["Home"]), "retry": at(b["Retry"])}
     else:
-        ui = [
-            title("tittle", (640, 600), "LEVEL FAILED", 72, (1, 0.35, 0.3, 1),
-                  sub="out of time, out of health, or into the water"),
-            button("Retry", (640, 110), (280, 90), ORANGE, "TRY AGAIN", 34, label_color=DARKTXT,
-                   click=bind("/EndLogic", "LevelFail", "Retry")),
-            button("Home", (260, 110), (280, 90), GREYB, "HOME", 36,
-                   click=bind("/EndLogic", "LevelFail", "Home")),
-            button("More", (1020, 110), (280, 90), BLUEB, "MORE GAMES", 30,
-                   click=bind("/EndLogic", "LevelFail", "More")),
-        ]
-        logic = {"type": "LevelFail", "tittle": "/Canvas/tittle", "more": "/Canvas/More",
-                 "home": "/Canvas/Home", "retry": "/Canvas/Retry"}
-    objs = [camera((0, 4.5, 13), (6, 180, 0), bg=(0.5, 0.7, 0.9, 1) if win else
-                   (0.35, 0.35, 0.42, 1)), sun(160), ground(200), hero,
-            obj("EndLogic", comps=[logic])]
+        fields = {"type": "LevelFail", "tittle": at(heading), "more": at(b["More"]),
+                  "home": at(b["Home"]), "retry": at(b["Retry"])}
+    cam = camera((0, 4.5, 13), (6, 180, 0), bg=(0.5, 0.7, 0.9, 1) if win else
+                 (0.35, 0.35, 0.42, 1))
+    end_logic = obj("EndLogic", comps=[fields])
+    objs = [cam, sun(160), ground(200), hero, end_logic]
     if win:
-        objs.append(obj("Orbit", comps=[{"type": "CameraRotateWithSwipe",
-                                          "cameraObj": "/Main Camera", "myGameObj": "/Hero",
-                                          "speed": 0.5}]))
+        objs.append(obj("Orbit", comps=[{"type": "CameraRotateWithSwipe", "cameraObj": at(cam),
+                                          "myGameObj": at(hero), "speed": 0.5}]))
         objs.append(obj("Confetti", (0, 9, 0), comps=[
             {"type": "Particles", "count": 40, "color": [1, 0.85, 0.2, 1],
              "endColor": [0.3, 0.8, 1, 0], "size": 0.4, "endSize": 0.3, "speed": 6,
