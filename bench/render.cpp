@@ -1,8 +1,9 @@
-// The renderer's worst case: content/scenes/RenderBench.json (100 vehicles
-// of eight parts, 240 bullets, 10 looping explosions, a full HUD) drawn at
-// 1280 x 720 in a real window, and presented. Run it under Xvfb for the
-// software GL figure:
+// The renderer's worst case: bench/content/scenes/RenderBench.json (100
+// vehicles of eight parts, 240 bullets, 10 looping explosions, a full HUD)
+// drawn at 1280 x 720 in a real window, and presented. Run it under Xvfb for
+// the software GL figure:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench_render
+// A scene of the game instead: TORVANE_CONTENT=content TORVANE_BENCH_SCENE=MainLevel.
 // "fps" is frames per second of wall-clock time; the label names the GL
 // renderer. Without a display it says so and exits 0.
 #include <benchmark/benchmark.h>
@@ -30,6 +31,7 @@ struct BenchScene {
     bool loaded = false;
     static tv::EngineOptions contentOptions() {
         tv::EngineOptions o;
+        o.contentDir = TORVANE_BENCH_CONTENT;
         if (const char* env = std::getenv("TORVANE_CONTENT"); env && *env) o.contentDir = env;
         return o;
     }

@@ -1,20 +1,24 @@
-"""Writes the game's content: python3 content/tools/build.py [SCENES_DIR]
+"""Writes the game's content: python3 content/tools/build.py [OUT_DIR]
 
-Templates and clips go to content/templates and content/clips; the scenes
-to content/scenes, or to SCENES_DIR when given.
+Scenes, templates and clips go to content/scenes, content/templates and
+content/clips, or to the same folders under OUT_DIR when it is given (the
+test that the committed JSON is what the tools write uses a scratch folder).
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import write, ROOT  # noqa: E402
+import common  # noqa: E402
 import templates  # noqa: E402
 import mainlevel  # noqa: E402
 import screens  # noqa: E402
 
 
 def main():
-    scenes_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "scenes")
+    if len(sys.argv) > 2:
+        sys.exit("usage: build.py [OUT_DIR]")
+    if len(sys.argv) == 2:
+        common.OUT[0] = os.path.abspath(sys.argv[1])
     templates.write_all()
     level, n = mainlevel.scene()
     scenes = {
@@ -31,9 +35,7 @@ def main():
         "Fail": (screens.end_screen(False), "After a level is lost."),
     }
     for name, (data, comment) in scenes.items():
-        path = os.path.join(scenes_dir, name + ".json")
-        os.makedirs(scenes_dir, exist_ok=True)
-        write(os.path.relpath(path, ROOT), data, comment + " Written by content/tools/build.py.")
+        common.write("scenes/%s.json" % name, data, comment + " Written by content/tools/build.py.")
     print("points enemies in MainLevel:", n)
 
 

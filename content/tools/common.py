@@ -3,6 +3,7 @@ import json
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT = [ROOT]  # where write() puts its files: content/, or the folder build.py is given
 
 
 def r(v):
@@ -178,7 +179,7 @@ def resolve(scene):
 
 
 def write(rel, data, comment=None):
-    path = os.path.join(ROOT, rel)
+    path = os.path.join(OUT[0], rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     data = r(resolve(data))
     if comment and isinstance(data, dict):

@@ -1,5 +1,5 @@
-// Small components for the engine's own test scenes (content/scenes/UiTest
-// and friends), which make input and UI behaviour visible in the log:
+// Small components for the engine's own test scenes (tests/window/scenes/
+// UiTest and friends), which make input and UI behaviour visible in the log:
 //
 //   LogOnClick  op "Log" writes its `line` to the log; bind a button's
 //               onClick to it.

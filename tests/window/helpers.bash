@@ -35,5 +35,16 @@ wait_line() {
   done
 }
 pixels() { python3 "$HERE/pixels.py" "$@"; }
-# The content the binary plays is the source tree's.
-export TORVANE_CONTENT=${TORVANE_CONTENT:-$SRC/content}
+# The content the binary plays, unless the test brings its own: the game's,
+# with the engine's own test scenes (tests/window/scenes) and the render
+# benchmark's scene beside the game's scenes.
+if [ -z "${TORVANE_CONTENT:-}" ]; then
+  mkdir -p "$WORK/content/scenes"
+  for d in "$SRC"/content/*/; do
+    d=${d%/}
+    [ "$(basename "$d")" = scenes ] || ln -sfn "$d" "$WORK/content/$(basename "$d")"
+  done
+  ln -sf "$SRC"/content/scenes/*.json "$HERE"/scenes/*.json "$SRC"/bench/content/scenes/*.json \
+    "$WORK/content/scenes/"
+  export TORVANE_CONTENT=$WORK/content
+fi

@@ -4,7 +4,7 @@
 # 1280 x 720 (shapes, fill amounts, sliders, opacity, text, the 18 px
 # floor), the model test scene (left and right as the camera sees them,
 # every primitive in its colour, fog toward the horizon, glowing effects),
-# and every other scene of the game drawing without an error.
+# and every scene, the game's and the test scenes, drawing without an error.
 # Usage: render.sh <torvane binary> <source dir>
 set -u
 BIN=$1
@@ -74,9 +74,9 @@ tint 640 700 89 140 77 8      # the green ground in front
 CHECKS
 pixels "$WORK/models.png" "$WORK/models.txt" || fail "ModelTest pixels"
 
-# Every scene of the game draws: the program runs it in a window without an
-# error of its own and the picture is not blank.
-for f in "$SRC"/content/scenes/*.json; do
+# Every scene draws, the game's and the test scenes: the program runs it in a
+# window without an error of its own and the picture is not blank.
+for f in "$TORVANE_CONTENT"/scenes/*.json; do
   name=$(basename "$f" .json)
   shot "$name" 0.3 "$WORK/scene.png"
   grep -q "^engine: window:.*\(refused\|cannot\|error\)" "$LOG" && fail "$name: $(grep '^engine: window:' "$LOG")"

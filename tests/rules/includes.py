@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""Every #include under src/ follows the table of allowed includes in
+docs/architecture.md: each include is an arrow from the including file's
+folder to the folder or library it names, and an arrow the table does not
+list fails the test with the file, the line and the include. The engine
+never includes the game, whatever the table says.
+
+First the checker is run on a small tree with known faults, so a checker
+that cannot fail fails here.
+
+Usage: includes.py SOURCE_DIR"""
+import os
+import re
+import sys
+import tempfile
+
+GAME = {"state", "player", "combat", "enemies", "cameras", "menus", "GameComponents", "app"}
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+TICKED = re.compile(r"`([^`]+)`")
+
+
+def tables(page):
+    """The rows of the page's tables, each a list of the cells' backticked names."""
+    rows, current = [], None
+    for line in page.splitlines():
+        if not line.startswith("|"):
+            current = None
+            continue
+        cells = [c.strip() for c in line.strip().strip("|").split("|")]
+        if current is None:
+            current = {"head": cells, "rows": []}
+            rows.append(current)
+        elif not set("".join(cells)) <= set("-: "):
+            current["rows"].append([TICKED.findall(c) for c in cells])
+    return rows
+
+
+def rules(page):
+    """(allowed: folder -> names it may include, libraries: name -> header prefixes)."""
+    allowed, libraries = None, None
+    for t in tables(page):
+        if t["head"][:2] == ["folder", "may include"]:
+            allowed = {r[0][0]: set(r[1]) for r in t["rows"] if r[0]}
+        elif t["head"][:2] == ["library", "headers"]:
+            libraries = {r[0][0]: r[1] for r in t["rows"] if r[0]}
+    if allowed is None or libraries is None:
+        raise SystemExit("FAIL: docs/architecture.md has lost its include tables "
+                         "('| folder | may include |' and '| library | headers |')")
+    return allowed, libraries
+
+
+def engine(folder):
+    return folder == "platform" or folder.startswith("platform/")
+
+
+def table_faults(allowed):
+    faults = []
+    for folder, names in sorted(allowed.items()):
+        if engine(folder):
+            for n in sorted(names & GAME):
+                faults.append("the table lets the engine folder %s include the game's %s"
+                              % (folder, n))
+    return faults
+
+
+def owner(rel):
+    """The folder a source file belongs to, as the table names it."""
+    d = os.path.dirname(rel)
+    if d == "":
+        return os.path.splitext(os.path.basename(rel))[0]
+    return d
+
+
+def target(kind, name, libraries, folders):
+    """What an include names: a folder, a library, or None when nothing on the page has it."""
+    if kind == '"':
+        d = os.path.dirname(name)
+        if d == "":
+            return os.path.splitext(name)[0]
+        return d if d in folders else None
+    if "." not in name:
+        return "std"
+    for lib, prefixes in libraries.items():
+        for p in prefixes:
+            if (p.endswith("/") and name.startswith(p)) or name == p:
+                return lib
+    return None
+
+
+def check(src, allowed, libraries):
+    faults = []
+    folders = set(allowed)
+    for root, _, files in os.walk(src):
+        for f in sorted(files):
+            if not f.endswith((".h", ".cpp")):
+                continue
+            path = os.path.join(root, f)
+            rel = os.path.relpath(path, src)
+            frm = owner(rel)
+            with open(path, encoding="utf-8") as fh:
+                for no, line in enumerate(fh, 1):
+                    m = INCLUDE.match(line)
+                    if not m:
+                        continue
+                    kind, name = m.groups()
+                    shown = "%s%s%s" % (kind, name, '"' if kind == '"' else ">")
+                    where = "src/%s:%d: #include %s" % (rel, no, shown)
+                    to = target(kind, name, libraries, folders)
+                    if frm not in allowed:
+                        faults.append("%s: the folder %s has no row in the table" % (where, frm))
+                    elif to is None:
+                        faults.append("%s: no folder or library on the page has this header"
+                                      % where)
+                    elif engine(frm) and to in GAME:
+                        faults.append("%s: the engine never includes the game (%s -> %s)"
+                                      % (where, frm, to))
+                    elif to not in allowed[frm]:
+                        faults.append("%s: %s may not include %s" % (where, frm, to))
+    return faults
+
+
+def self_test(allowed, libraries):
+    """The checker finds the faults planted in a small tree, and nothing else."""
+    tree = {
+        "platform/Good.h": '#include "platform/Log.h"\n#include <vector>\n#include <glm/glm.hpp>\n',
+        "platform/Bad.cpp": '#include "platform/Good.h"\n  #  include "state/Keys.h"\n',
+        "platform/window/Sdl.cpp": '#include <SDL.h>\n#include "menus/Menu.h"\n',
+        "state/Keys.cpp": '#include "state/Keys.h"\n#include <SDL.h>\n#include "player/P.h"\n',
+        "menus/Menu.cpp": '#include <nosuchlib/x.h>\n#include "GameComponents.h"\n',
+        "GameComponents.cpp": '#include "GameComponents.h"\n',
+    }
+    expected = {
+        "src/platform/Bad.cpp:2", "src/platform/window/Sdl.cpp:2", "src/state/Keys.cpp:2",
+        "src/state/Keys.cpp:3", "src/menus/Menu.cpp:1",
+    }
+    with tempfile.TemporaryDirectory() as d:
+        for rel, text in tree.items():
+            os.makedirs(os.path.dirname(os.path.join(d, rel)), exist_ok=True)
+            with open(os.path.join(d, rel), "w") as f:
+                f.write(text)
+        found = check(d, allowed, libraries)
+    got = {f.split(": ")[0] for f in found}
+    if got != expected:
+        raise SystemExit("FAIL: the include checker is broken: on the planted tree it "
+                         "reported\n  %s\nbut the faults are at %s"
+                         % ("\n  ".join(found) or "nothing", ", ".join(sorted(expected))))
+    bad = dict(allowed, platform=allowed["platform"] | {"state"})
+    if not table_faults(bad):
+        raise SystemExit("FAIL: the checker accepts a table that lets the engine include the game")
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.getcwd()
+    with open(os.path.join(root, "docs", "architecture.md"), encoding="utf-8") as f:
+        allowed, libraries = rules(f.read())
+    self_test(allowed, libraries)
+    faults = table_faults(allowed) + check(os.path.join(root, "src"), allowed, libraries)
+    for fault in faults:
+        print("FAIL:", fault)
+    if faults:
+        print("(the allowed includes are the table in docs/architecture.md)")
+        return 1
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
