@@ -3,27 +3,9 @@
 // way back.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Reflection.h"
+#include "enemies/ShuttleMover.h"
 
-struct ShuttleFields;
-
-class Ufo180Move : public tv::Component {
-  public:
-    static void describe(tv::Schema<Ufo180Move>& s);
-    void start() override;
-    void update() override;
-
-    float speed = 0;           // units per second, with the path length measured at start-up
-    tv::ObjectRef Ship;        // the model given a fixed heading at each end
-    tv::ObjectRef pointA;      // first end point
-    tv::ObjectRef pointB;      // second end point
-    bool reverseMove = false;  // false: travelling from pointA to pointB
-
-  private:
-    ShuttleFields fields();
-
-    float startTime = 0;      // game clock when the current trip began
-    float journeyLength = 0;  // between the end points, measured once at start-up
-    bool firstFrame = true;
+struct Ufo180Shuttle {
+    static constexpr ShuttleHeadings kHeadings{.afterAToB = 0, .afterBToA = 180};
 };
+using Ufo180Move = ShuttleMover<Ufo180Shuttle>;

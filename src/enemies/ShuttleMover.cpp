@@ -1,4 +1,4 @@
-#include "enemies/ShuttleTrip.h"
+#include "enemies/ShuttleMover.h"
 
 #include <glm/geometric.hpp>
 
