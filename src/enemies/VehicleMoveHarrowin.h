@@ -3,38 +3,15 @@
 // "destination N reached".
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Reflection.h"
+#include "enemies/WaypointLoop.h"
 
-struct ArrivalTurn;
-
-class VehicleMoveHarrowin : public tv::Component {
-  public:
-    static void describe(tv::Schema<VehicleMoveHarrowin>& s);
-    void update() override;
-
-    void MoveToEndPoint1();
-    void MoveToEndPoint2();
-    void MoveToEndPoint3();
-    void MoveToEndPoint4();
-    void MoveToEndPoint5();
-
-    tv::ObjectRef Vehicle;  // the model turned on arrival
-    tv::ObjectRef target1;
-    tv::ObjectRef target2;
-    tv::ObjectRef target3;
-    tv::ObjectRef target4;
-    tv::ObjectRef target5;
-    float speed = 0;  // units per second, on every leg
-
-  private:
-    // The line is written before the turn, so it is logged even when the
-    // model is missing.
-    void arrived(const char* line, ArrivalTurn turn);
-
-    bool TowardsTarget1 = true;
-    bool TowardsTarget2 = false;
-    bool TowardsTarget3 = false;
-    bool TowardsTarget4 = false;
-    bool TowardsTarget5 = false;
+struct HarrowinLoop {
+    static constexpr WaypointArrival kArrivals[5] = {
+        {ArrivalTurn::by(90), "destination 1 reached"},
+        {ArrivalTurn::by(90), "destination 2 reached"},
+        {ArrivalTurn::by(90), "destination 3 reached"},
+        {ArrivalTurn::none(), "destination 4 reached"},
+        {ArrivalTurn::heading(0), "destination 5 reached"},
+    };
 };
+using VehicleMoveHarrowin = WaypointLoop<HarrowinLoop>;

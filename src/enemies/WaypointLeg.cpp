@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/Component.h"
+#include "platform/Log.h"
+
 bool stepTowardWaypoint(tv::Object& mover, const tv::Object& waypoint, float step) {
     tv::Vec3 current = mover.position();
     tv::Vec3 target = waypoint.position();
@@ -38,4 +41,9 @@ void applyTurn(tv::Object& model, ArrivalTurn turn) {
             model.setEulerAngles({0, turn.yaw, 0});
             break;
     }
+}
+
+void arrive(tv::Component& mover, const tv::ObjectRef& model, const WaypointArrival& arrival) {
+    if (arrival.logLine) mover.log().write(arrival.logLine);
+    if (arrival.turn.kind != ArrivalTurn::Kind::None) applyTurn(*model, arrival.turn);
 }

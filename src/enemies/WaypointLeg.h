@@ -1,11 +1,15 @@
 // What the waypoint loop movers share: one leg's step toward its waypoint
-// with the arrival test and the hand-over to the next leg, and the fixed
-// turn a mover gives its model on arrival.
+// with the arrival test and the hand-over to the next leg, and what a mover
+// does on arrival: the fixed turn it gives its model, and a log line.
 #pragma once
 
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/Ref.h"
+
+namespace tv {
+class Component;
+}
 
 // Two points count as one when the sum of the squares of their coordinate
 // differences is below this: 1e-5 squared, as it rounds in single precision.
@@ -36,3 +40,13 @@ struct ArrivalTurn {
 // A relative turn yaws the model about its own up axis and keeps its tilt;
 // an absolute one replaces its world rotation by (0, yaw, 0).
 void applyTurn(tv::Object& model, ArrivalTurn turn);
+
+// What a mover does on reaching one waypoint.
+struct WaypointArrival {
+    ArrivalTurn turn;
+    const char* logLine = nullptr;  // none when null
+};
+
+// The line is written before the turn, so it is logged even when the model
+// is missing; a turn of none leaves the model alone without reading it.
+void arrive(tv::Component& mover, const tv::ObjectRef& model, const WaypointArrival& arrival);
