@@ -3,23 +3,10 @@
 // good at the first shot time that finds the gunner switched off.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Reflection.h"
+#include "combat/PlayerRobotGunner.h"
 
-class ShootAtPlayer : public tv::Component {
-  public:
-    static void describe(tv::Schema<ShootAtPlayer>& s);
-
-    void start() override;
-    void update() override;
-    void ShootFromPoint1();
-
-    tv::ObjectRef Player;  // the first "PlayerRobot", found at start
-    tv::TemplateRef BulletPrefab;
-    tv::ObjectRef BulletShootPoint1;  // the muzzle
-
-    static constexpr float kFirstShotDelay = 2.0f;
-    static constexpr float kShotInterval = 0.15f;
-    static constexpr float kBulletSpeed = 50.0f;
-    static constexpr float kBulletLifetime = 1.0f;
+// A level may hold no player robot: the gunner then fires along its aim.
+struct GroundGunner {
+    static constexpr bool kPlayerMayBeMissing = true;
 };
+using ShootAtPlayer = PlayerRobotGunner<GroundGunner>;

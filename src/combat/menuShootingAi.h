@@ -3,23 +3,11 @@
 // gunner does, until it is gone or switched off.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Reflection.h"
+#include "combat/PlayerRobotGunner.h"
 
-class menuShootingAi : public tv::Component {
-  public:
-    static void describe(tv::Schema<menuShootingAi>& s);
-
-    void start() override;
-    void update() override;
-    void ShootFromPoint1();
-
-    tv::ObjectRef Player;  // the first "PlayerRobot", found at start
-    tv::TemplateRef BulletPrefab;
-    tv::ObjectRef BulletShootPoint1;  // the muzzle
-
-    static constexpr float kFirstShotDelay = 2.0f;
-    static constexpr float kShotInterval = 0.15f;
-    static constexpr float kBulletSpeed = 50.0f;
-    static constexpr float kBulletLifetime = 1.0f;
+// The mock player is required scene content: without one the engine
+// reports the missing reference each frame, and the gun fires along its aim.
+struct MenuBattleGun {
+    static constexpr bool kPlayerMayBeMissing = false;
 };
+using menuShootingAi = PlayerRobotGunner<MenuBattleGun>;

@@ -11,13 +11,14 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-std::string gunnerScene(bool withRobot) {
+std::string gunnerScene(bool withRobot, const std::string& gunner = "ShootAtPlayer") {
     std::string robot =
         withRobot ? R"({"name": "Robot", "tag": "PlayerRobot", "position": [20, 0, 0]},)" : "";
     return R"({"objects": [)" + robot + R"(
         {"name": "Settings", "components": [{"type": "PhysicsSettings"}]},
         {"name": "Gunner", "components": [
-            {"type": "ShootAtPlayer", "BulletPrefab": "EnemyBullet",
+            {"type": ")" +
+           gunner + R"(", "BulletPrefab": "EnemyBullet",
              "BulletShootPoint1": "/Gunner/Muzzle"}],
          "children": [{"name": "Muzzle", "position": [0, 1, 0]}]}]})";
 }
@@ -29,15 +30,19 @@ void runTo(CombatFixture& f, ShotWatch& w, double t) {
     }
 }
 
+// The menu's mock gun fires as the ground gunner does.
 TEST(ShootAtPlayer, FiresFromTwoSecondsOnEvery0point15sBackwardsAlongTheMuzzle) {
     struct Case {
+        const char* gunner;
         bool robot;
         tv::Vec3 velocity;  // faces the robot, or keeps its aim without one
     };
-    for (Case c : {Case{true, {-50, 0, 0}}, Case{false, {0, 0, -50}}}) {
-        SCOPED_TRACE(c.robot);
+    for (Case c :
+         {Case{"ShootAtPlayer", true, {-50, 0, 0}}, Case{"ShootAtPlayer", false, {0, 0, -50}},
+          Case{"menuShootingAi", true, {-50, 0, 0}}, Case{"menuShootingAi", false, {0, 0, -50}}}) {
+        SCOPED_TRACE(std::string(c.gunner) + (c.robot ? " with a robot" : " without one"));
         CombatFixture f;
-        ASSERT_TRUE(f.load(gunnerScene(c.robot)));
+        ASSERT_TRUE(f.load(gunnerScene(c.robot, c.gunner)));
         ShotWatch w(f, "EnemyBullet");
         runTo(f, w, 2.0 - kFrame);
         EXPECT_TRUE(w.times.empty());
@@ -65,14 +70,16 @@ TEST(ShootAtPlayer, FiresFromTwoSecondsOnEvery0point15sBackwardsAlongTheMuzzle) 
 
 TEST(ShootAtPlayer, SwitchedOffAtAShotTimeTheGunnerNeverFiresAgain) {
     struct Case {
+        const char* gunner;
         double off, on;  // switched off and on again at these times
         bool firesAgain;
     };
     // Shots at 2.0, 2.15, 2.3, ...: the first pause covers a shot time.
-    for (Case c : {Case{2.05, 2.5, false}, Case{2.03, 2.1, true}}) {
-        SCOPED_TRACE(c.off);
+    for (Case c : {Case{"ShootAtPlayer", 2.05, 2.5, false}, Case{"ShootAtPlayer", 2.03, 2.1, true},
+                   Case{"menuShootingAi", 2.05, 2.5, false}}) {
+        SCOPED_TRACE(std::string(c.gunner) + " off at " + std::to_string(c.off));
         CombatFixture f;
-        ASSERT_TRUE(f.load(gunnerScene(true)));
+        ASSERT_TRUE(f.load(gunnerScene(true, c.gunner)));
         ShotWatch w(f, "EnemyBullet");
         runTo(f, w, c.off);
         ASSERT_EQ(w.times.size(), 1u);
