@@ -8,33 +8,25 @@
 // them by multiplying.
 #pragma once
 
-#include <string>
-
-#include "platform/Component.h"
-#include "platform/Reflection.h"
-#include "platform/physics/ColliderLink.h"
+#include "platform/physics/Collider.h"
 
 namespace tv {
 
-class BoxCollider : public Component {
-  public:
-    static void describe(Schema<BoxCollider>& s);
-    void onEnable() override { link_.attach(*this, ColliderKind::Box); }
-    void onDisable() override { link_.detach(); }
-    // After changing a field from code.
-    void refresh() { link_.refresh(); }
-    ColliderShape shape() const;
-    ColliderLink& link() { return link_; }
-
+struct BoxShape {
+    static constexpr ColliderKind kKind = ColliderKind::Box;
     Vec3 size{1.0f};
     Vec3 center{0.0f};
-    bool isTrigger = false;
-    std::string layer;
-    float friction = 0.5f;
-    float bounciness = 0;
 
-  private:
-    ColliderLink link_;
+    // The fields are the shape's, the schema the collider's: hence the type.
+    template <class C>
+    static void describe(Schema<C>& s) {
+        s.template field<Vec3>("size", &C::size).template field<Vec3>("center", &C::center);
+    }
+    void copyTo(ColliderShape& s) const {
+        s.size = size;
+        s.center = center;
+    }
 };
+using BoxCollider = Collider<BoxShape>;
 
 }  // namespace tv

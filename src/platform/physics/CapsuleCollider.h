@@ -5,33 +5,28 @@
 // BoxCollider.
 #pragma once
 
-#include <string>
-
-#include "platform/Component.h"
-#include "platform/Reflection.h"
-#include "platform/physics/ColliderLink.h"
+#include "platform/physics/Collider.h"
 
 namespace tv {
 
-class CapsuleCollider : public Component {
-  public:
-    static void describe(Schema<CapsuleCollider>& s);
-    void onEnable() override { link_.attach(*this, ColliderKind::Capsule); }
-    void onDisable() override { link_.detach(); }
-    void refresh() { link_.refresh(); }
-    ColliderShape shape() const;
-    ColliderLink& link() { return link_; }
-
+struct CapsuleShape {
+    static constexpr ColliderKind kKind = ColliderKind::Capsule;
     float radius = 0.5f;
     float height = 2.0f;
     Vec3 center{0.0f};
-    bool isTrigger = false;
-    std::string layer;
-    float friction = 0.5f;
-    float bounciness = 0;
 
-  private:
-    ColliderLink link_;
+    template <class C>
+    static void describe(Schema<C>& s) {
+        s.template field<float>("radius", &C::radius)
+            .template field<float>("height", &C::height)
+            .template field<Vec3>("center", &C::center);
+    }
+    void copyTo(ColliderShape& s) const {
+        s.radius = radius;
+        s.height = height;
+        s.center = center;
+    }
 };
+using CapsuleCollider = Collider<CapsuleShape>;
 
 }  // namespace tv

@@ -3,32 +3,24 @@
 // rules of ownership, triggers, layers and material as BoxCollider.
 #pragma once
 
-#include <string>
-
-#include "platform/Component.h"
-#include "platform/Reflection.h"
-#include "platform/physics/ColliderLink.h"
+#include "platform/physics/Collider.h"
 
 namespace tv {
 
-class SphereCollider : public Component {
-  public:
-    static void describe(Schema<SphereCollider>& s);
-    void onEnable() override { link_.attach(*this, ColliderKind::Sphere); }
-    void onDisable() override { link_.detach(); }
-    void refresh() { link_.refresh(); }
-    ColliderShape shape() const;
-    ColliderLink& link() { return link_; }
-
+struct SphereShape {
+    static constexpr ColliderKind kKind = ColliderKind::Sphere;
     float radius = 0.5f;
     Vec3 center{0.0f};
-    bool isTrigger = false;
-    std::string layer;
-    float friction = 0.5f;
-    float bounciness = 0;
 
-  private:
-    ColliderLink link_;
+    template <class C>
+    static void describe(Schema<C>& s) {
+        s.template field<float>("radius", &C::radius).template field<Vec3>("center", &C::center);
+    }
+    void copyTo(ColliderShape& s) const {
+        s.radius = radius;
+        s.center = center;
+    }
 };
+using SphereCollider = Collider<SphereShape>;
 
 }  // namespace tv
