@@ -3,7 +3,7 @@ from types import SimpleNamespace
 
 from common import obj, mesh, image, bind, button, label, panel, group, at
 import models as M
-from templates import hit_effect
+from templates import hit_effect, spawn_route, ROUTES
 
 ROADS = [-120, -40, 40, 120]          # road centre lines, both ways
 EDGE = 200                            # the city's ground: -EDGE..EDGE in x, -EDGE..QUAY in z
@@ -214,12 +214,13 @@ def pendulums(foes):
 
 
 def spawn_routes():
-    # The two spawned enemies' routes and markers (copies appear on Endpoint2);
-    # their templates find the endpoints by these names.
-    return [group("SkelvaneRoute", [obj("SkelvaneEndpoint1", (-40 + 4, 0, -170)),
-                                    obj("SkelvaneEndpoint2", (-40 + 4, 0, -50))]),
-            group("DunmoorRoute", [obj("DunmoorEndpoint1", (40 - 4, 0, -170)),
-                                   obj("DunmoorEndpoint2", (40 - 4, 0, -50))])]
+    # The two spawned enemies' routes and markers (copies appear on the second
+    # endpoint); their templates find the endpoints by these names.
+    routes = []
+    for kind, x in [("Skelvane", -40 + 4), ("Dunmoor", 40 - 4)]:
+        route, a, b = spawn_route(kind)
+        routes.append(group(route, [obj(a, (x, 0, -170)), obj(b, (x, 0, -50))]))
+    return routes
 
 
 def skyways(foes, p):
@@ -305,7 +306,7 @@ def enemies(p):
               skyways(foes, p) + patrols(foes))
     parked(foes, p)
     gunners(foes, p)
-    return (group("Routes", routes), group("Enemies", foes.all), kill_targets(), rings(),
+    return (group(ROUTES, routes), group("Enemies", foes.all), kill_targets(), rings(),
             len(foes.all))
 
 

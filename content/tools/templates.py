@@ -1,5 +1,5 @@
 """Templates: projectiles, effects, enemies, and the model templates."""
-from common import obj, mesh, pivot, model, write
+from common import obj, mesh, write
 import models as M
 
 
@@ -137,13 +137,23 @@ def enemy_ufo():
     ], children=[obj("Model", children=M.enemy_ufo_parts())])
 
 
+ROUTES = "Routes"  # the level's group of routes
+
+
+def spawn_route(kind):
+    """The names of a spawned enemy's route in the level: its group under
+    ROUTES, and the endpoints A and B in it (copies appear on B)."""
+    return kind + "Route", kind + "Endpoint1", kind + "Endpoint2"
+
+
 def shuttle(name, mover):
     # Spawned enemies: their shuttle routes are scene objects, found by path.
     t = enemy_truck() if name == "SkelvaneEnemy" else enemy_car()
     t["name"] = name
+    route, a, b = spawn_route(name[:-len("Enemy")])
     t["components"].append({"type": mover, "speed": 9, "Ship": ".",
-                            "pointA": "/Routes/%sRoute/%sEndpoint1" % (name[:-5], name[:-5]),
-                            "pointB": "/Routes/%sRoute/%sEndpoint2" % (name[:-5], name[:-5])})
+                            "pointA": "/%s/%s/%s" % (ROUTES, route, a),
+                            "pointB": "/%s/%s/%s" % (ROUTES, route, b)})
     return t
 
 
