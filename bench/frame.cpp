@@ -1,6 +1,7 @@
 // One headless frame of a scene of 2,000 objects, each with one trivial
 // component, while 500 deferred calls wait.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 

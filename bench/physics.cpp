@@ -14,6 +14,7 @@
 // steps before timing.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "cameras/BusFlyCamera.h"
 
 #include "platform/Engine.h"
+#include "platform/Reflection.h"
 #include "platform/Scene3d.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 #include "platform/Ui.h"
 #include "player/FixedTouchField.h"
 

@@ -1,6 +1,7 @@
 #include "cameras/CameraRotateWithSwipe.h"
 
 #include "platform/Input.h"
+#include "platform/Reflection.h"
 
 void CameraRotateWithSwipe::describe(tv::Schema<CameraRotateWithSwipe>& s) {
     s.field("cameraObj", &CameraRotateWithSwipe::cameraObj)

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 #include "platform/Scene3d.h"
 
 class CameraRotateWithSwipe : public tv::Component {

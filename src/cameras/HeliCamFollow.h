@@ -7,7 +7,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 #include "platform/physics/RigidBody.h"
 
 class HeliCamFollow : public tv::Component {

@@ -1,5 +1,7 @@
 #include "cameras/MiniMapRotationScript.h"
 
+#include "platform/Reflection.h"
+
 void MiniMapRotationScript::describe(tv::Schema<MiniMapRotationScript>& s) {
     s.field("MiniMap", &MiniMapRotationScript::MiniMap)
         .op("RotateDirection", &MiniMapRotationScript::RotateDirection)

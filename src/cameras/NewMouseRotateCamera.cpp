@@ -1,6 +1,7 @@
 #include "cameras/NewMouseRotateCamera.h"
 
 #include "platform/Input.h"
+#include "platform/Reflection.h"
 
 void NewMouseRotateCamera::describe(tv::Schema<NewMouseRotateCamera>& s) {
     s.field("target", &NewMouseRotateCamera::target)

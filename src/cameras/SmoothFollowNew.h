@@ -8,7 +8,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 #include "platform/Scene3d.h"
 
 class SmoothFollowNew : public tv::Component {

@@ -4,6 +4,7 @@
 
 #include "combat/NewRobotTocar.h"
 #include "platform/Log.h"
+#include "platform/Reflection.h"
 
 tv::Ref<AIRobotController> AIRobotController::instance;
 

@@ -12,6 +12,7 @@
 #include "combat/LevelEnds.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Reflection.h"
 #include "platform/Store.h"
 #include "platform/Ui.h"
 #include "state/Keys.h"

@@ -2,6 +2,7 @@
 
 #include "combat/HitEffect.h"
 #include "combat/LevelEnds.h"
+#include "platform/Reflection.h"
 #include "platform/Store.h"
 #include "state/Keys.h"
 

@@ -2,6 +2,7 @@
 
 #include "combat/ContactTag.h"
 #include "combat/playerHealthbar.h"
+#include "platform/Reflection.h"
 
 void EnemyBulletHitPlayer::describe(tv::Schema<EnemyBulletHitPlayer>&) {}
 

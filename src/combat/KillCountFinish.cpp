@@ -2,6 +2,7 @@
 
 #include "combat/LevelEnds.h"
 #include "platform/Engine.h"
+#include "platform/Reflection.h"
 
 void KillCountFinish::describe(tv::Schema<KillCountFinish>& s) {
     s.op("LevelComplete", &KillCountFinish::LevelComplete);

@@ -1,5 +1,7 @@
 #include "combat/MenuEnemyaiBullethit.h"
 
+#include "platform/Reflection.h"
+
 void MenuEnemyaiBullethit::describe(tv::Schema<MenuEnemyaiBullethit>& s) {
     s.field("BlastVehicle", &MenuEnemyaiBullethit::BlastVehicle)
         .field("helath", &MenuEnemyaiBullethit::helath)

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 class MenuPlayerShoot : public tv::Component {
   public:

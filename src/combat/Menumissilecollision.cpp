@@ -2,6 +2,7 @@
 
 #include "combat/HitEffect.h"
 #include "platform/Log.h"
+#include "platform/Reflection.h"
 
 void Menumissilecollision::describe(tv::Schema<Menumissilecollision>& s) {
     s.op("ResetMeshFire", &Menumissilecollision::ResetMeshFire);

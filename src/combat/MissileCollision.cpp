@@ -2,6 +2,7 @@
 
 #include "combat/ContactTag.h"
 #include "combat/HitEffect.h"
+#include "platform/Reflection.h"
 #include "player/TorvaneVehicleControlsSwitch.h"
 
 void MissileCollision::describe(tv::Schema<MissileCollision>&) {}

@@ -3,6 +3,7 @@
 #include "combat/ContactTag.h"
 #include "combat/HitEffect.h"
 #include "platform/Log.h"
+#include "platform/Reflection.h"
 #include "state/LevelTargetmanager.h"
 
 void PlayerBulletHit::describe(tv::Schema<PlayerBulletHit>& s) {

@@ -2,6 +2,7 @@
 
 #include "combat/ContactTag.h"
 #include "platform/Log.h"
+#include "platform/Reflection.h"
 
 void RingCollection::describe(tv::Schema<RingCollection>&) {}
 

@@ -4,6 +4,7 @@
 
 #include "combat/Projectile.h"
 #include "platform/Log.h"
+#include "platform/Reflection.h"
 
 void ShootAtPlayerFlight::describe(tv::Schema<ShootAtPlayerFlight>& s) {
     s.field("PlayerUfo", &ShootAtPlayerFlight::PlayerUfo)

@@ -1,5 +1,6 @@
 #include "combat/playerHealthbar.h"
 
+#include "platform/Reflection.h"
 #include "state/SceneNames.h"
 
 float playerHealthbar::Health = 0;

@@ -1,5 +1,7 @@
 #include "enemies/VehicleInstantiate.h"
 
+#include "platform/Reflection.h"
+
 void VehicleInstantiate::describe(tv::Schema<VehicleInstantiate>& s) {
     s.field("SkelvanePrefab", &VehicleInstantiate::SkelvanePrefab)
         .field("DunmoorPrefab", &VehicleInstantiate::DunmoorPrefab)

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Reflection.h"
 #include "platform/Services.h"
 #include "platform/Store.h"
 #include "platform/Ui.h"

@@ -5,6 +5,7 @@
 #include "menus/BackKeyQuit.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Reflection.h"
 #include "platform/Store.h"
 #include "platform/Tween.h"
 #include "state/Keys.h"

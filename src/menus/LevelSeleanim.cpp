@@ -1,5 +1,6 @@
 #include "menus/LevelSeleanim.h"
 
+#include "platform/Reflection.h"
 #include "platform/Tween.h"
 
 void LevelSeleanim::describe(tv::Schema<LevelSeleanim>& s) {

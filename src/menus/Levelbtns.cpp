@@ -5,6 +5,7 @@
 #include "menus/FiftyLevelStrip.h"
 #include "menus/LogNumber.h"
 #include "platform/Log.h"
+#include "platform/Reflection.h"
 #include "platform/Store.h"
 #include "state/GameConfigs.h"
 #include "state/Keys.h"

@@ -1,5 +1,6 @@
 #include "menus/MenuAnims.h"
 
+#include "platform/Reflection.h"
 #include "platform/Store.h"
 #include "platform/Tween.h"
 #include "state/Keys.h"

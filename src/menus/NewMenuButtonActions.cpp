@@ -5,6 +5,7 @@
 #include "menus/LogNumber.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Reflection.h"
 #include "platform/Services.h"
 #include "platform/Store.h"
 #include "platform/Tween.h"

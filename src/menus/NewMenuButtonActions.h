@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 class NewMenuButtonActions : public tv::Component {
   public:

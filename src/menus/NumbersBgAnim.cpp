@@ -1,5 +1,6 @@
 #include "menus/NumbersBgAnim.h"
 
+#include "platform/Reflection.h"
 #include "platform/Tween.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "menus/BackKeyQuit.h"
 #include "platform/Input.h"
+#include "platform/Reflection.h"
 #include "platform/Tween.h"
 #include "state/Loading.h"
 #include "state/SceneNames.h"

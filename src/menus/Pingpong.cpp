@@ -1,5 +1,6 @@
 #include "menus/Pingpong.h"
 
+#include "platform/Reflection.h"
 #include "platform/Tween.h"
 
 void Pingpong::describe(tv::Schema<Pingpong>& s) {

@@ -1,6 +1,7 @@
 #include "menus/SoundOnOffCanvas.h"
 
 #include "platform/Log.h"
+#include "platform/Reflection.h"
 #include "platform/Services.h"
 #include "platform/Store.h"
 #include "state/Keys.h"

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 class SoundOnOffCanvas : public tv::Component {
   public:

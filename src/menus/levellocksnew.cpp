@@ -1,6 +1,7 @@
 #include "menus/levellocksnew.h"
 
 #include "menus/FiftyLevelStrip.h"
+#include "platform/Reflection.h"
 #include "platform/Store.h"
 #include "state/Keys.h"
 

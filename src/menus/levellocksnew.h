@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 class levellocksnew : public tv::Component {
   public:

@@ -1,9 +1,12 @@
 #include "platform/Animation.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <fstream>
 
 #include "platform/Engine.h"
+#include "platform/Reflection.h"
 
 namespace tv {
 
@@ -79,6 +82,9 @@ Clip parseClip(const std::string& name, const Json& j, LoadContext& ctx) {
     return c;
 }
 
+Animation::Animation() = default;
+Animation::~Animation() = default;
+
 void Animation::describe(Schema<Animation>& s) {
     s.field("clips", &Animation::clipsJson).field("playOnStart", &Animation::playOnStart);
 }
@@ -88,10 +94,6 @@ void Animation::onLoaded() {
     // content error of the scene that uses it.
     LoadContext ctx(engine(), engine().options().contentDir + "/clips");
     clips_.clear();
-    if (!clipsJson.is_array()) {
-        ctx.where = object().path() + ": Animation.clips";
-        ctx.fail("clips must be a list of clip names or clip objects");
-    }
     for (const Json& entry : clipsJson) {
         if (entry.is_string()) {
             std::string name = entry.get<std::string>();

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
+#include "platform/JsonFwd.h"
 
 namespace tv {
+
+class LoadContext;
 
 struct ClipKey {
     float t = 0;
@@ -41,6 +43,8 @@ Clip parseClip(const std::string& name, const Json& j, LoadContext& ctx);
 class Animation : public Component {
   public:
     static void describe(Schema<Animation>& s);
+    Animation();
+    ~Animation() override;
     void onLoaded() override;
     void awake() override;
 
@@ -60,7 +64,7 @@ class Animation : public Component {
     void sample(const Clip& c, float t);
 
     // Content: clip names (content/clips/NAME.json) or inline clip objects.
-    Json clipsJson = Json::array();
+    std::vector<Json> clipsJson;
     std::string playOnStart;
 
   private:
@@ -70,12 +74,4 @@ class Animation : public Component {
     float time_ = 0;
 };
 
-}  // namespace tv
-
-namespace tv {
-template <>
-struct FieldCodec<Json> {
-    static void read(Json& v, const Json& j, LoadContext&) { v = j; }
-    static Json write(const Json& v) { return v; }
-};
 }  // namespace tv

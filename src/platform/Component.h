@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Binding.h"
 #include "platform/Events.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -37,6 +38,10 @@ class Store;
 class Tweens;
 class Audio;
 struct ComponentType;
+// What a component class declares its fields and operations to, in its
+// static `describe` (platform/Reflection.h, included by the .cpp only).
+template <class T>
+class Schema;
 
 class Component {
   public:

@@ -1,5 +1,7 @@
 #include "platform/ContentBuilder.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Engine.h"
 #include "platform/Object.h"
 

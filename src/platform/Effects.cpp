@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/Engine.h"
+#include "platform/Reflection.h"
 
 namespace tv {
 

@@ -1,5 +1,7 @@
 #include "platform/Engine.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <fstream>
 
@@ -668,7 +670,7 @@ void Engine::commitScene(std::string name, std::vector<Object*> roots) {
 
 const Json* Engine::templateJson(const std::string& name, std::string* error) {
     auto it = templates_.find(name);
-    if (it != templates_.end()) return &it->second;
+    if (it != templates_.end()) return it->second.get();
     std::string path = options_.contentDir + "/templates/" + name + ".json";
     bool badName = name.empty() || name.find('/') != std::string::npos || name.starts_with(".");
     Json j;
@@ -677,7 +679,11 @@ const Json* Engine::templateJson(const std::string& name, std::string* error) {
         if (error) *error = badName ? "unknown template '" + name + "'" : err;
         return nullptr;
     }
-    return &templates_.emplace(name, std::move(j)).first->second;
+    return templates_.emplace(name, std::make_unique<Json>(std::move(j))).first->second.get();
+}
+
+void Engine::addTemplate(const std::string& name, const Json& object) {
+    templates_[name] = std::make_unique<Json>(object);
 }
 
 }  // namespace tv

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/JsonFwd.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Ref.h"
@@ -145,7 +146,7 @@ class Engine {
     // Content: the folder and parsing of templates (cached).
     const Json* templateJson(const std::string& name, std::string* error = nullptr);
     // Provide a template without a file (tests, tools).
-    void addTemplate(const std::string& name, Json object) { templates_[name] = std::move(object); }
+    void addTemplate(const std::string& name, const Json& object);
     Component* addComponent(Object& object, const ComponentType& type);
     // Bring a component added at run time to life (awake, onEnable).
     void bringToLife(Component& c);
@@ -203,7 +204,7 @@ class Engine {
         Handle object;
     };
     std::vector<DelayedDestroy> delayedDestroys_;
-    std::unordered_map<std::string, Json> templates_;
+    std::unordered_map<std::string, std::unique_ptr<Json>> templates_;
     bool componentsDirty_ = false;
 
     std::string sceneName_;

@@ -1,6 +1,7 @@
 #include "platform/ObjectSwitch.h"
 
 #include "platform/Object.h"
+#include "platform/Reflection.h"
 
 namespace tv {
 

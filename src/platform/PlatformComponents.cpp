@@ -4,6 +4,7 @@
 #include "platform/Effects.h"
 #include "platform/ObjectSwitch.h"
 #include "platform/Probes.h"
+#include "platform/Reflection.h"
 #include "platform/Scene3d.h"
 #include "platform/Ui.h"
 

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Reflection.h"
 #include "platform/Services.h"
 #include "platform/Ui.h"
 

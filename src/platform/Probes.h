@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 namespace tv {
 

@@ -1,5 +1,7 @@
 #include "platform/Reflection.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Engine.h"
 #include "platform/Object.h"
 
@@ -33,6 +35,108 @@ void readFloats(float* out, int n, const Json& j, LoadContext& ctx) {
         if (!j[i].is_number()) ctx.fail("expected numbers, got " + j.dump());
         out[i] = j[i].get<float>();
     }
+}
+
+namespace {
+template <class T>
+void readPlain(T& v, const Json& j, LoadContext& ctx, bool ok, const char* what) {
+    if (!ok) ctx.fail(std::string("expected ") + what + ", got " + j.dump());
+    v = j.template get<T>();
+}
+}  // namespace
+
+void FieldCodec<bool>::read(bool& v, const Json& j, LoadContext& ctx) {
+    readPlain(v, j, ctx, j.is_boolean(), "true or false");
+}
+void FieldCodec<bool>::write(const bool& v, Json& out) {
+    out = v;
+}
+void FieldCodec<int>::read(int& v, const Json& j, LoadContext& ctx) {
+    readPlain(v, j, ctx, j.is_number_integer(), "an integer");
+}
+void FieldCodec<int>::write(const int& v, Json& out) {
+    out = v;
+}
+void FieldCodec<float>::read(float& v, const Json& j, LoadContext& ctx) {
+    readPlain(v, j, ctx, j.is_number(), "a number");
+}
+void FieldCodec<float>::write(const float& v, Json& out) {
+    out = v;
+}
+void FieldCodec<std::string>::read(std::string& v, const Json& j, LoadContext& ctx) {
+    readPlain(v, j, ctx, j.is_string(), "a text");
+}
+void FieldCodec<std::string>::write(const std::string& v, Json& out) {
+    out = v;
+}
+
+void FieldCodec<Vec2>::read(Vec2& v, const Json& j, LoadContext& ctx) {
+    readFloats(&v.x, 2, j, ctx);
+}
+void FieldCodec<Vec2>::write(const Vec2& v, Json& out) {
+    out = Json::array({v.x, v.y});
+}
+void FieldCodec<Vec3>::read(Vec3& v, const Json& j, LoadContext& ctx) {
+    readFloats(&v.x, 3, j, ctx);
+}
+void FieldCodec<Vec3>::write(const Vec3& v, Json& out) {
+    out = Json::array({v.x, v.y, v.z});
+}
+void FieldCodec<Vec4>::write(const Vec4& v, Json& out) {
+    out = Json::array({v.x, v.y, v.z, v.w});
+}
+void FieldCodec<Quat>::read(Quat& v, const Json& j, LoadContext& ctx) {
+    Vec3 e;
+    readFloats(&e.x, 3, j, ctx);
+    v = quatFromEuler(e);
+}
+void FieldCodec<Quat>::write(const Quat& v, Json& out) {
+    FieldCodec<Vec3>::write(eulerFromQuat(v), out);
+}
+void FieldCodec<TemplateRef>::write(const TemplateRef& v, Json& out) {
+    out = v.name;
+}
+void FieldCodec<Json>::read(Json& v, const Json& j, LoadContext&) {
+    v = j;
+}
+void FieldCodec<Json>::write(const Json& v, Json& out) {
+    out = v;
+}
+
+void readComponentPath(const Json& j, LoadContext& ctx, std::function<bool(Object&)> assign) {
+    if (j.is_null()) return;
+    if (!j.is_string()) ctx.fail("expected a path to an object, got " + j.dump());
+    std::string path = j.get<std::string>();
+    std::string where = ctx.where;
+    Object* rel = ctx.templateRoot;
+    ctx.later([assign = std::move(assign), path, where, rel, &ctx] {
+        Object* o = ctx.resolvePath(path, rel);
+        ctx.where = where;
+        if (!o) ctx.fail("no object at path '" + path + "'");
+        if (!assign(*o)) ctx.fail("object at '" + path + "' lacks the component this field needs");
+    });
+}
+
+void readList(const Json& j, LoadContext& ctx, const std::function<void(size_t)>& resize,
+              const std::function<void(size_t, const Json&)>& readOne) {
+    if (!j.is_array()) ctx.fail("expected a list, got " + j.dump());
+    resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i) readOne(i, j[i]);
+}
+
+void writeList(size_t n, const std::function<void(size_t, Json&)>& writeOne, Json& out) {
+    out = Json::array();
+    for (size_t i = 0; i < n; ++i) {
+        Json e;
+        writeOne(i, e);
+        out.push_back(std::move(e));
+    }
+}
+
+Json FieldInfo::write(const Component& c) const {
+    Json out;
+    writeTo(c, out);
+    return out;
 }
 
 void FieldCodec<Vec4>::read(Vec4& v, const Json& j, LoadContext& ctx) {
@@ -69,9 +173,9 @@ void FieldCodec<ObjectRef>::read(ObjectRef& v, const Json& j, LoadContext& ctx) 
     });
 }
 
-Json FieldCodec<ObjectRef>::write(const ObjectRef& v) {
+void FieldCodec<ObjectRef>::write(const ObjectRef& v, Json& out) {
     Object* o = v.tryGet();
-    return o ? Json(o->path()) : Json(nullptr);
+    out = o ? Json(o->path()) : Json(nullptr);
 }
 
 void FieldCodec<Binding>::read(Binding& v, const Json& j, LoadContext& ctx) {
@@ -115,12 +219,13 @@ void FieldCodec<Binding>::read(Binding& v, const Json& j, LoadContext& ctx) {
     });
 }
 
-Json FieldCodec<Binding>::write(const Binding& v) {
-    Json j{{"op", v.op}, {"target", FieldCodec<ObjectRef>::write(v.target)}};
+void FieldCodec<Binding>::write(const Binding& v, Json& j) {
+    Json target;
+    FieldCodec<ObjectRef>::write(v.target, target);
+    j = Json{{"op", v.op}, {"target", target}};
     if (!v.component.empty()) j["component"] = v.component;
     if (v.arg.hasText) j["arg"] = v.arg.text;
     if (v.arg.hasNumber) j["arg"] = v.arg.number;
-    return j;
 }
 
 const ComponentType* Registry::find(std::string_view name) const {

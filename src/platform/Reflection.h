@@ -1,7 +1,9 @@
 // Reflection: each component class describes its fields and operations
 // once, by name, in a static `describe`:
 //
-//   static void describe(Schema<Blink>& s) {
+//   static void describe(Schema<Blink>& s);        // in Blink.h
+//
+//   void Blink::describe(Schema<Blink>& s) {       // in Blink.cpp
 //       s.field("speed", &Blink::speed);
 //       s.op("Toggle", &Blink::Toggle);
 //   }
@@ -11,9 +13,13 @@
 // Vec3, Vec4 (colours), Quat (Euler degrees in content), ObjectRef, Ref<T>,
 // TemplateRef, Binding and std::vector of any of these. Operations take no
 // argument, or one std::string, float or int.
+//
+// Include this header only in .cpp files (a component header declares
+// `describe` against the Schema that Component.h declares). JSON is only
+// declared here: reading and writing values lives in Reflection.cpp.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/JsonFwd.h"
 
 #include <functional>
 #include <map>
@@ -24,38 +30,17 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/Binding.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 
 namespace tv {
 
-using Json = nlohmann::json;
-
 // A problem in a content file: names the file, the object path and the field.
 class ContentError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
-};
-
-// The argument a button or script passes to an operation.
-struct OpArg {
-    std::string text;
-    float number = 0;
-    bool hasText = false;
-    bool hasNumber = false;
-    static OpArg none() { return {}; }
-    static OpArg of(std::string t) { return {std::move(t), 0, true, false}; }
-    static OpArg of(float n) { return {{}, n, false, true}; }
-};
-
-// A click or value-changed binding: an operation on a component of an object.
-struct Binding {
-    ObjectRef target;
-    std::string component;  // class name; empty: the first component with `op`
-    std::string op;
-    OpArg arg;
-    bool isSet() const { return !op.empty(); }
 };
 
 class Engine;
@@ -87,106 +72,77 @@ class LoadContext {
     std::vector<std::function<void()>> fixups_;
 };
 
+// How a field of type T is read from content and written back. The plain
+// types are read and written in Reflection.cpp; lists and component
+// references are built on top of them here.
 template <class T, class Enable = void>
-struct FieldCodec;  // specialised below for each supported type
+struct FieldCodec;
 
-#define TV_SIMPLE_CODEC(Type, test, what)                                    \
-    template <>                                                              \
-    struct FieldCodec<Type> {                                                \
-        static void read(Type& v, const Json& j, LoadContext& ctx) {         \
-            if (!(j.test())) ctx.fail("expected " what ", got " + j.dump()); \
-            v = j.template get<Type>();                                      \
-        }                                                                    \
-        static Json write(const Type& v) { return v; }                       \
+#define TV_PLAIN_CODEC(Type)                                        \
+    template <>                                                     \
+    struct FieldCodec<Type> {                                       \
+        static void read(Type& v, const Json& j, LoadContext& ctx); \
+        static void write(const Type& v, Json& out);                \
     };
-TV_SIMPLE_CODEC(bool, is_boolean, "true or false")
-TV_SIMPLE_CODEC(int, is_number_integer, "an integer")
-TV_SIMPLE_CODEC(float, is_number, "a number")
-TV_SIMPLE_CODEC(std::string, is_string, "a text")
-#undef TV_SIMPLE_CODEC
+TV_PLAIN_CODEC(bool)
+TV_PLAIN_CODEC(int)
+TV_PLAIN_CODEC(float)
+TV_PLAIN_CODEC(std::string)
+TV_PLAIN_CODEC(Vec2)
+TV_PLAIN_CODEC(Vec3)
+TV_PLAIN_CODEC(Vec4)  // colours: [r, g, b] or [r, g, b, a], each 0 to 1
+TV_PLAIN_CODEC(Quat)  // Euler degrees
+TV_PLAIN_CODEC(TemplateRef)
+TV_PLAIN_CODEC(ObjectRef)
+TV_PLAIN_CODEC(Binding)
+TV_PLAIN_CODEC(Json)  // any JSON value, kept as it is
+#undef TV_PLAIN_CODEC
 
-void readFloats(float* out, int n, const Json& j, LoadContext& ctx);
+// A path to an object, resolved once every object exists; `assign` takes the
+// object found and says whether it has the component the field needs.
+void readComponentPath(const Json& j, LoadContext& ctx, std::function<bool(Object&)> assign);
+// A list: checks `j` is an array, lets `resize` size the vector, then reads
+// each element in place.
+void readList(const Json& j, LoadContext& ctx, const std::function<void(size_t)>& resize,
+              const std::function<void(size_t, const Json&)>& readOne);
+void writeList(size_t n, const std::function<void(size_t, Json&)>& writeOne, Json& out);
 
-template <>
-struct FieldCodec<Vec2> {
-    static void read(Vec2& v, const Json& j, LoadContext& ctx) { readFloats(&v.x, 2, j, ctx); }
-    static Json write(const Vec2& v) { return Json::array({v.x, v.y}); }
-};
-template <>
-struct FieldCodec<Vec3> {
-    static void read(Vec3& v, const Json& j, LoadContext& ctx) { readFloats(&v.x, 3, j, ctx); }
-    static Json write(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
-};
-template <>
-struct FieldCodec<Vec4> {
-    // Colours: [r, g, b] or [r, g, b, a], each 0 to 1.
-    static void read(Vec4& v, const Json& j, LoadContext& ctx);
-    static Json write(const Vec4& v) { return Json::array({v.x, v.y, v.z, v.w}); }
-};
-template <>
-struct FieldCodec<Quat> {
-    static void read(Quat& v, const Json& j, LoadContext& ctx) {
-        Vec3 e;
-        readFloats(&e.x, 3, j, ctx);
-        v = quatFromEuler(e);
-    }
-    static Json write(const Quat& v) { return FieldCodec<Vec3>::write(eulerFromQuat(v)); }
-};
-template <>
-struct FieldCodec<TemplateRef> {
-    static void read(TemplateRef& v, const Json& j, LoadContext& ctx);
-    static Json write(const TemplateRef& v) { return v.name; }
-};
-template <>
-struct FieldCodec<ObjectRef> {
-    static void read(ObjectRef& v, const Json& j, LoadContext& ctx);
-    static Json write(const ObjectRef& v);
-};
 template <class T>
 struct FieldCodec<Ref<T>> {
     static void read(Ref<T>& v, const Json& j, LoadContext& ctx) {
-        if (j.is_null()) return;
-        if (!j.is_string()) ctx.fail("expected a path to an object, got " + j.dump());
-        std::string path = j.get<std::string>();
-        std::string where = ctx.where;
-        Object* rel = ctx.templateRoot;
-        ctx.later([&v, path, where, rel, &ctx] {
-            Object* o = ctx.resolvePath(path, rel);
-            ctx.where = where;
-            if (!o) ctx.fail("no object at path '" + path + "'");
-            T* c = o->get<T>();
-            if (!c) ctx.fail("object at '" + path + "' lacks the component this field needs");
-            v = Ref<T>(ObjectRef(o), c);
+        readComponentPath(j, ctx, [&v](Object& o) {
+            T* c = o.get<T>();
+            if (c) v = Ref<T>(ObjectRef(&o), c);
+            return c != nullptr;
         });
     }
-    static Json write(const Ref<T>& v) { return FieldCodec<ObjectRef>::write(v.object()); }
-};
-template <>
-struct FieldCodec<Binding> {
-    static void read(Binding& v, const Json& j, LoadContext& ctx);
-    static Json write(const Binding& v);
+    static void write(const Ref<T>& v, Json& out) { FieldCodec<ObjectRef>::write(v.object(), out); }
 };
 template <class T>
 struct FieldCodec<std::vector<T>> {
+    // Elements are read in place: references fill them in later, so the
+    // vector must not reallocate after this.
     static void read(std::vector<T>& v, const Json& j, LoadContext& ctx) {
-        if (!j.is_array()) ctx.fail("expected a list, got " + j.dump());
-        // Elements are read in place: references fill them in later, so the
-        // vector must not reallocate after this.
-        v.clear();
-        v.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::read(v[i], j[i], ctx);
+        readList(
+            j, ctx,
+            [&v](size_t n) {
+                v.clear();
+                v.resize(n);
+            },
+            [&v, &ctx](size_t i, const Json& e) { FieldCodec<T>::read(v[i], e, ctx); });
     }
-    static Json write(const std::vector<T>& v) {
-        Json a = Json::array();
-        for (auto& e : v) a.push_back(FieldCodec<T>::write(e));
-        return a;
+    static void write(const std::vector<T>& v, Json& out) {
+        writeList(
+            v.size(), [&v](size_t i, Json& e) { FieldCodec<T>::write(v[i], e); }, out);
     }
 };
 
 struct FieldInfo {
     std::string name;
     std::function<void(Component&, const Json&, LoadContext&)> read;
-    std::function<Json(const Component&)> write;
+    std::function<void(const Component&, Json&)> writeTo;
+    // The field's value as content would spell it.
+    Json write(const Component& c) const;
 };
 
 struct OpInfo {
@@ -223,8 +179,8 @@ class Schema {
                                 [member](Component& c, const Json& j, LoadContext& ctx) {
                                     FieldCodec<F>::read(static_cast<T&>(c).*member, j, ctx);
                                 },
-                                [member](const Component& c) {
-                                    return FieldCodec<F>::write(static_cast<const T&>(c).*member);
+                                [member](const Component& c, Json& out) {
+                                    FieldCodec<F>::write(static_cast<const T&>(c).*member, out);
                                 }});
         return *this;
     }

@@ -1,6 +1,7 @@
 #include "platform/Scene3d.h"
 
 #include "platform/Engine.h"
+#include "platform/Reflection.h"
 #include "platform/Services.h"
 
 namespace tv {

@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/Reflection.h"
 #include "platform/Services.h"
 
 namespace tv {

@@ -3,7 +3,6 @@
 
 #include "platform/Animation.h"
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 class BusAnimspeed : public tv::Component {
   public:

@@ -1,5 +1,7 @@
 #include "player/CarDriving.h"
 
+#include "platform/Reflection.h"
+
 void CarDriving::describe(tv::Schema<CarDriving>& s) {
     s.field("mt_endPoint", &CarDriving::mt_endPoint).field("mf_carSpeed", &CarDriving::mf_carSpeed);
     s.op("CarDrive", &CarDriving::CarDrive);

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Physics.h"
+#include "platform/Reflection.h"
 
 void CharacterController::describe(tv::Schema<CharacterController>& s) {
     s.field("speed", &CharacterController::speed)

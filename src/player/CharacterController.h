@@ -6,7 +6,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 class CharacterController : public tv::Component {
   public:

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 class FixedButton : public tv::Component {
   public:

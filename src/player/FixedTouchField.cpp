@@ -1,6 +1,7 @@
 #include "player/FixedTouchField.h"
 
 #include "platform/Input.h"
+#include "platform/Reflection.h"
 
 void FixedTouchField::describe(tv::Schema<FixedTouchField>& s) {
     s.field("TouchDist", &FixedTouchField::TouchDist)

@@ -1,6 +1,7 @@
 #include "player/HeliTiltControl.h"
 
 #include "platform/Log.h"
+#include "platform/Reflection.h"
 #include "platform/physics/RigidBody.h"
 
 void HeliTiltControl::describe(tv::Schema<HeliTiltControl>& s) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/Reflection.h"
 
 void Joystickfadealpha::describe(tv::Schema<Joystickfadealpha>& s) {
     s.field("FadeRate", &Joystickfadealpha::FadeRate).field("image", &Joystickfadealpha::image);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 #include "platform/Ui.h"
 
 class Joystickfadealpha : public tv::Component {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 class MoveAiroplane : public tv::Component {
   public:

@@ -1,6 +1,7 @@
 #include "player/MoveCharecter.h"
 
 #include "platform/Animation.h"
+#include "platform/Reflection.h"
 
 void MoveCharecter::describe(tv::Schema<MoveCharecter>& s) {
     s.field("target", &MoveCharecter::target).field("speed", &MoveCharecter::speed);

@@ -1,5 +1,6 @@
 #include "player/RotateSpaceship.h"
 
+#include "platform/Reflection.h"
 #include "platform/Tween.h"
 
 void RotateSpaceship::describe(tv::Schema<RotateSpaceship>& s) {

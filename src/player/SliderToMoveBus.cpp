@@ -1,5 +1,7 @@
 #include "player/SliderToMoveBus.h"
 
+#include "platform/Reflection.h"
+
 void SliderToMoveBus::describe(tv::Schema<SliderToMoveBus>& s) {
     s.field("bg", &SliderToMoveBus::bg).field("Bus", &SliderToMoveBus::Bus);
     s.op("Slider", &SliderToMoveBus::Slider);

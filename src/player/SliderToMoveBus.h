@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 #include "platform/Ui.h"
 
 class SliderToMoveBus : public tv::Component {

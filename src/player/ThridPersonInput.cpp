@@ -1,6 +1,7 @@
 #include "player/ThridPersonInput.h"
 
 #include "platform/Engine.h"
+#include "platform/Reflection.h"
 
 void ThridPersonInput::describe(tv::Schema<ThridPersonInput>& s) {
     s.field("LeftJoystick", &ThridPersonInput::LeftJoystick)

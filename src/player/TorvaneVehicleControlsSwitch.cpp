@@ -4,6 +4,7 @@
 
 #include "platform/Animation.h"
 #include "platform/Log.h"
+#include "platform/Reflection.h"
 #include "platform/Store.h"
 #include "player/PlayerProjectile.h"
 #include "state/Keys.h"

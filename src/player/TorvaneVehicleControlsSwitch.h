@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 class TorvaneVehicleControlsSwitch : public tv::Component {
   public:

@@ -4,7 +4,6 @@
 
 #include "platform/Animation.h"
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 class UfoAnimSpeed : public tv::Component {
   public:

@@ -1,6 +1,7 @@
 #include "state/GameConfigs.h"
 
 #include "platform/Engine.h"
+#include "platform/Reflection.h"
 #include "platform/Services.h"
 #include "platform/Store.h"
 #include "state/Keys.h"

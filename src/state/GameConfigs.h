@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 class GameConfigs : public tv::Component {
   public:

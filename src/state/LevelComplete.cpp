@@ -1,5 +1,6 @@
 #include "state/LevelComplete.h"
 
+#include "platform/Reflection.h"
 #include "platform/Store.h"
 #include "state/Keys.h"
 #include "state/LevelEndScreen.h"

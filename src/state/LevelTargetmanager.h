@@ -4,7 +4,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 #include "platform/Ui.h"
 
 class LevelTargetmanager : public tv::Component {

@@ -1,5 +1,6 @@
 #include "state/Loading.h"
 
+#include "platform/Reflection.h"
 #include "state/SceneNames.h"
 
 std::string Loading::Levelname;

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 class Loading : public tv::Component {
   public:

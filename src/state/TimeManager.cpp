@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Reflection.h"
 #include "platform/Store.h"
 #include "state/Keys.h"
 #include "state/SceneNames.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 #include "platform/Ui.h"
 
 class TimeManager : public tv::Component {

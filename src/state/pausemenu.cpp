@@ -2,6 +2,7 @@
 
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Reflection.h"
 #include "platform/Store.h"
 #include "state/Keys.h"
 #include "state/SceneNames.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 class pausemenu : public tv::Component {
   public:

@@ -1,6 +1,7 @@
 // The drag-driven cameras: the orbit camera that turns its target, the
 // swipe orbit about a pivot, and the fly camera on its touch field.
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "cameras/CameraScene.h"
 #include "platform/Input.h"

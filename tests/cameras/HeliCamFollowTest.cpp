@@ -1,6 +1,7 @@
 // The flight follow camera: the heading rate from the body's speed, the
 // start-up at the end of the first frame, the resolution default and the
 // "Loaded" reload cycle across scene loads.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 // The minimap swing: +20 degrees a second for 5 s, then back, on game time.
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "cameras/CameraScene.h"
 #include "cameras/MiniMapRotationScript.h"

@@ -1,5 +1,6 @@
 // The follow camera: heading and height easing, placement and aim, the
 // field of view, and the start-up at the end of the first frame.
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "cameras/CameraScene.h"

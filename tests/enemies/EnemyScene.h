@@ -2,6 +2,7 @@
 // as content JSON.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "GameComponents.h"

@@ -1,5 +1,6 @@
 // The back-and-forth movers: the timeline between the two end points, the
 // exact end test on both ends, the heading table and the pause.
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "enemies/EnemyScene.h"

@@ -1,6 +1,7 @@
 // The spawner: both enemies one second of game time into the scene, at their
 // markers, each on its own.
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "enemies/EnemyScene.h"
 

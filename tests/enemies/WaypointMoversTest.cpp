@@ -1,5 +1,6 @@
 // The waypoint loop movers: the step toward a waypoint, the arrival test,
 // the hand-over between legs within one frame and the turns on arrival.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

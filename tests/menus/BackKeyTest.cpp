@@ -1,6 +1,8 @@
 // The back key on the fifteen-card level screen and on the options screen:
 // a first press shows the quit page and opens a 1.5 s window; a second
 // press inside it goes back to "Menu1" through the loading scene.
+#include <nlohmann/json.hpp>
+
 #include "menus/MenuScreen.h"
 #include "state/Loading.h"
 

@@ -1,5 +1,7 @@
 // The fifteen-card level screen: lock overlays, the opening card and the
 // sound switch, when the screen comes to life.
+#include <nlohmann/json.hpp>
+
 #include "menus/MenuScreen.h"
 
 namespace {

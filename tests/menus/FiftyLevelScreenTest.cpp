@@ -1,5 +1,7 @@
 // The fifty-level screen: lock overlays, the opening page, and the arrows
 // that page the strip named "Levels" (page p at local x = -2000 (p - 1)).
+#include <nlohmann/json.hpp>
+
 #include "menus/Levelbtns.h"
 #include "menus/MenuScreen.h"
 #include "state/GameConfigs.h"

@@ -1,5 +1,6 @@
 // The level buttons of both selection screens: the lock gate, what each
 // family stores, and the trip through the loading scene into "MainLevel".
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "menus/ButtonActions.h"

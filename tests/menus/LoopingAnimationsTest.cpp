@@ -1,6 +1,7 @@
 // The endless attention animations: Pingpong's pop-in and wobble, and the
 // slides, spins and blink of NumbersBgAnim.
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "menus/MenuScreen.h"

@@ -1,4 +1,5 @@
 // Entrances of the home, options and level-selection screens.
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "menus/MenuAnims.h"

@@ -1,4 +1,6 @@
 // The scene-per-screen menu's navigation, retry and quit page buttons.
+#include <nlohmann/json.hpp>
+
 #include "menus/ButtonActions.h"
 #include "menus/MenuScreen.h"
 #include "state/Loading.h"

@@ -1,5 +1,7 @@
 // The one-screen main menu: its panel rule, the fifteen-card strip's arrows,
 // the control-scheme buttons and the two store links.
+#include <nlohmann/json.hpp>
+
 #include "menus/MenuScreen.h"
 #include "menus/NewMenuButtonActions.h"
 

@@ -1,5 +1,6 @@
 // The settings: the music switch under "SoundValue" with its "MusicText"
 // label, the sound button under "Sound", and how the two disagree.
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "menus/ButtonActions.h"

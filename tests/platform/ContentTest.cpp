@@ -1,6 +1,7 @@
 // Content files are checked against the registered components: every
 // error names the file, the object path and the field, and nothing loads.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
 

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 namespace tv {
 

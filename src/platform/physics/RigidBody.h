@@ -18,7 +18,6 @@
 
 #include "platform/Component.h"
 #include "platform/Physics.h"
-#include "platform/Reflection.h"
 
 namespace tv {
 

@@ -31,7 +31,6 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 #include "platform/physics/VehicleControls.h"
 
 namespace tv {

@@ -18,7 +18,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 namespace tv {
 
