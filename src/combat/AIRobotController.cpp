@@ -16,6 +16,7 @@ void AIRobotController::describe(tv::Schema<AIRobotController>& s) {
         .field("EnemyRobo", &AIRobotController::EnemyRobo)
         .field("isRoboCreated", &AIRobotController::isRoboCreated)
         .op("SwitchVehicleToRobo", &AIRobotController::SwitchVehicleToRobo);
+    s.classWide(&AIRobotController::instance, {});
 }
 
 void AIRobotController::start() {

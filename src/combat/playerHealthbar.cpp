@@ -8,6 +8,7 @@ float playerHealthbar::Health = 0;
 void playerHealthbar::describe(tv::Schema<playerHealthbar>& s) {
     s.field("HealthBar", &playerHealthbar::HealthBar)
         .field("MaxHealth", &playerHealthbar::MaxHealth);
+    s.classWide(&playerHealthbar::Health, 0.f);
 }
 
 void playerHealthbar::start() {

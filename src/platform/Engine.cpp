@@ -20,18 +20,44 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;  // due times are met despite rounding
 }
 
-Object* resolveHandle(const Engine* engine, Handle h) {
-    return engine ? engine->resolve(h) : nullptr;
+namespace {
+// The engines alive now, by id. Ids count up and are never used again, so a
+// Ref made by an engine that has gone finds nothing.
+struct LiveEngines {
+    std::uint32_t nextId = 1;
+    std::vector<std::pair<std::uint32_t, const Engine*>> live;
+};
+LiveEngines& liveEngines() {
+    static LiveEngines engines;
+    return engines;
+}
+const Engine* engineById(std::uint32_t id) {
+    if (id == 0) return nullptr;
+    for (auto& [i, e] : liveEngines().live)
+        if (i == id) return e;
+    return nullptr;
+}
+}  // namespace
+
+Object* resolveHandle(std::uint32_t engine, Handle h) {
+    const Engine* e = engineById(engine);
+    return e ? e->resolve(h) : nullptr;
+}
+
+bool engineAlive(std::uint32_t engine) {
+    return engineById(engine) != nullptr;
 }
 
 Engine::Engine(EngineOptions options)
-    : options_(std::move(options)),
+    : id_(liveEngines().nextId++),
+      options_(std::move(options)),
       store_(makeMemoryStore()),
       input_(std::make_unique<Input>()),
       tweens_(std::make_unique<Tweens>(*this)),
       audio_(std::make_unique<Audio>()),
       screen_(std::make_unique<Screen>()),
       ui_(std::make_unique<Ui>(*this)) {
+    liveEngines().live.emplace_back(id_, this);
     slots_.emplace_back();  // slot 0 is never used: a zero handle means "none"
     registerPlatformComponents(registry_);
     physics_ = std::make_unique<Physics>(*this);
@@ -49,6 +75,8 @@ Engine::~Engine() {
         if (r.h) r.h.destroy();
     routines_.clear();
     physics_.reset();
+    registry_.resetClassWide();
+    std::erase_if(liveEngines().live, [this](auto& e) { return e.first == id_; });
 }
 
 Object* Engine::resolve(Handle h) const {

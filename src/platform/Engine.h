@@ -73,6 +73,8 @@ class Engine {
     Ui& ui() { return *ui_; }
     Scheduler& scheduler() { return scheduler_; }
     const EngineOptions& options() const { return options_; }
+    // This engine's id, never given to another engine of the program.
+    std::uint32_t id() const { return id_; }
 
     // --- time --------------------------------------------------------------
     double time() const { return time_; }           // game time
@@ -179,6 +181,7 @@ class Engine {
     void commitScene(std::string name, std::vector<Object*> roots);
     void forEachActiveComponent(const std::function<void(Component&)>& fn);
 
+    std::uint32_t id_;
     EngineOptions options_;
     Registry registry_;
     Log log_;

@@ -8,7 +8,7 @@
 namespace tv {
 
 Object::Object(Engine& engine, Handle handle, std::string name)
-    : engine_(&engine), handle_(handle), name_(std::move(name)) {}
+    : engine_(&engine), engineId_(engine.id()), handle_(handle), name_(std::move(name)) {}
 
 Object::~Object() = default;
 

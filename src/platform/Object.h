@@ -29,7 +29,7 @@ class Object {
 
     Engine& engine() const { return *engine_; }
     Handle handle() const { return handle_; }
-    ObjectRef ref() const { return ObjectRef(engine_, handle_); }
+    ObjectRef ref() const { return ObjectRef(engineId_, handle_); }
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -132,10 +132,12 @@ class Object {
     friend class Engine;
     friend class ContentBuilder;
     friend class Component;
+    friend class Ref<Object>;
     void updateActiveInHierarchy(bool parentActive, std::vector<Object*>& changed);
     void touchTransform() { ++transformVersion_; }
 
     Engine* engine_;
+    std::uint32_t engineId_;
     Handle handle_;
     std::string name_;
     std::string tag_ = "Untagged";
@@ -154,7 +156,6 @@ class Object {
 };
 
 inline Ref<Object>::Ref(Object* object)
-    : engine_(object ? &object->engine() : nullptr),
-      handle_(object ? object->handle() : Handle{}) {}
+    : engine_(object ? object->engineId_ : 0), handle_(object ? object->handle() : Handle{}) {}
 
 }  // namespace tv

@@ -1,8 +1,10 @@
 // References to scene objects, components and templates.
 //
-// A Ref is a handle (a slot and a generation count), never a raw pointer
-// that can dangle: a destroyed object bumps its slot's generation, so every
-// Ref to it reads as missing. Using a missing Ref (unset, or pointing to a
+// A Ref is a handle (the engine's id, a slot and a generation count), never
+// a raw pointer that can dangle: a destroyed object bumps its slot's
+// generation, and an engine's id is never used again once it is gone, so
+// every Ref to a destroyed object, or into an engine that has been
+// destroyed, reads as missing. Using a missing Ref (unset, or pointing to a
 // destroyed object) throws MissingReference. The engine catches it around
 // every step it calls, logs it and goes on with the next step.
 #pragma once
@@ -13,7 +15,6 @@
 
 namespace tv {
 
-class Engine;
 class Object;
 
 class MissingReference : public std::runtime_error {
@@ -27,8 +28,10 @@ struct Handle {
     bool operator==(const Handle&) const = default;
 };
 
-// Resolves a handle to its live object, or nullptr (defined by the engine).
-Object* resolveHandle(const Engine* engine, Handle h);
+// Resolves a handle to its live object, or nullptr when the object or its
+// engine is gone (defined by the engine).
+Object* resolveHandle(std::uint32_t engine, Handle h);
+bool engineAlive(std::uint32_t engine);
 
 template <class T>
 class Ref;
@@ -37,7 +40,7 @@ template <>
 class Ref<Object> {
   public:
     Ref() = default;
-    Ref(const Engine* engine, Handle h) : engine_(engine), handle_(h) {}
+    Ref(std::uint32_t engine, Handle h) : engine_(engine), handle_(h) {}
     Ref(Object* object);  // defined in Object.h
 
     // Whether the reference points at a live object.
@@ -48,7 +51,10 @@ class Ref<Object> {
 
     Object& get() const {
         Object* o = resolveHandle(engine_, handle_);
-        if (!o) throw MissingReference(isSet() ? "object was destroyed" : "reference is not set");
+        if (!o)
+            throw MissingReference(!isSet()               ? "reference is not set"
+                                   : engineAlive(engine_) ? "object was destroyed"
+                                                          : "its engine was destroyed");
         return *o;
     }
     Object* tryGet() const { return resolveHandle(engine_, handle_); }
@@ -59,7 +65,7 @@ class Ref<Object> {
     bool operator==(const Ref& o) const { return handle_ == o.handle_; }
 
   private:
-    const Engine* engine_ = nullptr;
+    std::uint32_t engine_ = 0;
     Handle handle_;
 };
 

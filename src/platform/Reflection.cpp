@@ -233,6 +233,11 @@ const ComponentType* Registry::find(std::string_view name) const {
     return it == types_.end() ? nullptr : it->second.get();
 }
 
+void Registry::resetClassWide() const {
+    for (auto& [n, t] : types_)
+        for (auto& reset : t->classWide) reset();
+}
+
 std::vector<std::string> Registry::names() const {
     std::vector<std::string> out;
     for (auto& [n, t] : types_) out.push_back(n);

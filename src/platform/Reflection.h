@@ -27,6 +27,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -156,6 +157,8 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;
+    // Each puts one class-wide value back to its initial value.
+    std::vector<std::function<void()>> classWide;
     const FieldInfo* findField(std::string_view n) const {
         for (auto& f : fields)
             if (f.name == n) return &f;
@@ -210,6 +213,14 @@ class Schema {
                              }});
         return *this;
     }
+    // A class-wide (static) value of the class and the value it starts
+    // with. An engine sets it when it registers the class and again when
+    // the engine goes, so no run sees what an earlier engine left there.
+    template <class V>
+    Schema& classWide(V* value, std::type_identity_t<V> initial = V{}) {
+        type_.classWide.push_back([value, initial] { *value = initial; });
+        return *this;
+    }
     // An operation given as any callable taking T& (for tables of near-equal
     // operations registered in a loop).
     template <class Fn>
@@ -253,6 +264,7 @@ class Registry {
         type->create = [] { return std::unique_ptr<Component>(new T()); };
         Schema<T> schema(*type);
         T::describe(schema);
+        for (auto& reset : type->classWide) reset();
         byType_[typeid(T)] = type.get();
         types_[std::move(name)] = std::move(type);
     }
@@ -263,6 +275,8 @@ class Registry {
         return it == byType_.end() ? nullptr : it->second;
     }
     std::vector<std::string> names() const;
+    // Puts every class-wide value of every class back to its initial value.
+    void resetClassWide() const;
 
   private:
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> types_;

@@ -69,6 +69,7 @@ TorvaneVehicleControlsSwitch::FormParts TorvaneVehicleControlsSwitch::parts(Form
 
 void TorvaneVehicleControlsSwitch::describe(tv::Schema<TorvaneVehicleControlsSwitch>& s) {
     using C = TorvaneVehicleControlsSwitch;
+    s.classWide(&C::Instance, {});
     s.field("Mobile_UI", &C::Mobile_UI)
         .field("CommonUI", &C::CommonUI)
         .field("Up", &C::Up)

@@ -16,6 +16,7 @@ constexpr float kMenuDelay = 1.0f;
 void GameConfigs::describe(tv::Schema<GameConfigs>& s) {
     s.field("MoreGamesUrl", &GameConfigs::MoreGamesUrl);
     s.op("LoadMenu", &GameConfigs::LoadMenu).op("MoreGames", &GameConfigs::MoreGames);
+    s.classWide(&GameConfigs::Instance, {});
 }
 
 void GameConfigs::awake() {

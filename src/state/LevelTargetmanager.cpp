@@ -34,6 +34,9 @@ void LevelTargetmanager::describe(tv::Schema<LevelTargetmanager>& s) {
     s.field("LevelTarget", &LevelTargetmanager::LevelTarget)
         .field("CounterText", &LevelTargetmanager::CounterText);
     s.op("FinishLevel", &LevelTargetmanager::FinishLevel);
+    s.classWide(&LevelTargetmanager::instance, {})
+        .classWide(&LevelTargetmanager::TargetsFinished, 0)
+        .classWide(&LevelTargetmanager::LevelCompleted, false);
 }
 
 int LevelTargetmanager::TargetFor(int level, int otherwise) {

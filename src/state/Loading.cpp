@@ -5,7 +5,9 @@
 
 std::string Loading::Levelname;
 
-void Loading::describe(tv::Schema<Loading>&) {}
+void Loading::describe(tv::Schema<Loading>& s) {
+    s.classWide(&Loading::Levelname, "");
+}
 
 void Loading::loadThrough(const tv::Component& from, std::string_view scene) {
     Levelname = std::string(scene);

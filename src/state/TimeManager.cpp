@@ -47,6 +47,13 @@ void TimeManager::describe(tv::Schema<TimeManager>& s) {
         .field("timerfalse", &TimeManager::timerfalse);
     s.opFn("ResetTimer", [](TimeManager&) { ResetTimer(); });
     s.op("IncreaseTime", &TimeManager::IncreaseTime).op("TimerFalse", &TimeManager::TimerFalse);
+    s.classWide(&TimeManager::instance, {})
+        .classWide(&TimeManager::startTime, 0.f)
+        .classWide(&TimeManager::restSeconds, 0.f)
+        .classWide(&TimeManager::roundedRestSeconds, 0)
+        .classWide(&TimeManager::text, "")
+        .classWide(&TimeManager::isnotReset, true)
+        .classWide(&TimeManager::guiTime, 0.f);
 }
 
 int TimeManager::LimitFor(int level) {

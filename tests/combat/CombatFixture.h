@@ -59,11 +59,6 @@ class CombatFixture : public EngineFixture {
         addTemplate("Explosion", R"({"name": "Explosion"})");
         addTemplate("Shot", kShotTemplate);
         addTemplate("EnemyBullet", kEnemyBulletTemplate);
-        // Class-wide values live for the whole run: each test starts afresh.
-        LevelTargetmanager::TargetsFinished = 0;
-        playerHealthbar::Health = 0;
-        Loading::Levelname.clear();
-        AIRobotController::instance = {};
     }
 
     // Loads the test's own scene; only the loads that follow are recorded.

@@ -33,6 +33,30 @@ class EnemyRobotTest : public ::testing::Test {
 // 18 and 24 make exactly 30.
 constexpr tv::Vec3 kAtThirty{18, 0, 24};
 
+// The last vehicle to come to life is kept class-wide; once its engine is
+// gone the handle must neither reach the freed engine nor stay set.
+TEST(AIRobotController, TheLastVehicleGoesWithItsEngine) {
+    tv::Ref<AIRobotController> kept;
+    {
+        CombatFixture g;
+        ASSERT_TRUE(loadScene(g));
+        g.frame();
+        kept = AIRobotController::instance;
+        ASSERT_TRUE(kept.alive());
+    }
+    EXPECT_FALSE(AIRobotController::instance.isSet());
+    EXPECT_FALSE(AIRobotController::instance.alive());
+    EXPECT_FALSE(kept.alive());
+    EXPECT_THROW(kept.get(), tv::MissingReference);
+    // The next engine fills the same first slots: the old handle finds nothing there.
+    CombatFixture next;
+    ASSERT_TRUE(loadScene(next));
+    next.frame();
+    EXPECT_TRUE(AIRobotController::instance.alive());
+    EXPECT_FALSE(kept.alive());
+    EXPECT_FALSE(kept.object().alive());
+}
+
 TEST(AIRobotController, TurnsIntoARobotOneSecondAfterAnyFormComesWithinThirty) {
     for (const char* form : {"/Robot", "/Bus", "/Ufo"}) {
         SCOPED_TRACE(form);

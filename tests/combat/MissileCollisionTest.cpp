@@ -28,7 +28,6 @@ class MissileCollisionTest : public ::testing::Test {
   protected:
     void start(const std::string& wallTag, bool withController) {
         f.registerComponents(registerPlayerComponents);
-        TorvaneVehicleControlsSwitch::Instance = {};
         f.addTemplate("PlayerMissile", kMissile);
         ASSERT_TRUE(f.load(missileScene(wallTag, withController)));
         f.frame();

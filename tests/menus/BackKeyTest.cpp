@@ -48,7 +48,6 @@ TEST_P(BackKey, QuitWindow) {
     auto [screenName, c] = GetParam();
     MenuScreen screen;
     screen.load(std::string(screenName) == "levels" ? levelScreen() : optionsScreen());
-    Loading::Levelname = "";
     EXPECT_FALSE(screen.obj("/QuitPage").activeSelf());
     for (double t : c.presses) {
         ASSERT_TRUE(screen.loaded.empty()) << "left before the press at " << t;

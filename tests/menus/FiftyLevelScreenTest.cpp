@@ -180,18 +180,15 @@ namespace {
 // "More" reaches the boot object for the developer's page, then logs.
 TEST(FiftyLevelScreen, MoreOpensTheDevelopersPageThroughTheBootObject) {
     MenuScreen screen;
-    screen.f.registerComponents(registerStateComponents);
     screen.load({{{"name", "Boot"}, {"components", {{{"type", "GameConfigs"}}}}},
                  {{"name", "Screen"}, {"components", {{{"type", "Levelbtns"}}}}}});
     screen.press<Levelbtns>("/Screen", "More");
     EXPECT_EQ(screen.f.log().countPrefix("engine: open url https://"), 1);
     EXPECT_EQ(screen.f.log().lines().back(), "More...");
-    GameConfigs::Instance = {};  // the boot object goes with this engine
 }
 
 TEST(FiftyLevelScreen, MoreWithoutABootObjectIsReported) {
     MenuScreen screen;
-    GameConfigs::Instance = {};
     screen.load({{{"name", "Screen"}, {"components", {{{"type", "Levelbtns"}}}}}});
     screen.press<Levelbtns>("/Screen", "More");
     EXPECT_EQ(screen.f.engineErrors().size(), 1u);

@@ -26,7 +26,6 @@ class LevelGate : public ::testing::TestWithParam<GateCase> {
         screen.load({{{"name", "Buttons"},
                       {"components", {{{"type", "Levelbtns"}}, {{"type", "ButtonActions"}}}}}});
         if (GetParam().unlocked) screen.store().setInt("TotalLevelsUnlocked", *GetParam().unlocked);
-        Loading::Levelname = "";
     }
     // Either the level started ("CurrentLevel" and the load through the
     // loading scene), or nothing at all happened.

@@ -15,7 +15,6 @@ class MenuButtons : public ::testing::Test {
     void reset() {
         screen.load({element("QuitPage"),
                      {{"name", "Buttons"}, {"components", {{{"type", "ButtonActions"}}}}}});
-        Loading::Levelname = "";
     }
     void press(const std::string& op) { screen.press<ButtonActions>("/Buttons", op); }
     MenuScreen screen;

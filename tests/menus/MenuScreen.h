@@ -36,7 +36,7 @@ inline tv::EngineOptions menuOptions() {
 class MenuScreen {
   public:
     MenuScreen() : f(menuOptions()) {
-        f.registerComponents(registerMenusComponents);
+        f.registerComponents(registerStateComponents).registerComponents(registerMenusComponents);
         f.engine.onSceneLoaded = [this](const std::string& name) { loaded.push_back(name); };
     }
 

@@ -1,5 +1,6 @@
 // The engine's contract: frame order, deferred calls, routines, starts of
-// late-shown objects, missing references, time scale, scene loading.
+// late-shown objects, missing references, time scale, scene loading, and
+// class-wide values and references that outlive their engine.
 #include <gtest/gtest.h>
 
 #include "support/Fixture.h"
@@ -285,6 +286,67 @@ TEST_F(EngineTest, TemplatesAreCopiedAtAPlaceAndComeToLife) {
     EXPECT_THROW(f.engine.instantiate({}, {}, {}), MissingReference);
     EXPECT_FALSE(f.engine.instantiate({"NoSuch"}, {}, {}).alive());
     EXPECT_EQ(f.log().countPrefix("engine: "), 1);
+}
+
+// Keeps the last of its kind to start, and a count, class-wide.
+class Keeper : public Component {
+  public:
+    static inline Ref<Keeper> last;
+    static inline int started = 0;
+    static inline std::string note = "unset";
+    static void describe(Schema<Keeper>& s) {
+        s.classWide(&Keeper::last, {})
+            .classWide(&Keeper::started, 0)
+            .classWide(&Keeper::note, "fresh");
+    }
+    void start() override {
+        last = Ref<Keeper>(this);
+        ++started;
+        note = "started";
+    }
+};
+
+constexpr const char* kKeeperScene = R"({"objects": [{"name": "K", "components": [
+    {"type": "Keeper"}]}]})";
+
+TEST(EngineLifetime, ClassWideValuesStartFreshAndARefIntoAGoneEngineIsMissing) {
+    Ref<Keeper> kept;
+    ObjectRef keptObject;
+    {
+        EngineFixture f;
+        f.engine.registry().add<Keeper>("Keeper");
+        EXPECT_EQ(Keeper::note, "fresh");  // set when the engine learns the class
+        ASSERT_TRUE(f.load(kKeeperScene));
+        ASSERT_TRUE(Keeper::last.alive());
+        EXPECT_EQ(Keeper::started, 1);
+        kept = Keeper::last;
+        keptObject = kept.object();
+    }
+    // The engine put its class-wide values back as it went.
+    EXPECT_FALSE(Keeper::last.isSet());
+    EXPECT_EQ(Keeper::started, 0);
+    EXPECT_EQ(Keeper::note, "fresh");
+    // A handle kept from it still says it was set, and reaches nothing.
+    EXPECT_TRUE(keptObject.isSet());
+    EXPECT_FALSE(keptObject.alive());
+    EXPECT_EQ(keptObject.tryGet(), nullptr);
+    EXPECT_FALSE(kept.alive());
+    try {
+        keptObject.get();
+        ADD_FAILURE() << "a reference into a destroyed engine was used";
+    } catch (const MissingReference& e) {
+        EXPECT_STREQ(e.what(), "its engine was destroyed");
+    }
+    // A second engine hands out the same first slot and generation: the old
+    // handle must not find the new object there.
+    EngineFixture g;
+    g.engine.registry().add<Keeper>("Keeper");
+    ASSERT_TRUE(g.load(kKeeperScene));
+    ASSERT_TRUE(Keeper::last.alive());
+    EXPECT_EQ(Keeper::last.object().handle(), keptObject.handle());
+    EXPECT_FALSE(keptObject.alive());
+    EXPECT_FALSE(kept.alive());
+    EXPECT_EQ(Keeper::started, 1);
 }
 
 }  // namespace

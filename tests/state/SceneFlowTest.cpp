@@ -112,7 +112,6 @@ TEST(LoadingScene, LoadsTheNamedSceneOrMenu1) {
 
 TEST(LoadingScene, LoadingThroughItArrivesAtTheTargetAndKeepsTheName) {
     StateFixture f;
-    Loading::Levelname = "";
     f.load(R"({"objects": [{"name": "Screen", "components": [{"type": "Canvas"}]}]})", "Menu");
     Loading::loadThrough(f.comp<tv::Canvas>("/Screen"), scenes::MainLevel);
     EXPECT_EQ(Loading::Levelname, "MainLevel");
