@@ -21,72 +21,12 @@
 
 #include "platform/Log.h"
 #include "platform/Store.h"
+#include "platform/StoreSupport.h"
 
 namespace tv {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh folder under the system temp folder, removed afterwards.
-class TempDir {
-  public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        std::random_device rd;
-        path_ =
-            fs::temp_directory_path() / ("torvane-store-" + std::to_string(getpid()) + "-" +
-                                         std::to_string(counter++) + "-" + std::to_string(rd()));
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    fs::path path_;
-};
-
-// A log that keeps its lines and prints nothing.
-struct QuietLog : Log {
-    QuietLog() {
-        setSink([](std::string_view) {});
-        keepLines(true);
-    }
-    std::vector<std::string> engineLines() const {
-        std::vector<std::string> out;
-        for (const auto& l : lines()) {
-            if (l.starts_with("engine: ")) out.push_back(l);
-        }
-        return out;
-    }
-};
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-// Runs SQL on a file with SQLite directly, to build files the store did not write.
-void sqlExec(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* err = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
-    const std::string message = err ? err : "";
-    sqlite3_free(err);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-}
 
 std::string describe(const Store::Value& v) {
     if (const auto* i = std::get_if<std::int32_t>(&v)) return "int " + std::to_string(*i);
