@@ -27,9 +27,11 @@ std::vector<ClipKey> parseKeys(const Json& j, LoadContext& ctx) {
     return keys;
 }
 
+// Any t is safe: before the first key (or nan) gives the first pose, after
+// the last the last.
 Vec3 sampleKeys(const std::vector<ClipKey>& keys, float t) {
-    if (t <= keys.front().t) return keys.front().v;
-    if (t >= keys.back().t) return keys.back().v;
+    if (!(t > keys.front().t)) return keys.front().v;
+    if (!(t < keys.back().t)) return keys.back().v;
     auto it = std::upper_bound(keys.begin(), keys.end(), t,
                                [](float tt, const ClipKey& k) { return tt < k.t; });
     const ClipKey& b = *it;

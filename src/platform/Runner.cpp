@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -27,6 +28,13 @@ bool Runner::parseSet(const std::string& text, std::pair<std::string, std::strin
     }
     out.first = text.substr(0, eq);
     out.second = text.substr(eq + 1);
+    for (unsigned char c : out.first) {
+        if (c <= 0x20 || c == 0x7f) {
+            error = "--set: the key in '" + text +
+                    "' holds a blank or control character (keys are names like Level3)";
+            return false;
+        }
+    }
     const std::string& v = out.second;
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"') return true;
     try {
@@ -41,35 +49,63 @@ bool Runner::parseSet(const std::string& text, std::pair<std::string, std::strin
     return true;
 }
 
-int Runner::prepare() {
+std::string Runner::checkOptions(const RunOptions& o) {
+    if (!std::isfinite(o.fps) || o.fps < kMinFps || o.fps > kMaxFps)
+        return "--fps must be a number from 1 to 1000";
+    if (o.seconds != -1 && !(o.seconds >= 0 && o.seconds <= kMaxSeconds))
+        return "--seconds must be a number from 0 to 1000000";
+    if (o.frames != -1 && (o.frames < 0 || o.frames > kMaxFrames))
+        return "--frames must be a whole number from 0 to 1000000000";
+    for (const auto& [key, value] : o.sets) {
+        std::pair<std::string, std::string> kv;
+        std::string error;
+        if (!parseSet(key + "=" + value, kv, error) || kv.first != key) return error;
+    }
+    return {};
+}
+
+int Runner::check() {
+    if (checked_) return 0;
+    if (std::string error = checkOptions(options_); !error.empty()) {
+        std::cerr << "torvane: " << error << "\n";
+        return 2;
+    }
     if (!options_.scriptFile.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(options_.scriptFile, ec)) {
+            std::cerr << "torvane: script " << options_.scriptFile << " is a folder, not a file\n";
+            return 2;
+        }
         std::ifstream f(options_.scriptFile);
-        if (!f) {
+        std::stringstream ss;
+        if (f) ss << f.rdbuf();
+        if (!f || f.bad()) {
             std::cerr << "torvane: cannot read script " << options_.scriptFile << "\n";
             return 2;
         }
-        std::stringstream ss;
-        ss << f.rdbuf();
         std::string error;
+        script_.clear();
         if (!parseScript(ss.str(), script_, error)) {
             std::cerr << "torvane: " << options_.scriptFile << ": " << error << "\n";
             return 2;
         }
     }
+    if (options_.frames >= 0)
+        frameLimit_ = options_.frames;
+    else if (options_.seconds >= 0)
+        frameLimit_ = std::lround(options_.seconds * options_.fps);
+    checked_ = true;
+    return 0;
+}
+
+int Runner::prepare() {
+    if (int rc = check(); rc != 0) return rc;
     for (auto& [key, value] : options_.sets) {
         if (value.size() >= 2 && value.front() == '"')
             engine_.store().setText(key, value.substr(1, value.size() - 2));
         else
             engine_.store().setInt(key, static_cast<std::int32_t>(std::stoll(value)));
     }
-    if (options_.fps <= 0) {
-        std::cerr << "torvane: --fps must be above 0\n";
-        return 2;
-    }
-    if (options_.frames >= 0)
-        frameLimit_ = options_.frames;
-    else if (options_.seconds >= 0)
-        frameLimit_ = std::lround(options_.seconds * options_.fps);
 
     auto previous = engine_.onSceneLoaded;
     engine_.onSceneLoaded = [this, previous](const std::string& name) {

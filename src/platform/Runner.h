@@ -34,12 +34,21 @@ struct RunOptions {
 
 inline constexpr const char* kBootScene = "Boot";
 
+// The ranges of the run's numbers (a run outside them is refused).
+inline constexpr double kMinFps = 1;
+inline constexpr double kMaxFps = 1000;
+inline constexpr double kMaxSeconds = 1e6;
+inline constexpr long kMaxFrames = 1000000000;
+
 class Runner {
   public:
     Runner(Engine& engine, RunOptions options);
 
-    // Reads the script and applies the --set keys; loads the first scene.
+    // Checks every option and reads the script, touching nothing else.
     // Returns 0, or 2 with a message on standard error for bad input.
+    int check();
+    // check() if not done yet, then applies the --set keys and loads the
+    // first scene. Returns 0, or 2 with a message on standard error.
     int prepare();
     // One frame: due script actions, then the frame. False when the run is over.
     bool step(float dt);
@@ -54,7 +63,10 @@ class Runner {
     // Text of the --dump-scene and --dump-store outputs.
     static std::string dumpScene(Engine& engine);
     static std::string dumpStore(Engine& engine);
+    // The options' ranges and --set keys; "" when all are well.
+    static std::string checkOptions(const RunOptions& options);
     // "KEY=VALUE" → key and value; value integer unless in double quotes.
+    // A key is not empty and holds no blank or control character.
     static bool parseSet(const std::string& text, std::pair<std::string, std::string>& out,
                          std::string& error);
 
@@ -65,6 +77,7 @@ class Runner {
     size_t nextAction_ = 0;
     long frames_ = 0;
     long frameLimit_ = -1;
+    bool checked_ = false;
     bool stop_ = false;
     bool untilHit_ = false;
     std::vector<std::string> scriptKeys_;

@@ -36,6 +36,60 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptRefuses,
                                            BadLine{"1 call Nothing", "COMPONENT.OPERATION"},
                                            BadLine{"1", "missing action"}));
 
+// Values the game cannot use are refused at load, never met mid-run.
+INSTANTIATE_TEST_SUITE_P(
+    Values, ScriptRefuses,
+    ::testing::Values(BadLine{"nan press Play", "expected a time"},
+                      BadLine{"inf press Play", "expected a time"},
+                      BadLine{"1e7 press Play", "expected a time"},
+                      BadLine{"1 axis Horizontal 1e39", "from -1000 to 1000"},
+                      BadLine{"1 axis Vertical nan", "from -1000 to 1000"},
+                      BadLine{"1 axis Vertical -inf", "from -1000 to 1000"},
+                      BadLine{"1 axis Vertical 1001", "from -1000 to 1000"},
+                      BadLine{"1 touch 0 down 1e39 5", "two numbers from -10000 to 10000"},
+                      BadLine{"1 touch 0 down 5 nan", "two numbers from -10000 to 10000"},
+                      BadLine{"1 touch 99999999999 down 5 5", "touch id"},
+                      BadLine{"1 touch -1 down 5 5", "touch id"},
+                      BadLine{"1 ju\x01mp", "unknown action 'ju\\x01mp'"}));
+
+// Tiny numbers are numbers: they read as (nearly) zero instead of failing.
+TEST(Script, ReadsEveryValueOnceToItsType) {
+    std::vector<ScriptAction> actions;
+    std::string error;
+    ASSERT_TRUE(
+        parseScript("1e-40 axis Horizontal 1e-40\n2 touch 7 move -3.5 1e-45\n"
+                    "3 button Jump 1\n",
+                    actions, error))
+        << error;
+    ASSERT_EQ(actions.size(), 3u);
+    EXPECT_NEAR(actions[0].time, 0, 1e-30);
+    EXPECT_NEAR(actions[0].value, 0, 1e-30);
+    EXPECT_EQ(actions[1].touchId, 7);
+    EXPECT_EQ(actions[1].touchPhase, 1);
+    EXPECT_EQ(actions[1].x, -3.5f);
+    EXPECT_NEAR(actions[1].y, 0, 1e-30);
+    EXPECT_EQ(actions[2].value, 1);
+
+    EngineFixture f;
+    ASSERT_TRUE(f.load(R"({"objects": []})"));
+    for (const auto& a : actions) EXPECT_TRUE(applyAction(f.engine, a));
+    EXPECT_NEAR(f.input().axis("Horizontal"), 0, 1e-30);
+}
+
+// An editor's byte-order mark before the first line is not part of it.
+TEST(Script, SkipsAByteOrderMark) {
+    std::vector<ScriptAction> actions;
+    std::string error;
+    ASSERT_TRUE(
+        parseScript("\xEF\xBB\xBF"
+                    "0.5 key Escape\n1 quit\n",
+                    actions, error))
+        << error;
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(actions[0].verb, "key");
+    EXPECT_EQ(actions[0].time, 0.5);
+}
+
 TEST(Script, ParsesCommentsAndSortsByTime) {
     std::vector<ScriptAction> actions;
     std::string error;
