@@ -23,6 +23,10 @@ void SoundOnOffCanvas::Musicon() {
     SwitchSound();
 }
 
+bool SoundOnOffCanvas::soundOn() const {
+    return store().getText(keys::Sound) == "On";
+}
+
 void SoundOnOffCanvas::FirstTimeSoundOn() {
     if (store().getInt(keys::OneTimeSoundCheck) != 0) return;
     log().write("SoundOn");
@@ -32,7 +36,7 @@ void SoundOnOffCanvas::FirstTimeSoundOn() {
 }
 
 void SoundOnOffCanvas::CheckSound() {
-    if (store().getText(keys::Sound) != "On") {
+    if (!soundOn()) {
         audio().setVolume(0);
         onTexture->setActive(true);
         OffTexture->setActive(false);
@@ -44,7 +48,7 @@ void SoundOnOffCanvas::CheckSound() {
 }
 
 void SoundOnOffCanvas::SwitchSound() {
-    if (store().getText(keys::Sound) != "On") {
+    if (!soundOn()) {
         onTexture->setActive(false);
         OffTexture->setActive(true);
         log().write("On");

@@ -10,6 +10,8 @@ class SoundOnOffCanvas : public tv::Component {
     static void describe(tv::Schema<SoundOnOffCanvas>& s);
     void awake() override;
     void Musicon();
+    // Whether its stored switch says sound plays ("Sound" is exactly "On").
+    bool soundOn() const;
 
     tv::ObjectRef onTexture;   // shown while sound is off
     tv::ObjectRef OffTexture;  // shown while sound is on

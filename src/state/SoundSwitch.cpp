@@ -5,6 +5,10 @@
 #include "platform/Store.h"
 #include "state/Keys.h"
 
+bool soundSwitchOn(const tv::Component& by) {
+    return by.store().getInt(keys::SoundValue) == 1;
+}
+
 void applySoundSwitch(const tv::Component& by) {
-    by.audio().setVolume(by.store().getInt(keys::SoundValue) == 1 ? 1.0f : 0.0f);
+    by.audio().setVolume(soundSwitchOn(by) ? 1.0f : 0.0f);
 }

@@ -5,6 +5,9 @@ namespace tv {
 class Component;
 }
 
-// Full volume when "SoundValue" holds 1, silence for anything else
-// (an absent key included).
+// True when "SoundValue" holds 1; anything else (an absent key included)
+// is off.
+bool soundSwitchOn(const tv::Component& by);
+
+// Full volume when the switch is on, silence otherwise.
 void applySoundSwitch(const tv::Component& by);

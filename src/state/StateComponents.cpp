@@ -1,6 +1,7 @@
 // Every component of this folder, by class name.
 #include "GameComponents.h"
 #include "platform/Reflection.h"
+#include "state/BackKeyButton.h"
 #include "state/GameConfigs.h"
 #include "state/LevelComplete.h"
 #include "state/LevelFail.h"
@@ -19,4 +20,5 @@ void registerStateComponents(tv::Registry& registry) {
     registry.add<LevelFail>("LevelFail");
     registry.add<NewLevelLockTExt>("NewLevelLockTExt");
     registry.add<pausemenu>("pausemenu");
+    registry.add<BackKeyButton>("BackKeyButton");
 }

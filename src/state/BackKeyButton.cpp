@@ -1,0 +1,20 @@
+#include "state/BackKeyButton.h"
+
+#include "platform/Input.h"
+#include "platform/Ui.h"
+
+void BackKeyButton::describe(tv::Schema<BackKeyButton>& s) {
+    s.field("button", &BackKeyButton::button).field("closers", &BackKeyButton::closers);
+}
+
+void BackKeyButton::update() {
+    if (!input().backKeyDown()) return;
+    for (const tv::ObjectRef& closer : closers) {
+        if (closer->activeInHierarchy()) {
+            closer->require<tv::Button>().click();
+            return;
+        }
+    }
+    // A hidden button is not a way the player can see.
+    if (button->activeInHierarchy()) button->require<tv::Button>().click();
+}
