@@ -69,31 +69,18 @@ def loading():
     ]}
 
 
-# ---- Menu: the one-screen menu, with the menu battle behind it ----------------------
+# ---- What both home screens show: title, speaker, quit ------------------------------
+# "Menu" and "Menu1" are two scenes, and the back key leads from one to the
+# other; they share their heading and corners so that they read as one game.
 
-def level_card(i, logic):
-    kids = [obj("Number", (0, 30, 0), comps=[text(str(i), (300, 150), 120, (1, 1, 1, 1))]),
-            obj("Name", (0, -90, 0), comps=[text("LEVEL %d" % i, (360, 50), 34,
-                                                  (1, 0.9, 0.5, 1))])]
-    lock = None
-    if i >= 2:
-        lock = obj("Lock%d" % i, comps=[image((420, 300), (0.05, 0.05, 0.08, 0.82), "round")],
-                   children=[obj("Padlock", (0, 30, 0), comps=[
-                       image((90, 80), (0.8, 0.8, 0.85, 1), "round", raycast=False)]),
-                       obj("Shackle", (0, 85, 0), comps=[
-                           image((60, 50), (0.8, 0.8, 0.85, 1), "circle", raycast=False)]),
-                       obj("Text", (0, -80, 0), comps=[text("LOCKED", (300, 50), 34,
-                                                            (0.85, 0.85, 0.9, 1))])])
-        kids.append(lock)
-    hue = [(0.85, 0.2, 0.15, 1), (0.95, 0.6, 0.1, 1), (0.2, 0.6, 0.9, 1), (0.3, 0.7, 0.35, 1),
-           (0.6, 0.3, 0.8, 1)][(i - 1) % 5]
-    card = button("Level%d" % i, (640 + 1000 * (i - 1), 370), (420, 300), hue, None,
-                  click=bind(logic, "ButtonActions", "Level%d" % i), children=kids)
-    return card, lock
+def home_title():
+    return title("Title", (640, 610), "TORVANE", 96, sub="a robot that turns into a bus and a jet")
 
 
-def sound_button():
-    """Top left: shows the speaker that says what you have."""
+def sound_button(logic):
+    """Top left: shows the speaker that says what you hear. A press switches
+    the sound through the screen's SoundSwitchView, which keeps the
+    speaker's own switch and the music switch as one."""
     on = obj("SoundOnIcon", children=[
         obj("Speaker", (-10, 0, 0), comps=[image((26, 30), (1, 1, 1, 1), "rect", raycast=False)]),
         obj("Wave", (14, 0, 0), comps=[text(")))", (40, 40), 26)])])
@@ -101,14 +88,91 @@ def sound_button():
         obj("Speaker", (-10, 0, 0), comps=[image((26, 30), (1, 1, 1, 0.6), "rect",
                                                  raycast=False)]),
         obj("Cross", (14, 0, 0), comps=[text("x", (40, 40), 30, (1, 0.3, 0.3, 1))])])
-    b = button("SoundButton", (62, 662), (84, 84), (0.1, 0.12, 0.2, 0.85), None,
-               click=bind(at(lambda: b), "SoundOnOffCanvas", "Musicon"),
-               extra=[{"type": "SoundOnOffCanvas", "onTexture": at(off), "OffTexture": at(on)}],
-               children=[on, off])
-    return b
+    return button("SoundButton", (62, 662), (84, 84), (0.1, 0.12, 0.2, 0.85), None,
+                  click=bind(logic, "SoundSwitchView", "Toggle"),
+                  extra=[{"type": "SoundOnOffCanvas", "onTexture": at(off), "OffTexture": at(on)}],
+                  children=[on, off])
 
 
-def main_buttons(menu, logic):
+def quit_button(click, extra=None):
+    """Top right: asks whether to quit."""
+    return button("QuitButton", (1222, 662), (84, 84), (0.75, 0.15, 0.12, 0.9), "X", 40,
+                  click=click, extra=extra)
+
+
+def quit_page(logic, active=None):
+    return obj("QuitPage", (640, 360), comps=[image((1280, 720), (0, 0, 0, 0.6), "rect")],
+               active=active, children=[
+        panel("Card", (0, 0, 0), (520, 300), PANEL),
+        label("Question", (0, 70, 0), "Quit the game?", 44),
+        button("Yes", (-120, -60, 0), (200, 80), REDB, "YES", 34,
+               click=bind(logic, "ButtonActions", "QuitYes")),
+        button("No", (120, -60, 0), (200, 80), GREEN, "NO", 34,
+               click=bind(logic, "ButtonActions", "QuitNo")),
+    ])
+
+
+def locked_hint(pos):
+    """What a tap on a locked level says (LockedLevelHint fills it in)."""
+    return label("LockedHint", pos, "complete level 1 first", 30, size=(700, 48),
+                 color=(1, 0.75, 0.3, 1))
+
+
+def chosen_mark(x):
+    """A radio dot at the left of a control button; the dot shows on the
+    chosen one (ControlSchemeView)."""
+    return [obj("Radio", (x, 0, 0), comps=[image((30, 30), (0.1, 0.08, 0.04, 0.85), "circle",
+                                                raycast=False)]),
+            obj("Chosen", (x, 0, 0), comps=[image((18, 18), (1, 1, 1, 1), "circle",
+                                                 raycast=False)])]
+
+
+def more_games_button(name, pos, size, font, logic, color=BLUEB):
+    """Opens the developer's store page through the boot object, as the
+    fifty-level screen's MORE does (its Levelbtns.More); the press also
+    writes the screen's own "MoreGames" line."""
+    return button(name, pos, size, color, "MORE GAMES", font,
+                  down=bind(logic, "ButtonActions", "MoreGames"),
+                  click=bind(logic, "Levelbtns", "More"))
+
+
+# ---- Menu: the one-screen menu, with the menu battle behind it ----------------------
+
+CARD = (420, 300)
+
+
+def level_card(i, logic):
+    hue = [(0.85, 0.2, 0.15, 1), (0.95, 0.6, 0.1, 1), (0.2, 0.6, 0.9, 1), (0.3, 0.7, 0.35, 1),
+           (0.6, 0.3, 0.8, 1)][(i - 1) % 5]
+    kids = [obj("Number", (0, 30, 0), comps=[text(str(i), (300, 150), 120, (1, 1, 1, 1))]),
+            obj("Name", (0, -90, 0), comps=[text("LEVEL %d" % i, (360, 50), 34,
+                                                  (1, 0.9, 0.5, 1))])]
+    lock = None
+    if i >= 2:
+        # Opaque, in a dark shade of the card: nothing of the card shows
+        # through. A tap on it shakes the card and says what to do first.
+        shade = tuple(c * 0.25 for c in hue[:3]) + (1,)
+        lock = button("Lock%d" % i, (0, 0, 0), CARD, shade, None,
+                      click=bind(logic, "LockedLevelHint", "Tapped", i), children=[
+                          obj("Shackle", (0, 95, 0), comps=[
+                              image((60, 50), (0.8, 0.8, 0.85, 1), "circle", raycast=False)]),
+                          obj("Padlock", (0, 45, 0), comps=[
+                              image((90, 80), (0.8, 0.8, 0.85, 1), "round", raycast=False)]),
+                          obj("Name", (0, -40, 0), comps=[text("LEVEL %d" % i, (360, 50), 34,
+                                                               (0.85, 0.85, 0.9, 1))]),
+                          obj("Text", (0, -95, 0), comps=[text("LOCKED", (300, 40), 26,
+                                                               (0.6, 0.6, 0.68, 1))])])
+        kids.append(lock)
+    card = button("Level%d" % i, (640 + 1000 * (i - 1), 370), CARD, hue, None,
+                  click=bind(logic, "ButtonActions", "Level%d" % i), children=kids)
+    return card, lock
+
+
+def main_buttons(menu, logic, parts):
+    # ALL 50 LEVELS is the home screen's play button of MenuAnims: it rises
+    # into place after the title.
+    parts.all_levels = button("AllLevelsButton", (640, 75), (300, 70), BLUEB, "ALL 50 LEVELS", 28,
+                              click=bind(logic, "MenuAnims", "Playbtn"))
     return [
         button("PlayButton", (640, 190), (340, 110), GREEN, "PLAY", 52,
                click=menu("MenuPlay"),
@@ -116,8 +180,7 @@ def main_buttons(menu, logic):
                    image((380, 380), (1, 0.85, 0.1, 0), "circle", raycast=False),
                    {"type": "Pingpong"}], children=[
                    obj("Go", comps=[text("GO!", (340, 200), 130, (0.3, 0.1, 0, 1))])])]),
-        button("AllLevelsButton", (640, 75), (300, 70), BLUEB, "ALL 50 LEVELS", 28,
-               click=bind(logic, "ButtonActions", "MenuPlay")),
+        parts.all_levels,
         button("SettingsButton", (150, 75), (200, 70), GREYB, "SETTINGS", 26,
                click=menu("SettingsButton")),
         button("MoreButton", (1130, 75), (200, 70), GREYB, "MORE GAMES", 24,
@@ -125,16 +188,17 @@ def main_buttons(menu, logic):
     ]
 
 
-def strip_arrows(menu):
+def strip_arrows(menu, parts):
     # The card strip, shown by PLAY: a dim backdrop (which also keeps taps off
     # the main buttons), the arrows, then the cards above them.
+    parts.prev = button("PrevArrow", (250, 370), (110, 110), (1, 1, 1, 0.9), "<", 60,
+                        shape="circle", label_color=DARKTXT, click=menu("LvlSelPrevArrow"))
+    parts.next = button("NextArrow", (1030, 370), (110, 110), (1, 1, 1, 0.9), ">", 60,
+                        shape="circle", label_color=DARKTXT, click=menu("LvlSelNextArrow"))
     return obj("LvlSelArrows", children=[
         obj("Dim", (640, 360), comps=[image((1280, 720), (0.03, 0.05, 0.1, 0.86), "rect")]),
         label("Hint", (640, 585), "choose a level", 34, color=(1, 0.9, 0.5, 1)),
-        button("PrevArrow", (250, 370), (110, 110), (1, 1, 1, 0.9), "<", 60, shape="circle",
-               label_color=DARKTXT, click=menu("LvlSelPrevArrow")),
-        button("NextArrow", (1030, 370), (110, 110), (1, 1, 1, 0.9), ">", 60, shape="circle",
-               label_color=DARKTXT, click=menu("LvlSelNextArrow")),
+        parts.prev, parts.next,
         button("CloseStrip", (1030, 585), (70, 70), (0.75, 0.15, 0.12, 0.95), "X", 34,
                shape="circle", click=menu("RightCloseButton")),
         label("Tip", (640, 150), "locked cards open as you complete levels", 22,
@@ -149,9 +213,9 @@ def right_popup(menu, logic, parts):
         label("Caption", (0, 130, 0), "How do you want to steer the bus?", 24,
               color=(0.85, 0.88, 1, 1)),
         button("SteeringControls", (0, 50, 0), (400, 80), ORANGE, "STEERING WHEEL", 30,
-               label_color=DARKTXT, click=menu("SteeringControls")),
+               label_color=DARKTXT, click=menu("SteeringControls"), children=chosen_mark(-170)),
         button("ArrowControls", (0, -50, 0), (400, 80), ORANGE, "ARROW BUTTONS", 30,
-               label_color=DARKTXT, click=menu("ArrowControls")),
+               label_color=DARKTXT, click=menu("ArrowControls"), children=chosen_mark(-170)),
         button("MoreOptions", (0, -170, 0), (400, 70), GREYB, "MUSIC & MORE OPTIONS", 24,
                click=bind(logic, "ButtonActions", "Options")),
     ])
@@ -163,26 +227,19 @@ def right_popup(menu, logic, parts):
                click=menu("Game2Link")),
     ])
     return obj("RightPopup", (960, 360), comps=[image((560, 540), PANEL, "round")], children=[
-        button("Close", (240, 230, 0), (64, 64), (0.75, 0.15, 0.12, 1), "X", 32, shape="circle",
+        # Its X on the panel's top-left corner: the screen's top right is the quit X's.
+        button("Close", (-240, 230, 0), (64, 64), (0.75, 0.15, 0.12, 1), "X", 32, shape="circle",
                click=menu("RightCloseButton")),
         parts.settings, parts.more])
 
 
-def quit_page(logic):
-    return obj("QuitPage", (640, 360), comps=[image((1280, 720), (0, 0, 0, 0.6), "rect")],
-               children=[
-        panel("Card", (0, 0, 0), (520, 300), PANEL),
-        label("Question", (0, 70, 0), "Quit the game?", 44),
-        button("Yes", (-120, -60, 0), (200, 80), REDB, "YES", 34,
-               click=bind(logic, "ButtonActions", "QuitYes")),
-        button("No", (120, -60, 0), (200, 80), GREEN, "NO", 34,
-               click=bind(logic, "ButtonActions", "QuitNo")),
-    ])
-
-
 def menu_logic(parts):
-    """Opens and closes the menu's panels and the strip, and locks its cards."""
+    """Opens and closes the menu's panels and the strip, and locks its cards.
+    MenuAnims comes first: the first menu of a fresh install stores the sound
+    default before the level screen's lock component stores the unlock."""
+    settings = parts.settings["children"]
     return obj("MenuLogic", comps=[
+        {"type": "MenuAnims", "tittle": at(parts.title), "play": at(parts.all_levels)},
         dict({"type": "NewMenuButtonActions", "RightPopup": at(parts.popup),
               "LvlSelArrows": at(parts.arrows), "Levels": at(parts.levels),
               "QuitPopup": at(parts.quit), "SettingsCanvasObj": at(parts.settings),
@@ -193,7 +250,23 @@ def menu_logic(parts):
         {"type": "ButtonActions"},
         dict({"type": "CheckLevelLocks", "QuitPage": at(parts.quit), "Levels": at(parts.levels)},
              **{lock["name"]: at(lock) for lock in parts.locks}),
+        {"type": "SoundSwitchView", "soundButton": at(parts.sound)},
+        {"type": "ControlSchemeView", "steering": at(chosen(settings, "SteeringControls")),
+         "arrows": at(chosen(settings, "ArrowControls"))},
+        {"type": "LockedLevelHint", "message": at(parts.hint)},
+        {"type": "PagingArrows", "strip": at(parts.levels), "prev": at(parts.prev),
+         "next": at(parts.next), "firstX": 0, "lastX": -14000},
     ])
+
+
+def chosen(siblings, name):
+    """The "Chosen" mark on the control button `name` among `siblings`."""
+    return chosen_on(next(o for o in siblings if o["name"] == name))
+
+
+def chosen_on(control):
+    """The "Chosen" mark of chosen_mark() on a control button."""
+    return next(k for k in control["children"] if k["name"] == "Chosen")
 
 
 def menu_battle():
@@ -247,15 +320,16 @@ def menu():
     cards = [level_card(i, logic) for i in range(1, 16)]
     parts.cards = [c for c, _ in cards]
     parts.locks = [lock for _, lock in cards if lock]
-    parts.arrows = strip_arrows(menu_op)
+    parts.arrows = strip_arrows(menu_op, parts)
     parts.levels = obj("Levels", children=parts.cards)
     parts.popup = right_popup(menu_op, logic, parts)
     parts.quit = quit_page(logic)
-    ui = [title("Title", (640, 610), "TORVANE", 96, sub="a robot that turns into a bus and a jet"),
-          sound_button(),
-          button("QuitButton", (1222, 662), (84, 84), (0.75, 0.15, 0.12, 0.9), "X", 40,
-                 click=menu_op("MenuCloseButton"))]
-    ui += main_buttons(menu_op, logic) + [parts.arrows, parts.levels, parts.popup, parts.quit]
+    parts.title = home_title()
+    parts.sound = sound_button(logic)
+    parts.hint = locked_hint((640, 180))
+    ui = [parts.title, parts.sound, quit_button(menu_op("MenuCloseButton"))]
+    ui += main_buttons(menu_op, logic, parts) + [parts.arrows, parts.levels, parts.hint,
+                                                 parts.popup, parts.quit]
     parts.logic = menu_logic(parts)
     return {"objects": [
         obj("Settings", comps=[{"type": "PhysicsSettings", "ignore": [
@@ -268,53 +342,92 @@ def menu():
 # ---- Menu1: the scene-per-screen home screen ---------------------------------------
 
 def radar():
-    """The scanner in the corner: its read-outs are what NumbersBgAnim moves."""
+    """The scanner on the right: its read-outs are what NumbersBgAnim moves.
+    The numbers slide 100 px to the right and back every ten seconds, the
+    word 25 px down and back; the frame holds both ends of each slide."""
     r = SimpleNamespace()
-    r.numbers = obj("NumbersBg", (-40, 0, 0), comps=[
-        text("0 1 1 0 1 0 0 1 1 0 1 1 0 1", (400, 40), 24, (0.3, 1, 0.5, 0.5))])
-    r.patch = obj("TextPatch", (0, 40, 0), comps=[text("SCANNING", (200, 30), 20,
+    r.numbers = obj("NumbersBg", (-50, -5, 0), comps=[
+        text("0 1 1 0 1 0 0 1", (180, 30), 20, (0.3, 1, 0.5, 0.6))])
+    r.patch = obj("TextPatch", (0, 50, 0), comps=[text("SCANNING", (150, 26), 18,
                                                        (0.5, 1, 0.7, 1))])
-    r.point = obj("Point", (80, -40, 0), comps=[image((16, 16), (1, 0.2, 0.2, 1), "circle",
-                                                      raycast=False)])
-    r.icons = [obj("Icon%d" % (i + 1), (x, -40, 0), comps=[image((36, 36), c, "rect",
+    r.point = obj("Point", (110, -45, 0), comps=[image((16, 16), (1, 0.2, 0.2, 1), "circle",
+                                                       raycast=False)])
+    r.icons = [obj("Icon%d" % (i + 1), (x, -45, 0), comps=[image((36, 36), c, "rect",
                                                                  raycast=False)])
-               for i, (x, c) in enumerate([(-70, (1, 0.8, 0.2, 1)), (-20, (0.3, 0.7, 1, 1))])]
-    r.root = obj("Radar", (1130, 630), children=[
-        obj("Frame", comps=[image((240, 150), (0.05, 0.1, 0.15, 0.85), "round",
+               for i, (x, c) in enumerate([(-100, (1, 0.8, 0.2, 1)), (-50, (0.3, 0.7, 1, 1))])]
+    r.root = obj("Radar", (1110, 330), children=[
+        obj("Frame", comps=[image((300, 150), (0.05, 0.1, 0.15, 0.85), "round",
                                   raycast=False)]),
         r.numbers, r.patch, r.point] + r.icons)
     return r
 
 
+VERSION = "1.0"
+ABOUT_LINES = [
+    "Steer with the stick, drag the screen to look round.",
+    "FIRE (hold) shoots both guns; MISSILE fires a missile (5 s to reload).",
+    "The FORM buttons turn you into the robot, the bus or the jet.",
+    "Keys: arrows or W A S D, Space jumps, F fires, M missile, 1 2 3 forms.",
+    "The back key pauses a level and goes back in the menus.",
+]
+
+
+def about_panel(switch):
+    """The game's name, its version and its controls; its X closes it."""
+    lines = [label("Line%d" % i, (0, 60 - 44 * i, 0), t, 20, size=(600, 30),
+                   color=(0.88, 0.9, 1, 1)) for i, t in enumerate(ABOUT_LINES)]
+    return obj("AboutPanel", (640, 360), active=False,
+               comps=[image((1280, 720), (0, 0, 0, 0.6), "rect")], children=[
+        panel("Card", (0, 0, 0), (680, 420), PANEL),
+        label("Name", (0, 160, 0), "TORVANE", 56, color=(1, 0.85, 0.2, 1)),
+        label("Version", (0, 112, 0), "version " + VERSION, 22, color=(0.8, 0.85, 1, 0.9)),
+        button("AboutClose", (310, 180, 0), (64, 64), (0.75, 0.15, 0.12, 1), "X", 32,
+               shape="circle", click=bind(switch, "ObjectSwitch", "HideAll")),
+    ] + lines)
+
+
 def menu1():
     logic = at(lambda: home_logic)
     radar_parts = radar()
-    heading = title("Title", (640, 630), "TORVANE", 84, sub="home")
-    play = button("Play", (230, 430), (320, 100), GREEN, "PLAY", 50,
+    heading = home_title()
+    sound = sound_button(logic)
+    quit = quit_page(logic, active=False)
+    # The quit X and ABOUT each show their page (an ObjectSwitch on the button).
+    quit_x = quit_button(bind(at(lambda: quit_x), "ObjectSwitch", "ShowAll"),
+                         extra=[{"type": "ObjectSwitch", "objects": [at(quit)]}])
+    about_switch = at(lambda: about)
+    about_page = about_panel(about_switch)
+    about = button("About", (640, 75), (300, 70), BLUEB, "ABOUT", 28,
+                   down=bind(logic, "ButtonActions", "About"),
+                   click=bind(about_switch, "ObjectSwitch", "ShowAll"),
+                   extra=[{"type": "ObjectSwitch", "objects": [at(about_page)]}])
+    play = button("Play", (640, 190), (340, 110), GREEN, "PLAY", 52,
                   click=bind(logic, "MenuAnims", "Playbtn"))
     # A test flight: steer the flying bus with the stick, drag to look round it.
-    fly_drag = obj("FlyDrag", (820, 330), comps=[image((560, 380), (1, 1, 1, 0.05), "round"),
+    fly_drag = obj("FlyDrag", (640, 380), comps=[image((560, 230), (1, 1, 1, 0.05), "round"),
                                                  {"type": "FixedTouchField"}],
-                   children=[label("Hint", (0, -170, 0), "drag here to look round the flying bus",
+                   children=[label("Hint", (0, -100, 0), "drag here to look round the flying bus",
                                    18, size=(400, 24), color=(1, 1, 1, 0.6))])
-    fly_stick = obj("FlyStick", (1120, 140), comps=[image((170, 170), (1, 1, 1, 0.3), "circle"),
-                                                    {"type": "Joystick", "radius": 70}],
+    fly_stick = obj("FlyStick", (150, 270), comps=[image((170, 170), (1, 1, 1, 0.3), "circle"),
+                                                   {"type": "Joystick", "radius": 70}],
                     children=[obj("Knob", comps=[image((70, 70), (1, 1, 1, 0.8), "circle",
                                                        raycast=False)]),
                               label("Hint", (0, 100, 0), "fly the bus", 18, size=(200, 24))])
     ui = [
-        heading, radar_parts.root, play,
-        button("Options", (230, 310), (300, 76), GREYB, "OPTIONS", 32,
+        heading, sound, quit_x, radar_parts.root, fly_drag, fly_stick, play,
+        button("Options", (150, 75), (200, 70), GREYB, "OPTIONS", 26,
                click=bind(logic, "ButtonActions", "Options")),
-        button("MoreGames", (230, 210), (300, 66), BLUEB, "MORE GAMES", 26,
-               click=bind(logic, "ButtonActions", "MoreGames")),
-        button("About", (230, 120), (300, 66), BLUEB, "ABOUT", 26,
-               click=bind(logic, "ButtonActions", "About")),
-        fly_drag, fly_stick,
+        more_games_button("MoreGames", (1130, 75), (200, 70), 24, logic, color=GREYB),
+        about, about_page, quit,
     ]
     home_logic = obj("HomeLogic", comps=[
         {"type": "MenuAnims", "tittle": at(heading), "play": at(play)},
         {"type": "ButtonActions"},
+        {"type": "Levelbtns"},
+        {"type": "SoundSwitchView", "soundButton": at(sound)},
+        # Back closes the page that is open, else asks whether to quit.
+        {"type": "BackKeyButton", "button": at(quit_x),
+         "closers": [at(quit, "/No"), at(about_page, "/AboutClose")]},
         {"type": "NumbersBgAnim", "NumbersBg": at(radar_parts.numbers),
          "TextPatch": at(radar_parts.patch), "Point": at(radar_parts.point),
          "icon1": at(radar_parts.icons[0]), "icon2": at(radar_parts.icons[1])}])
@@ -342,8 +455,9 @@ def level_button(n, logic):
             obj("Stars", (0, -48, 0), comps=[text("LEVEL", (150, 30), 20, (1, 0.9, 0.6, 1))])]
     lock = None
     if n >= 2:
-        lock = obj("Lock", comps=[image((170, 150), (0.04, 0.04, 0.07, 0.6), "round")],
-                   children=[obj("Shackle", (52, 52, 0), comps=[
+        # A tap on the lock shakes the level and says what to complete first.
+        lock = button("Lock", (0, 0, 0), (170, 150), (0.04, 0.04, 0.07, 0.6), None,
+                      click=bind(logic, "LockedLevelHint", "Tapped", n), children=[obj("Shackle", (52, 52, 0), comps=[
                        image((30, 28), (0.85, 0.85, 0.9, 1), "circle", raycast=False)]),
                        obj("Padlock", (52, 38, 0), comps=[
                            image((42, 34), (0.85, 0.85, 0.9, 1), "round", raycast=False)])])
@@ -367,17 +481,25 @@ def level_selection():
                   click=bind(logic, "Levelbtns", "Home"))
     more = button("More", (1160, 70), (190, 70), BLUEB, "MORE", 30,
                   click=bind(logic, "Levelbtns", "More"))
+    strip = obj("Levels", children=[b for b, _ in buttons])
+    hint = locked_hint((640, 545))
     ui = [
-        heading, obj("Levels", children=[b for b, _ in buttons]), prev, next_, home, more,
+        heading, strip, prev, next_, home, more,
         label("Hint", (640, 130), "move across the screen to swing the view", 20,
               color=(1, 1, 1, 0.6)),
+        hint,
     ]
     showcase = obj("Showcase", (0, 0, 0), (0, 0, 0), children=M.robot_parts())
     select_logic = obj("SelectLogic", comps=[
         {"type": "Levelbtns"},
         {"type": "levellocksnew", "Locks": [at(lock) for _, lock in buttons if lock]},
         {"type": "LevelSeleanim", "tittle": at(heading), "home": at(home), "more": at(more),
-         "next": at(next_), "prev": at(prev)}])
+         "next": at(next_), "prev": at(prev)},
+        {"type": "LockedLevelHint", "message": at(hint)},
+        # Page 1 rests at x = 0, page 7 at -12000.
+        {"type": "PagingArrows", "strip": at(strip), "prev": at(prev), "next": at(next_),
+         "firstX": 0, "lastX": -12000},
+        {"type": "BackKeyButton", "button": at(home)}])
     return {"objects": [
         # Moving the pointer turns the robot on show, and the view swings round
         # with it.
@@ -396,26 +518,32 @@ def options():
         return bind(logic, "ButtonActions", op)
 
     home = button("HomeBtn", (640, 470), (380, 80), GREYB, "HOME", 32, click=act("Home"))
+    # The label names the state: SoundSwitchView on opening, Music on each press.
+    music_text = obj("MusicText", comps=[text("Music", (360, 60), 30)])
     music = button("MusicBtn", (640, 370), (380, 80), GREEN, None, click=act("Music"),
-                   children=[obj("MusicText", comps=[text("MUSIC ON / OFF", (360, 60), 30)])])
-    more = button("MoreBtn", (640, 270), (380, 80), BLUEB, "MORE GAMES", 30,
-                  click=act("MoreGames"))
+                   children=[music_text])
+    more = more_games_button("MoreBtn", (640, 270), (380, 80), 30, logic)
+    steering = button("Steering", (470, 110), (300, 76), ORANGE, "STEERING WHEEL", 24,
+                      label_color=DARKTXT, click=act("Steering"), children=chosen_mark(-125))
+    arrows = button("Arrows", (810, 110), (300, 76), ORANGE, "ARROW BUTTONS", 24,
+                    label_color=DARKTXT, click=act("Arrows"), children=chosen_mark(-125))
     quit_hint = obj("QuitPage", (640, 40), comps=[image((620, 50), (0, 0, 0, 0.7), "round",
                                                         raycast=False)],
                     children=[label("Text", (0, 0, 0), "press back again to leave", 24)])
     ui = [
         title("Title", (640, 630), "OPTIONS", 72), home, music, more,
         label("DriveLabel", (640, 185), "bus controls:", 24, color=(0.85, 0.88, 1, 1)),
-        button("Steering", (480, 110), (280, 76), ORANGE, "STEERING WHEEL", 24,
-               label_color=DARKTXT, click=act("Steering")),
-        button("Arrows", (800, 110), (280, 76), ORANGE, "ARROW BUTTONS", 24,
-               label_color=DARKTXT, click=act("Arrows")),
+        steering, arrows,
         quit_hint,
     ]
     options_logic = obj("OptionsLogic", comps=[
         {"type": "ButtonActions"},
         {"type": "OptionsAnim", "HomeBtn": at(home), "MusicBtn": at(music), "MoreBtn": at(more),
-         "QuitPage": at(quit_hint)}])
+         "QuitPage": at(quit_hint)},
+        {"type": "Levelbtns"},
+        {"type": "SoundSwitchView", "musicText": at(music_text)},
+        {"type": "ControlSchemeView", "steering": at(chosen_on(steering)),
+         "arrows": at(chosen_on(arrows))}])
     return {"objects": [camera((0, 0, -10), (0, 0, 0), bg=BG), options_logic,
                         canvas([backdrop()] + ui)]}
 
@@ -461,7 +589,8 @@ def end_screen(win):
                   "home": at(b["Home"]), "retry": at(b["Retry"])}
     cam = camera((0, 4.5, 13), (6, 180, 0), bg=(0.5, 0.7, 0.9, 1) if win else
                  (0.35, 0.35, 0.42, 1))
-    end_logic = obj("EndLogic", comps=[fields])
+    # The back key goes home, as HOME does.
+    end_logic = obj("EndLogic", comps=[fields, {"type": "BackKeyButton", "button": at(b["Home"])}])
     objs = [cam, sun(160), ground(200), hero, end_logic]
     if win:
         objs.append(obj("Orbit", comps=[{"type": "CameraRotateWithSwipe", "cameraObj": at(cam),

@@ -19,6 +19,7 @@ play "$STRIP" --scene Menu --seconds 3.5
 expect_scenes "Menu"
 expect_no_key CurrentLevel
 dump 'assert o("/Canvas/Levels/Level2")["localPosition"][0] == 1640, "the card did not settle"'
+play "$STRIP" --scene Menu --seconds 4.1
 dump 'assert not o("/Canvas/LockedHint")["activeInHierarchy"], "the hint stayed"'
 # Nothing of the card shows through its lock: the overlay is opaque.
 dump 'assert o("/Canvas/Levels/Level2/Lock2")["opacity"] >= 0.99, o("/Canvas/Levels/Level2/Lock2")["opacity"]'

@@ -43,8 +43,8 @@ drive() {  # STEPS-TEXT ARGS...: run the window with these timed steps
 }
 
 # The walkthrough: "ALL 50 LEVELS", level 1, bus, craft, robot, pause, home.
-drive '3 tap 640 75\n2.5 tap 340 420\n4 key 2\n3.5 key 3\n3.5 key 1\n3 tap 1235 690\n1.5 tap 640 230\n' \
-  --seconds 32 --screenshot "$WORK/menu_after.png"
+drive '6.5 tap 640 75\n2.5 tap 340 420\n4 key 2\n3.5 key 3\n3.5 key 1\n3 tap 1235 690\n1.5 tap 640 230\n' \
+  --seconds 35.5 --screenshot "$WORK/menu_after.png"
 expect_scenes "Boot Menu Loading LevelSelection Loading MainLevel MainLevel Menu"
 for line in "Busbuttion...." "called here" " Bus outcalled here" "current level... %d1"; do
   expect_log "$line"
