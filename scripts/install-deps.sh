@@ -10,7 +10,7 @@ PACKAGES=(
   libglm-dev libstb-dev fonts-dejavu-core libcli11-dev
   libgl-dev libgles-dev libegl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool python3
+  xvfb xauth xdotool python3 sox
 )
 
 missing=()
