@@ -201,7 +201,7 @@ def strip_arrows(menu, parts):
         parts.prev, parts.next,
         button("CloseStrip", (1030, 585), (70, 70), (0.75, 0.15, 0.12, 0.95), "X", 34,
                shape="circle", click=menu("RightCloseButton")),
-        label("Tip", (640, 150), "locked cards open as you complete levels", 22,
+        label("Tip", (640, 135), "locked cards open as you complete levels", 22,
               color=(0.8, 0.85, 1, 0.8)),
     ])
 
@@ -326,7 +326,7 @@ def menu():
     parts.quit = quit_page(logic)
     parts.title = home_title()
     parts.sound = sound_button(logic)
-    parts.hint = locked_hint((640, 180))
+    parts.hint = locked_hint((640, 188))
     ui = [parts.title, parts.sound, quit_button(menu_op("MenuCloseButton"))]
     ui += main_buttons(menu_op, logic, parts) + [parts.arrows, parts.levels, parts.hint,
                                                  parts.popup, parts.quit]
@@ -365,16 +365,16 @@ def radar():
 VERSION = "1.0"
 ABOUT_LINES = [
     "Steer with the stick, drag the screen to look round.",
-    "FIRE (hold) shoots both guns; MISSILE fires a missile (5 s to reload).",
+    "Hold FIRE to shoot both guns; MISSILE reloads in 5 s.",
     "The FORM buttons turn you into the robot, the bus or the jet.",
-    "Keys: arrows or W A S D, Space jumps, F fires, M missile, 1 2 3 forms.",
+    "Keys: WASD or arrows, Space, F fire, M missile, 1 2 3 forms.",
     "The back key pauses a level and goes back in the menus.",
 ]
 
 
 def about_panel(switch):
     """The game's name, its version and its controls; its X closes it."""
-    lines = [label("Line%d" % i, (0, 60 - 44 * i, 0), t, 20, size=(600, 30),
+    lines = [label("Line%d" % i, (0, 60 - 44 * i, 0), t, 20, size=(640, 30),
                    color=(0.88, 0.9, 1, 1)) for i, t in enumerate(ABOUT_LINES)]
     return obj("AboutPanel", (640, 360), active=False,
                comps=[image((1280, 720), (0, 0, 0, 0.6), "rect")], children=[
@@ -523,10 +523,10 @@ def options():
     music = button("MusicBtn", (640, 370), (380, 80), GREEN, None, click=act("Music"),
                    children=[music_text])
     more = more_games_button("MoreBtn", (640, 270), (380, 80), 30, logic)
-    steering = button("Steering", (470, 110), (300, 76), ORANGE, "STEERING WHEEL", 24,
-                      label_color=DARKTXT, click=act("Steering"), children=chosen_mark(-125))
-    arrows = button("Arrows", (810, 110), (300, 76), ORANGE, "ARROW BUTTONS", 24,
-                    label_color=DARKTXT, click=act("Arrows"), children=chosen_mark(-125))
+    steering = button("Steering", (450, 110), (340, 76), ORANGE, "STEERING WHEEL", 24,
+                      label_color=DARKTXT, click=act("Steering"), children=chosen_mark(-145))
+    arrows = button("Arrows", (830, 110), (340, 76), ORANGE, "ARROW BUTTONS", 24,
+                    label_color=DARKTXT, click=act("Arrows"), children=chosen_mark(-145))
     quit_hint = obj("QuitPage", (640, 40), comps=[image((620, 50), (0, 0, 0, 0.7), "round",
                                                         raycast=False)],
                     children=[label("Text", (0, 0, 0), "press back again to leave", 24)])
