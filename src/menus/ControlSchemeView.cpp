@@ -1,5 +1,6 @@
 #include "menus/ControlSchemeView.h"
 
+#include "platform/Reflection.h"
 #include "platform/Store.h"
 #include "state/Keys.h"
 

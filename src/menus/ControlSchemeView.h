@@ -5,7 +5,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 class ControlSchemeView : public tv::Component {
   public:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Object.h"
+#include "platform/Reflection.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
 

@@ -8,7 +8,6 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "platform/Reflection.h"
 
 class LockedLevelHint : public tv::Component {
   public:

@@ -1,6 +1,7 @@
 #include "menus/PagingArrows.h"
 
 #include "platform/Object.h"
+#include "platform/Reflection.h"
 #include "platform/Ui.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 class PagingArrows : public tv::Component {
   public:

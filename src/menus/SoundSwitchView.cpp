@@ -1,6 +1,7 @@
 #include "menus/SoundSwitchView.h"
 
 #include "menus/SoundOnOffCanvas.h"
+#include "platform/Reflection.h"
 #include "platform/Store.h"
 #include "platform/Ui.h"
 #include "state/Keys.h"

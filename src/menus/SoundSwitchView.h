@@ -9,7 +9,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 class SoundSwitchView : public tv::Component {
   public:

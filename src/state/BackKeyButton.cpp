@@ -1,6 +1,7 @@
 #include "state/BackKeyButton.h"
 
 #include "platform/Input.h"
+#include "platform/Reflection.h"
 #include "platform/Ui.h"
 
 void BackKeyButton::describe(tv::Schema<BackKeyButton>& s) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 class BackKeyButton : public tv::Component {
   public:
