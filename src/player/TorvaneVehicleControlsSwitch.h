@@ -113,7 +113,8 @@ class TorvaneVehicleControlsSwitch : public tv::Component {
   private:
     enum class Form { Robot, Bus, Flight };
     // Where a form object lands at the end of its sequence: on its model's
-    // world pose, or on its local pose (the two share a parent).
+    // world pose, or on its local pose (the flying craft and its model share
+    // a parent).
     enum class Pose { World, Local };
     // What belongs to one form, as this controller's fields name it.
     struct FormParts {
