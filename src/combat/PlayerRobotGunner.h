@@ -12,11 +12,6 @@
 #include "combat/Projectile.h"
 #include "platform/Component.h"
 
-namespace tv {
-template <class T>
-class Schema;
-}
-
 template <class Kind>
 class PlayerRobotGunner : public tv::Component {
   public:

@@ -14,11 +14,6 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
-namespace tv {
-template <class T>
-class Schema;
-}
-
 // The heading (y Euler angle) a shuttle's model gets on ending a trip.
 struct ShuttleHeadings {
     float afterAToB;  // on ending a trip from pointA to pointB

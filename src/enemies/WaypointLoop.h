@@ -13,11 +13,6 @@
 #include "enemies/WaypointLeg.h"
 #include "platform/Component.h"
 
-namespace tv {
-template <class T>
-class Schema;
-}
-
 template <class Route>
 class WaypointLoop : public tv::Component {
   public:

@@ -20,9 +20,6 @@
 
 namespace tv {
 
-template <class T>
-class Schema;
-
 template <class Shape>
 class Collider : public Component, public Shape {
   public:
