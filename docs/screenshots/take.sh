@@ -15,9 +15,13 @@ shot() {  # NAME SECONDS SCRIPT ARGS...
   "$BIN" --store "$WORK/prefs.sqlite" --log "$WORK/log.txt" --seconds "$secs" \
     --script "$WORK/script.txt" --screenshot "$HERE/$name.png" "$@"
 }
-shot menu 2.2 ''                                  --scene Menu
+# ALL 50 LEVELS rises into place 4.5 s after the menu opens.
+shot menu 6.0 ''                                  --scene Menu
+shot home 6.0 ''                                  --scene Menu1
 shot menu-levels 2.5 '1.0 press PlayButton\n'      --scene Menu --set TotalLevelsUnlocked=3
-shot level-selection 2.5 ''                       --scene LevelSelection --set TotalLevelsUnlocked=12
+# Page 1 with "<" dimmed, and a tap on locked level 5.
+shot level-selection 2.5 '2.0 touch 0 down 340 240\n2.0 touch 0 up 340 240\n' \
+  --scene LevelSelection --set TotalLevelsUnlocked=3
 shot robot 2.3 '1.0 down FireBtn\n1.9 up FireBtn\n'               --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 shot bus 5.0 '1.0 press BusBtn\n3.0 down Accelerate\n' --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 shot craft 7.0 '1.0 press FlyBtn\n3.0 down Up\n5.5 up Up\n3.0 axis Vertical 1\n' --scene MainLevel --set Loaded=3 --set CurrentLevel=1
