@@ -36,6 +36,13 @@ class Camera : public Component {
     int depth = 0;
     float effectiveAspect() const;
     static Camera* main(Engine& engine);
+
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+  private:
+    void unlist();
 };
 
 // The sun: a directional light along its object's forward axis.

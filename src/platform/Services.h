@@ -8,6 +8,7 @@
 
 namespace tv {
 
+class Camera;
 class Log;
 
 // The global audio volume, 0 to 1, applied to every sound. Sounds are named
@@ -44,6 +45,10 @@ class Screen {
     // Set by the window front end to apply requests.
     std::function<void(int w, int h, bool full)> apply;
     float aspect() const { return height > 0 ? float(width) / float(height) : 16.0f / 9.0f; }
+    // The cameras that can draw now (enabled, on active objects), kept by
+    // the cameras themselves, so that finding the main one looks at these
+    // few and not the whole scene.
+    std::vector<Camera*> cameras;
 };
 
 // Opens http and https addresses with the desktop's opener, without a
