@@ -37,9 +37,11 @@ std::vector<std::size_t> placeOf(const Object& o, const std::vector<Object*>& ro
     const Object* x = &o;
     for (; x->parent(); x = x->parent()) {
         const auto& sib = x->parent()->children();
-        place.push_back(static_cast<std::size_t>(std::find(sib.begin(), sib.end(), x) - sib.begin()));
+        place.push_back(
+            static_cast<std::size_t>(std::find(sib.begin(), sib.end(), x) - sib.begin()));
     }
-    place.push_back(static_cast<std::size_t>(std::find(roots.begin(), roots.end(), x) - roots.begin()));
+    place.push_back(
+        static_cast<std::size_t>(std::find(roots.begin(), roots.end(), x) - roots.begin()));
     std::reverse(place.begin(), place.end());
     return place;
 }
