@@ -3,9 +3,9 @@
 // frame of 1/60 s per iteration.
 //
 //   BM_MainLevel/N    the game with N times the enemies (each enemy of the
-//                     level copied N-1 times, 6 units apart sideways) and N
-//                     times the player's volleys (each extra volley from
-//                     muzzles moved 0.6 units sideways)
+//                     level and its route copied N-1 times, each copy on a
+//                     lane of its own) and N times the player's volleys
+//                     (each extra volley at a heading of its own)
 //   BM_BareWorld/N    a bare Bullet world holding a copy of every body of
 //                     that game after its warm-up: the same shapes, places,
 //                     velocities, sweep settings and pair rules; the enemies
@@ -41,6 +41,7 @@
 #include "platform/Store.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "player/TorvaneVehicleControlsSwitch.h"
+#include "state/LevelTargetmanager.h"
 
 namespace fs = std::filesystem;
 
@@ -56,7 +57,9 @@ std::string contentDir() {
 }
 
 // A copy of the content folder whose main level holds `scale` times its
-// enemies, so that the level's own reload keeps them.
+// enemies, so that the level's own reload keeps them. Copy k of an enemy
+// drives copy k of its route, moved by (6k, 0, 6k): its own lane, so that
+// copies do not pile up on each other.
 class ScaledContent {
   public:
     explicit ScaledContent(int scale) {
@@ -69,18 +72,13 @@ class ScaledContent {
         fs::copy(contentDir(), dir_, fs::copy_options::recursive);
         std::ifstream in(dir_ + "/scenes/MainLevel.json");
         tv::Json scene = tv::Json::parse(in);
-        for (tv::Json& root : scene["objects"]) {
-            if (root["name"] != "Enemies") continue;
-            tv::Json copies = tv::Json::array();
-            for (int k = 1; k < scale; ++k)
-                for (tv::Json enemy : root["children"]) {
-                    enemy["name"] = enemy["name"].get<std::string>() + "x" + std::to_string(k);
-                    tv::Json& at = enemy["position"];
-                    if (at.is_array()) at[0] = at[0].get<float>() + 6.0f * static_cast<float>(k);
-                    copies.push_back(enemy);
-                }
-            for (tv::Json& c : copies) root["children"].push_back(c);
-        }
+        for (tv::Json& root : scene["objects"])
+            if (root["name"] == "Enemies" || root["name"] == "Routes") {
+                tv::Json copies = tv::Json::array();
+                for (int k = 1; k < scale; ++k)
+                    for (tv::Json o : root["children"]) copies.push_back(copyOf(o, k));
+                for (tv::Json& c : copies) root["children"].push_back(c);
+            }
         std::ofstream(dir_ + "/scenes/MainLevel.json") << scene.dump();
         owned_ = true;
     }
@@ -90,6 +88,31 @@ class ScaledContent {
     const std::string& dir() const { return dir_; }
 
   private:
+    static std::string suffix(int k) { return "x" + std::to_string(k); }
+    // Renamed, moved, and pointing at the routes of copy k.
+    static tv::Json copyOf(tv::Json o, int k) {
+        o["name"] = o["name"].get<std::string>() + suffix(k);
+        tv::Json& at = o["position"];
+        float shift = 6.0f * static_cast<float>(k);
+        if (at.is_array()) {
+            at[0] = at[0].get<float>() + shift;
+            at[2] = at[2].get<float>() + shift;
+        }
+        if (o.contains("components"))
+            for (tv::Json& c : o["components"])
+                for (auto& [field, value] : c.items())
+                    if (value.is_string()) value = routeOf(value.get<std::string>(), k);
+        return o;
+    }
+    // "/Routes/Loop1/W2" -> "/Routes/Loop1x3/W2"; other paths stay.
+    static std::string routeOf(std::string path, int k) {
+        const std::string routes = "/Routes/";
+        if (!path.starts_with(routes)) return path;
+        std::size_t end = path.find('/', routes.size());
+        if (end == std::string::npos) end = path.size();
+        return path.insert(end, suffix(k));
+    }
+
     std::string dir_;
     bool owned_ = false;
 };
@@ -149,30 +172,33 @@ class Fight {
     tv::Engine& engine() { return engine_; }
 
     void frame(float dt = kFrame) {
-        // Kills do not end the level and enemy fire does not end the player.
+        // Neither kills nor points end the level, and enemy fire does not
+        // end the player.
         engine_.store().setInt("PlayerHealth", 1000000);
         playerHealthbar::Health = 1e9f;
+        LevelTargetmanager::TargetsFinished = 0;
         if (scale_ > 1) extraVolleys();
         engine_.frame(dt);
     }
 
   private:
-    // The player's guns fire once more per extra scale, from muzzles moved
-    // sideways so that no two bullets share a place.
+    // The player's guns fire once more per extra scale, each extra volley
+    // turned to a heading of its own, so that every stream of bullets is
+    // as dense as the game's one.
     void extraVolleys() {
         auto* c = engine_.findComponent<TorvaneVehicleControlsSwitch>();
         if (!c || engine_.timeScale() == 0) return;  // fire is held throughout
         tv::Object* muzzles[] = {c->RobotBulletTransform1.tryGet(),
                                  c->RobotBulletTransform2.tryGet()};
         if (!muzzles[0] || !muzzles[1]) return;
-        tv::Vec3 home[2] = {muzzles[0]->localPosition(), muzzles[1]->localPosition()};
+        tv::Quat home[2] = {muzzles[0]->localRotation(), muzzles[1]->localRotation()};
         for (int k = 1; k < scale_; ++k) {
+            float heading = 360.0f * static_cast<float>(k) / static_cast<float>(scale_);
             for (int m = 0; m < 2; ++m)
-                muzzles[m]->setLocalPosition(home[m] +
-                                             tv::Vec3(0.6f * static_cast<float>(k), 0, 0));
+                muzzles[m]->setLocalRotation(tv::angleAxis(heading, {0, 1, 0}) * home[m]);
             c->ShootBtn();
         }
-        for (int m = 0; m < 2; ++m) muzzles[m]->setLocalPosition(home[m]);
+        for (int m = 0; m < 2; ++m) muzzles[m]->setLocalRotation(home[m]);
     }
 
     ScaledContent content_;
@@ -272,6 +298,9 @@ class BareWorld {
                 if (all[i]->isKinematicObject())
                     tracks[all[i]].push_back(all[i]->getWorldTransform());
         }
+        // The same world settings as the game's.
+        if (auto* tree = dynamic_cast<btDbvtBroadphase*>(game.broadphase.get()))
+            broadphase_.m_deferedcollide = tree->m_deferedcollide;
         world_.setGravity(game.world->getGravity());
         world_.setForceUpdateAllAabbs(false);
         world_.getPairCache()->setOverlapFilterCallback(game.filter.get());

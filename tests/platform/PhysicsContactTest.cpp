@@ -163,6 +163,60 @@ TEST(PhysicsContact, FastBulletHitsWhatIsInItsWay) {
     }
 }
 
+// Kinematic bodies left where they are (boards, parked enemies) for longer
+// than it takes a resting body to fall asleep still meet what comes at them,
+// and meet what they are moved onto from code.
+TEST(PhysicsContact, ParkedKinematicBodiesStillMeet) {
+    enum class Then { Fire, MoveOntoParked, MoveIntoRing };
+    struct Case {
+        const char* name;
+        Then then;
+        const char* receiver;  // who must get the entry
+        const char* other;     // from whom
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"a bullet hits a parked board", Then::Fire, "/Board", "Bullet", "contact"},
+        {"a parked board moved onto a parked body", Then::MoveOntoParked, "/Parked", "Board",
+         "contact"},
+        {"a parked board moved into a ring", Then::MoveIntoRing, "/Ring", "Board", "trigger"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsFixture f;
+        f.load(R"({"objects": [
+          {"name": "Board", "position": [0, 1, 20],
+           "components": [{"type": "RigidBody", "isKinematic": true},
+                          {"type": "BoxCollider", "size": [2, 2, 0.2]}, {"type": "Recorder"}]},
+          {"name": "Parked", "position": [10, 1, 0],
+           "components": [{"type": "RigidBody", "isKinematic": true},
+                          {"type": "BoxCollider", "size": [2, 2, 2]}, {"type": "Recorder"}]},
+          {"name": "Ring", "position": [-10, 1, 0],
+           "components": [{"type": "SphereCollider", "radius": 2, "isTrigger": true},
+                          {"type": "Recorder"}]},
+          {"name": "Bullet", "position": [0, 1, 0],
+           "components": [{"type": "RigidBody", "mass": 0.05, "useGravity": false},
+                          {"type": "SphereCollider", "radius": 0.1}, {"type": "Recorder"}]}]})");
+        f.runSeconds(4);
+        ASSERT_TRUE(f.got("/Board").empty());
+        switch (c.then) {
+            case Then::Fire:
+                f.body("/Bullet").setVelocity(Vec3(0, 0, 100));
+                break;
+            case Then::MoveOntoParked:
+                f.obj("/Board").setPosition(Vec3(10, 1, 0.5f));
+                break;
+            case Then::MoveIntoRing:
+                f.obj("/Board").setPosition(Vec3(-10, 1, 0));
+                break;
+        }
+        f.runSeconds(1);
+        ASSERT_EQ(f.got(c.receiver).size(), 1u);
+        EXPECT_EQ(f.got(c.receiver)[0].kind, c.kind);
+        EXPECT_EQ(f.got(c.receiver)[0].other, c.other);
+    }
+}
+
 // Layers: the game's rule by default, and pairs named in content.
 TEST(PhysicsContact, LayersThatIgnoreEachOtherPassThrough) {
     struct Case {

@@ -76,7 +76,12 @@ Physics::Impl& physicsOf(Engine& engine) {
 Physics::Impl::Impl(Engine& e) : engine(e) {
     config = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
-    broadphase = std::make_unique<btDbvtBroadphase>();
+    auto tree = std::make_unique<btDbvtBroadphase>();
+    // Pairs are found once per step for all moved bounds together, not by
+    // one tree query per moved body: the same pairs before contacts are
+    // computed, at a fraction of the cost when hundreds of bodies move.
+    tree->m_deferedcollide = true;
+    broadphase = std::move(tree);
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
                                                       solver.get(), config.get());
@@ -474,7 +479,13 @@ void Physics::Impl::applyMotion(BodyRec& r) {
         b.setLinearVelocity(btVector3(0, 0, 0));
         b.setAngularVelocity(btVector3(0, 0, 0));
         b.setCcdMotionThreshold(0);
-        if (r.motion != Motion::Static || companion) b.forceActivationState(DISABLE_DEACTIVATION);
+        // A kinematic body at rest falls asleep like a dynamic one and costs
+        // nothing per step; being moved from code wakes it (teleport).
+        // Companions follow their body every step and stay awake.
+        if (companion)
+            b.forceActivationState(DISABLE_DEACTIVATION);
+        else if (r.motion == Motion::Kinematic)
+            b.forceActivationState(r.action ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     }
 }
 
@@ -582,7 +593,7 @@ void Physics::Impl::teleport(BodyRec& r) {
     btTransform t = worldTransformOf(*r.object);
     r.bt->setWorldTransform(t);
     if (r.motion != Motion::Kinematic) r.bt->setInterpolationWorldTransform(t);
-    if (r.motion == Motion::Dynamic) r.bt->activate(true);
+    if (r.motion != Motion::Static) r.bt->activate(true);
     if (r.motion == Motion::Static) world->updateSingleAabb(r.bt.get());
 }
 
