@@ -23,6 +23,7 @@
 //   build/rel/bench_level --benchmark_filter='MainLevel|BareWorld'
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
