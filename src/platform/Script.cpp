@@ -159,7 +159,15 @@ bool applyAction(Engine& engine, const ScriptAction& a) {
     } else if (a.verb == "down") {
         if (Object* o = element(a.args[0])) engine.ui().pointerDownOn(*o, -1);
     } else if (a.verb == "up") {
-        if (Object* o = element(a.args[0])) engine.ui().pointerUpOn(*o, -1);
+        // The element held down hears its release even if it was hidden
+        // since the press.
+        Object* o = engine.find(a.args[0]).tryGet();
+        if (!o)
+            engine.forEachObject([&](Object& each) {
+                if (!o && each.name() == a.args[0]) o = &each;
+            });
+        if (!o) o = element(a.args[0]);
+        if (o) engine.ui().pointerUpOn(*o, -1);
     } else if (a.verb == "key") {
         input.pressKey(a.args[0]);
     } else if (a.verb == "axis") {

@@ -263,13 +263,40 @@ void Ui::routePointerEvents() {
     }
 }
 
+bool Ui::reachable(Object& element) const {
+    Object* target = pointerTarget(&element);
+    Vec3 p = element.position();
+    return target && pointerTarget(hitTest({p.x, p.y})) == target;
+}
+
+void Ui::releaseAll() {
+    std::vector<Capture> held;
+    held.swap(captured_);
+    for (const Capture& cap : held) {
+        Object* o = engine_.resolve(cap.object);
+        if (!o) continue;
+        Pointer p{cap.id, cap.last, {0, 0}, cap.pressPos};
+        for (auto& c : o->components()) {
+            if (!c->enabled() || !c->wantsPointer()) continue;
+            if (auto* b = dynamic_cast<Button*>(c.get())) {
+                engine_.guarded(b, "onPointerUp", [&] { b->release(false); });
+                continue;
+            }
+            Component* raw = c.get();
+            engine_.guarded(raw, "onPointerUp", [&] { raw->onPointerUp(p); });
+        }
+    }
+}
+
 void Ui::pointerDownOn(Object& element, int id) {
     Object* target = pointerTarget(&element);
     if (!target) target = &element;
     Vec3 p = element.position();
     Vec2 pos{p.x, p.y};
-    std::erase_if(captured_, [&](const Capture& c) { return c.id == id; });
-    captured_.push_back({id, target->handle(), pos, pos});
+    // Direct presses hold per element: a script may hold two at once.
+    Handle h = target->handle();
+    std::erase_if(captured_, [&](const Capture& c) { return c.id == id && c.object == h; });
+    captured_.push_back({id, h, pos, pos});
     send(*target, 0, {id, pos, {0, 0}, pos});
 }
 
@@ -278,7 +305,8 @@ void Ui::pointerUpOn(Object& element, int id) {
     if (!target) target = &element;
     Vec3 p = element.position();
     Vec2 pos{p.x, p.y};
-    std::erase_if(captured_, [&](const Capture& c) { return c.id == id; });
+    Handle h = target->handle();
+    std::erase_if(captured_, [&](const Capture& c) { return c.id == id && c.object == h; });
     // A scripted up counts as released over the element, whatever covers it.
     for (auto& c : target->components()) {
         if (!c->enabled() || !c->wantsPointer()) continue;

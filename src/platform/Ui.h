@@ -8,8 +8,8 @@
 // topmost active element under it (the last one drawn: later siblings and
 // children draw over earlier ones) that takes pointer events, or to its
 // nearest parent that does; that element then gets that pointer's drags and
-// its up, wherever the pointer is. A Button is clicked when the pointer goes
-// up over it.
+// its up, wherever the pointer is, even if it was hidden meanwhile. A Button
+// is clicked when the pointer goes up over it.
 #pragma once
 
 #include <string>
@@ -145,6 +145,12 @@ class Ui {
     // Direct down/up on an element, as a tap on it (scripts).
     void pointerDownOn(Object& element, int id);
     void pointerUpOn(Object& element, int id);
+    // True when a tap at the element's centre would reach it: nothing drawn
+    // over it (a panel shown on top) takes the pointer instead.
+    bool reachable(Object& element) const;
+    // Lifts every pointer held on an element (the game paused, the window
+    // lost the focus): held controls hear their release, nothing is clicked.
+    void releaseAll();
     void clear() { captured_.clear(); }
 
   private:

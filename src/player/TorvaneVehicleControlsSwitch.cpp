@@ -155,7 +155,8 @@ void TorvaneVehicleControlsSwitch::onDestroy() {
 
 void TorvaneVehicleControlsSwitch::update() {
     climbAndDescend();
-    if (shooting) ShootBtn();
+    // A volley per frame of game time: none while paused, whatever is held.
+    if (shooting && deltaTime() > 0) ShootBtn();
 }
 
 // --- transformations ---------------------------------------------------------------

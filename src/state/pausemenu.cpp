@@ -1,9 +1,11 @@
 #include "state/pausemenu.h"
 
+#include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Reflection.h"
 #include "platform/Store.h"
+#include "platform/Ui.h"
 #include "state/Keys.h"
 #include "state/SceneNames.h"
 
@@ -29,8 +31,11 @@ void pausemenu::update() {
         pause();
 }
 
+// Held controls (fire, climb, the stick) are let go: the panel covers
+// them, and nothing may go on firing or climbing through the pause.
 void pausemenu::pause() {
     setTimeScale(0);
+    engine().ui().releaseAll();
     Pausemenu->setActive(false);
     ResumeMenuParent->setActive(true);
 }

@@ -90,16 +90,18 @@ void InputBridge::key(SDL_Keycode k, bool down) {
     for (size_t i = 0; i < std::size(kKeyElements); ++i) {
         if (name != kKeyElements[i].key) continue;
         if (down) {
+            // Only an element a tap could reach: not one under the pause panel.
             ObjectRef target = engine_.find(kKeyElements[i].element);
-            if (Object* o = target.tryGet()) {
+            if (Object* o = target.tryGet(); o && engine_.ui().reachable(*o)) {
                 keyHeldElements_[name] = target;
                 engine_.ui().pointerDownOn(*o, keyPointerId(i));
             }
         } else if (auto it = keyHeldElements_.find(name); it != keyHeldElements_.end()) {
             ObjectRef target = it->second;
             keyHeldElements_.erase(it);
-            if (Object* o = target.tryGet(); o && o->activeInHierarchy())
-                engine_.ui().pointerUpOn(*o, keyPointerId(i));
+            // The element that took the press hears the release, even if a
+            // transformation has hidden it since.
+            if (Object* o = target.tryGet()) engine_.ui().pointerUpOn(*o, keyPointerId(i));
         }
     }
 }

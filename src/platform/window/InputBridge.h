@@ -11,8 +11,11 @@
 //              0 or 1; Space holds the button "Jump"
 //   elements   some keys hold an on-screen element down, as a finger on it
 //              would: the first active object of that name gets a pointer
-//              down when the key goes down and a pointer up (a click, for a
-//              button) when it comes up. See kKeyElements.
+//              down when the key goes down, if a tap could reach it (nothing
+//              such as the pause panel covers it), and the same object gets
+//              the pointer up (a click, for a button still shown) when the
+//              key comes up, even if it was hidden meanwhile. See
+//              kKeyElements.
 //   F11        toggles full screen
 // Pointer positions are turned into canvas pixels through the Layout.
 // Moves of one pointer within a frame are merged into one.
