@@ -7,6 +7,7 @@
 
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/ViewClearance.h"
 
 namespace chase {
 
@@ -24,8 +25,11 @@ float easeHeading(float cameraHeading, float targetHeading, float f);
 
 // Puts the camera `distance` behind `look` along heading `yaw`, at world
 // height `y`, and aims it at `look` with its up as near the world vertical
-// as it gets.
-void placeBehind(tv::Object& camera, tv::Vec3 look, float yaw, float distance, float y);
+// as it gets. Scenery between the look point and that spot pulls the
+// camera in (`clearance` eases it back out); the followed object's own
+// colliders do not count.
+void placeBehind(tv::Object& camera, tv::Vec3 look, float yaw, float distance, float y,
+                 tv::ViewClearance& clearance, const tv::Object& followed);
 
 struct ScreenSize {
     int width;

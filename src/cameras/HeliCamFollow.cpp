@@ -58,5 +58,14 @@ void HeliCamFollow::update() {
 
     float newYaw = chase::easeHeading(camYaw, targetYaw, rotationDamping * deltaTime());
     float newY = chase::mix(camY, wantedHeight, heightDamping * deltaTime());
-    chase::placeBehind(object(), look, newYaw, distance, newY);
+    // A craft that has just come out of its transformation is seen from
+    // behind at once, whatever way the camera faced before.
+    int shown = target->activeInHierarchy() ? 1 : 0;
+    if (shown == 1 && targetShown == 0) {
+        newYaw = targetYaw;
+        newY = wantedHeight;
+        clearance.reset();
+    }
+    targetShown = shown;
+    chase::placeBehind(object(), look, newYaw, distance, newY, clearance, *target);
 }

@@ -3,10 +3,13 @@
 // heading follows the body only as fast as the body moves: a hovering
 // craft turns under it, a fast one pulls it round. At the end of its first
 // frame it finds its body, applies the stored "Resolution" and, by the key
-// "Loaded", loads its scene once more.
+// "Loaded", loads its scene once more. It stays out of scenery, and when
+// the followed object is shown again (a transformation ends) it starts
+// right behind it.
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/ViewClearance.h"
 #include "platform/physics/RigidBody.h"
 
 class HeliCamFollow : public tv::Component {
@@ -26,4 +29,6 @@ class HeliCamFollow : public tv::Component {
     tv::Routine startUp();
 
     tv::Ref<tv::RigidBody> CarRigidBody;  // the followed object's body
+    int targetShown = -1;                 // the followed object was shown last frame (1), not (0)
+    tv::ViewClearance clearance;
 };

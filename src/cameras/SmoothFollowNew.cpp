@@ -55,5 +55,14 @@ void SmoothFollowNew::update() {
     // The heading fraction is per frame, whatever the frame time.
     float newYaw = chase::easeHeading(camYaw, targetYaw, rotationDamping * 0.1f);
     float newY = chase::mix(camY, wantedHeight, heightDamping * deltaTime());
-    chase::placeBehind(object(), look, newYaw, distance, newY);
+    // Shown again (the bus has just unfolded, or the view was switched):
+    // right behind the bus at once.
+    if (justShown) {
+        justShown = false;
+        newYaw = targetYaw;
+        newY = wantedHeight;
+        clearance.reset();
+    }
+    followedBefore = true;
+    chase::placeBehind(object(), look, newYaw, distance, newY, clearance, *target);
 }

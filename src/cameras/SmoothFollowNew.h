@@ -4,17 +4,20 @@
 // height toward `height` above the look point, aims at the look point and
 // eases its field of view toward `minFov`. At the end of its first frame it
 // takes the object tagged "Player" as the followed one and applies the
-// stored "Resolution".
+// stored "Resolution". It stays out of scenery, and each time it is shown
+// again it starts right behind the followed object.
 #pragma once
 
 #include "platform/Component.h"
 #include "platform/Scene3d.h"
+#include "platform/ViewClearance.h"
 
 class SmoothFollowNew : public tv::Component {
   public:
     static void describe(tv::Schema<SmoothFollowNew>& s);
     void start() override;
     void update() override;
+    void onEnable() override { justShown = followedBefore; }
 
     tv::ObjectRef target;       // the followed object
     float distance = 10;        // horizontal, behind the look point
@@ -33,4 +36,7 @@ class SmoothFollowNew : public tv::Component {
 
     tv::Ref<tv::Camera> currentCamera;  // the camera on this object
     float speed = 0;                    // speed term of the field-of-view target; stays 0
+    bool justShown = false;             // shown again since its last frame: start behind
+    bool followedBefore = false;        // has placed itself behind the target once
+    tv::ViewClearance clearance;
 };

@@ -222,3 +222,73 @@ TEST(PhysicsBody, BodiesLeaveTheWorldWhenTheSceneUnloads) {
 }
 
 }  // namespace
+
+namespace {
+
+// Moves its object along +x by `speed` units a second of game time, and
+// turns it, from its update, as a game's own mover would.
+class CodeMover : public tv::Component {
+  public:
+    static void describe(tv::Schema<CodeMover>& s) { s.field("speed", &CodeMover::speed); }
+    void update() override {
+        object().translate({speed * deltaTime(), 0, 0});
+        object().setRotation(object().rotation() * tv::angleAxis(30 * deltaTime(), {0, 1, 0}));
+    }
+    float speed = 0;
+};
+
+}  // namespace
+
+TEST(PhysicsBody, BodyMovedByCodeReportsTheVelocityOfItsMotion) {
+    struct Case {
+        const char* body;
+        float dt;
+    };
+    const Case cases[] = {{R"(, "isKinematic": true)", 1.0f / 60},
+                          {R"(, "useGravity": false, "drag": 4)", 1.0f / 60},
+                          {R"(, "useGravity": false, "drag": 4)", 1.0f / 30},
+                          {R"(, "isKinematic": true)", 0.05f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.body) + " dt " + std::to_string(c.dt));
+        PhysicsFixture f;
+        f.engine.registry().add<CodeMover>("CodeMover");
+        f.load(R"({"objects": [{"name": "Craft", "position": [0, 10, 0], "components": [
+                  {"type": "RigidBody")" +
+               std::string(c.body) + R"(}, {"type": "SphereCollider", "radius": 0.5},
+                  {"type": "CodeMover", "speed": 12}]}]})");
+        f.frames(3, c.dt);
+        // Every frame from then on, whether it ran no step, one or several.
+        float lo = 1e9f, hi = -1e9f;
+        for (int i = 0; i < 40; ++i) {
+            f.frames(1, c.dt);
+            Vec3 v = f.body("/Craft").velocity();
+            lo = std::min(lo, v.x);
+            hi = std::max(hi, v.x);
+            EXPECT_NEAR(v.y, 0.0f, 0.05f);
+            EXPECT_NEAR(v.z, 0.0f, 0.05f);
+        }
+        EXPECT_NEAR(lo, 12.0f, 0.3f);
+        EXPECT_NEAR(hi, 12.0f, 0.3f);
+        // The code stops moving it: at rest within two frames.
+        f.comp<CodeMover>("/Craft").speed = 0;
+        f.frames(3, c.dt);
+        EXPECT_NEAR(glm::length(f.body("/Craft").velocity()), 0.0f, 0.05f);
+    }
+}
+
+TEST(PhysicsBody, BodyPutElsewhereWhileHiddenComesBackAtRest) {
+    PhysicsFixture f;
+    f.engine.registry().add<CodeMover>("CodeMover");
+    f.load(R"({"objects": [{"name": "Craft", "position": [0, 10, 0], "components": [
+              {"type": "RigidBody", "isKinematic": true}, {"type": "SphereCollider", "radius": 0.5},
+              {"type": "CodeMover", "speed": 0}]}]})");
+    f.frames(3);
+    f.obj("/Craft").setActive(false);
+    f.frames(2);
+    f.obj("/Craft").setPosition({500, 10, 0});
+    f.obj("/Craft").setActive(true);
+    for (int i = 0; i < 4; ++i) {
+        f.frames(1);
+        EXPECT_NEAR(glm::length(f.body("/Craft").velocity()), 0.0f, 1e-4f);
+    }
+}

@@ -89,13 +89,22 @@ TEST_F(OrbitView, FollowsTheRobotRigidly) {
     expectView(90);
 }
 
-TEST_F(OrbitView, KeepsItsAngleWhileTheRobotIsHidden) {
-    drag(100);
-    f.obj("/Robot").setActive(false);
-    drag(300);  // the view does not listen while the robot is another form
-    f.obj("/Robot").setActive(true);
-    f.frame();
-    expectView(20);
+// Hidden, the view does not listen to drags; shown again (a transformation
+// has ended) it stands behind the robot, whatever the angle was.
+TEST_F(OrbitView, ShownAgainItStandsBehindTheRobot) {
+    struct Case {
+        float heading, expectedAngle;
+    };
+    for (Case c : {Case{180, 0}, Case{0, 180}, Case{90, 270}}) {
+        SCOPED_TRACE(c.heading);
+        drag(100);
+        f.obj("/Robot").setActive(false);
+        drag(300);
+        f.obj("/Robot").setRotation(tv::angleAxis(c.heading, {0, 1, 0}));
+        f.obj("/Robot").setActive(true);
+        f.frame();
+        expectView(c.expectedAngle);
+    }
 }
 
 struct Walk {

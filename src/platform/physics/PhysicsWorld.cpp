@@ -493,6 +493,10 @@ void Physics::Impl::addToWorld(BodyRec& r) {
     if (r.inWorld) return;
     world->addRigidBody(r.bt.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     r.inWorld = true;
+    // In the world again: where its object stands, at rest.
+    r.codeVelocity = Vec3(0.0f);
+    r.codeSeenAt = -1;
+    r.syncedPosition = r.object->position();
     r.liveIndex = live.size();
     live.push_back(&r);
 }
@@ -597,6 +601,24 @@ void Physics::Impl::teleport(BodyRec& r) {
     if (r.motion == Motion::Static) world->updateSingleAabb(r.bt.get());
 }
 
+// The frame's code ran at the previous frame's game time; what it moved
+// shows up in the frame's first step. A jump of more than
+// kTeleportDistance at once is a teleport and gives no velocity. A later step of the same frame
+// keeps the estimate, and a frame of code that moved nothing sets it to rest.
+void Physics::Impl::noteCodeMotion(BodyRec& r, bool moved) {
+    double ranAt = double(engine.time()) - double(engine.deltaTime());
+    Vec3 now = r.object->position();
+    Vec3 step = now - r.syncedPosition;
+    if (moved && glm::length(step) > kTeleportDistance)
+        r.codeVelocity = Vec3(0.0f);  // put there, not moved there
+    else if (moved && r.codeSeenAt >= 0 && ranAt > r.codeSeenAt)
+        r.codeVelocity = step / float(ranAt - r.codeSeenAt);
+    else if (!moved && ranAt > r.codeSeenAt)
+        r.codeVelocity = Vec3(0.0f);
+    if (ranAt > r.codeSeenAt || r.codeSeenAt < 0) r.codeSeenAt = ranAt;
+    if (moved) r.syncedPosition = now;
+}
+
 void Physics::Impl::preStep() {
     bool companions = false;
     for (BodyRec* r : live) {
@@ -605,6 +627,7 @@ void Physics::Impl::preStep() {
             continue;
         }
         std::uint32_t v = chainVersion(r->object);
+        if (r->motion != Motion::Static) noteCodeMotion(*r, v != r->seenVersion);
         if (v != r->seenVersion) {
             r->seenVersion = v;
             teleport(*r);
@@ -634,6 +657,7 @@ void Physics::Impl::postStep() {
         o.setPosition(toVec(t.getOrigin()));
         o.setRotation(toQuat(t.getRotation()));
         r->seenVersion = chainVersion(&o);
+        r->syncedPosition = o.position();
     }
 }
 

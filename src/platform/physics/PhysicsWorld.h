@@ -75,6 +75,11 @@ struct BodyRec {
     std::uint32_t seenVersion = 0;  // transform versions of its object and parents
     Vec3 builtScale{1.0f};
     Vec3 velocityBefore{0.0f};  // linear velocity at the start of the step
+    // Motion given by code (moves between steps), as a velocity: the move
+    // over the game time since the frame whose code last ran.
+    Vec3 codeVelocity{0.0f};
+    Vec3 syncedPosition{0.0f};  // where the body was after its last step or teleport
+    double codeSeenAt = -1;     // game time of the frame whose moves were last looked at
     std::size_t liveIndex = 0;
 };
 
@@ -90,6 +95,7 @@ struct ContactEntry {
 };
 
 struct Physics::Impl {
+    static constexpr float kTeleportDistance = 5;  // a longer move from code is a jump
     explicit Impl(Engine& engine);
     ~Impl();
 
@@ -153,6 +159,7 @@ struct Physics::Impl {
     BodyRec* companionFor(BodyRec& main, int layer, std::vector<BodyRec*>& keep);
     ColliderRec* partAt(const BodyRec& r, int index) const;
     void teleport(BodyRec& r);
+    void noteCodeMotion(BodyRec& r, bool moved);
     void preStep();
     void postStep();
     void collectEntries();

@@ -29,7 +29,10 @@ void RigidBody::onDisable() {
 }
 
 Vec3 RigidBody::velocity() const {
-    return rec_ && rec_->bt ? toVec(rec_->bt->getLinearVelocity()) : Vec3(0.0f);
+    if (!rec_ || !rec_->bt) return Vec3(0.0f);
+    // A kinematic body moves only as code moves it.
+    if (rec_->motion == Motion::Kinematic) return rec_->codeVelocity;
+    return toVec(rec_->bt->getLinearVelocity()) + rec_->codeVelocity;
 }
 
 void RigidBody::setVelocity(Vec3 v) {

@@ -8,6 +8,11 @@
 // object's (or a parent's) position or rotation from code teleports the
 // body there before the next step, keeping its velocity.
 //
+// velocity() is the body's own velocity plus that of the motion code gives
+// it: a body moved by code (kinematic or not) reports how fast it is being
+// moved, measured over the frames in which the code moved it. A body put
+// more than 5 units away at once has been put there: that reports none.
+//
 // Velocities are in units per second (angular: radians per second, world
 // axes); a body not in the world has none, and setting one is ignored. Small bodies that move more
 // than their own radius in one step are swept (continuous collision), so fast projectiles do not
