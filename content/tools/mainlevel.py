@@ -507,8 +507,15 @@ def forms_and_weapons(h, ctl):
         image((120, 120), (0.35, 0.35, 0.38, 0.85), "circle", raycast=False)],
         children=[label("Label", (0, 0, 0), "RELOAD", 20, size=(110, 30),
                         color=(0.9, 0.9, 0.9, 1))])
+    # The active form's button stands in a white frame (drawn under it).
+    def mark(name, y):
+        o = obj(name, (1205, y), active=False, comps=[
+            image((136, 80), (1, 1, 1, 0.95), "round", raycast=False)])
+        setattr(h, name.lower(), o)
+        return o
     h.common = obj("CommonUI", children=[
         label("FormLabel", (1205, 458), "FORM", 18, size=(100, 24)),
+        mark("RobotMark", 412), mark("BusMark", 340), mark("FlightMark", 268),
         button("RobotBtn", (1205, 412), (120, 64), (0.85, 0.15, 0.12, 0.95), "ROBOT", 22,
                click=ctl("SwitchToRobo")),
         button("BusBtn", (1205, 340), (120, 64), (1.0, 0.72, 0.05, 0.95), "BUS", 22,
@@ -530,19 +537,22 @@ def robot_controls(h):
                                                       {"type": "FixedTouchField"}],
                       children=[label("Hint", (0, -180, 0), "drag to look around", 18,
                                       size=(300, 24), color=(1, 1, 1, 0.45))])
+    # The stick's ring keeps its resting look; a halo under it fades in
+    # while it is held and back out when it is let go.
+    h.stick_glow = obj("StickGlow", (170, 150), comps=[
+        image((270, 270), (0.55, 0.85, 1.0, 0.0), "circle", raycast=False),
+        {"type": "Joystickfadealpha", "FadeRate": 6}])
+    glow = at(h.stick_glow)
     h.stick = obj("Stick", (170, 150), comps=[
         image((230, 230), (1, 1, 1, 0.35), "circle"),
         {"type": "Joystick", "radius": 90},
-        {"type": "Joystickfadealpha", "FadeRate": 6},
-        {"type": "Button", "onDown": bind(at(lambda: h.stick), "Joystickfadealpha", "FadeIn"),
-         "onUp": bind(at(lambda: h.stick), "Joystickfadealpha", "FadeOut")}],
+        {"type": "Button", "onDown": bind(glow, "Joystickfadealpha", "FadeIn"),
+         "onUp": bind(glow, "Joystickfadealpha", "FadeOut")}],
         children=[obj("Knob", comps=[image((100, 100), (1, 1, 1, 0.85), "circle",
                                            raycast=False)])])
-    h.robo_ui = obj("RoboWalkUI", children=[
-        h.drag_area, h.stick,
-        button("JumpButton", (380, 80), (100, 70), (0.3, 0.3, 0.35, 0.7), "JUMP", 20,
-               extra=[{"type": "VirtualButton", "buttonName": "Jump"}]),
-    ])
+    h.jump = button("JumpButton", (380, 80), (100, 70), (0.3, 0.3, 0.35, 0.7), "JUMP", 20,
+                    extra=[{"type": "VirtualButton", "buttonName": "Jump"}])
+    h.robo_ui = obj("RoboWalkUI", children=[h.drag_area, h.stick_glow, h.stick, h.jump])
     return h.robo_ui
 
 
@@ -638,6 +648,9 @@ def hud(h, p):
         {"type": "TimeManager", "TimerText": at(h.clock)},
         {"type": "playerHealthbar", "HealthBar": at(h.health_bar), "MaxHealth": 500},
         {"type": "CheckSliderValue", "PlayerHealthSlider": at(h.shield_slider)},
+        {"type": "FormButtons", "RobotMark": at(h.robotmark), "BusMark": at(h.busmark),
+         "FlightMark": at(h.flightmark), "WalkingRobot": at(p.robot),
+         "RobotOnly": [at(h.drag_area), at(h.jump)]},
     ], children=kids)
     return h.root
 

@@ -8,13 +8,17 @@
 
 void CarCollidedCheck::describe(tv::Schema<CarCollidedCheck>& s) {
     s.op("LevelComplete", &CarCollidedCheck::LevelComplete)
+        .op("HideHitEffect", &CarCollidedCheck::HideHitEffect)
         .op("LevelFail", &CarCollidedCheck::LevelFail);
 }
 
 void CarCollidedCheck::onCollisionEnter(const tv::Collision& hit) {
     tv::Object& other = hit.other.get();
     if (other.compareTag("enemy")) {
-        startRoutine(DestroyVehicles(hit.other, kRemovalDelay));
+        // Held by the engine and by deferred calls, which go on while the
+        // bus is folded away: the wreck goes even if the bus does first.
+        destroy(hit.other, kRemovalDelay);
+        invoke("HideHitEffect", kRemovalDelay);
         int left = store().getInt(keys::PlayerHealth);
         if (left == 1)
             invoke("LevelComplete", kCompletionDelay);
@@ -26,10 +30,8 @@ void CarCollidedCheck::onCollisionEnter(const tv::Collision& hit) {
     if (other.compareTag("water")) invoke("LevelFail", kFailDelay);
 }
 
-tv::Routine CarCollidedCheck::DestroyVehicles(tv::ObjectRef Vehicle, float delayTime) {
-    co_await tv::wait(delayTime);
+void CarCollidedCheck::HideHitEffect() {
     HitEffect::hide(*this);
-    destroy(Vehicle);
 }
 
 void CarCollidedCheck::LevelComplete() {

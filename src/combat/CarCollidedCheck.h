@@ -1,18 +1,19 @@
 // The player's road vehicle: ramming an "enemy" kills it on the kill-count
 // path (the level completes 2 s after the kill that finds "PlayerHealth" at
-// 1); touching "water" fails the level half a second later.
+// 1); touching "water" fails the level half a second later. The rammed
+// wreck burns for 1.5 s and goes, whether or not the bus is still out.
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Routine.h"
 
 class CarCollidedCheck : public tv::Component {
   public:
     static void describe(tv::Schema<CarCollidedCheck>& s);
 
     void onCollisionEnter(const tv::Collision& hit) override;
-    // After delayTime: the hit effect goes home and Vehicle is removed.
-    tv::Routine DestroyVehicles(tv::ObjectRef Vehicle, float delayTime);
+    // 1.5 s after a ram: the hit effect goes home (the wreck is removed
+    // then too, by the engine).
+    void HideHitEffect();
     void LevelComplete();
     void LevelFail();
 

@@ -7,6 +7,7 @@
 #include "player/FixedButton.h"
 #include "player/FixedTouchField.h"
 #include "player/FlyingBusnew.h"
+#include "player/FormButtons.h"
 #include "player/HeliTiltControl.h"
 #include "player/Joystickfadealpha.h"
 #include "player/MoveAiroplane.h"
@@ -35,4 +36,5 @@ void registerPlayerComponents(tv::Registry& registry) {
     registry.add<FixedTouchField>("FixedTouchField");
     registry.add<FixedButton>("FixedButton");
     registry.add<Joystickfadealpha>("Joystickfadealpha");
+    registry.add<FormButtons>("FormButtons");
 }
