@@ -115,8 +115,29 @@ def trees():
     return group("Trees", kids)
 
 
+SEA_EDGE = QUAY + 180                  # the far side of the harbour basin
+CEILING = 160                          # above the craft's highest climb
+
+
+def world_edge():
+    """Invisible walls round the city and the harbour, and a ceiling: no form
+    can leave the world."""
+    h = CEILING + 10
+    mid_z = (SEA_EDGE - EDGE) / 2
+    span_z = SEA_EDGE + EDGE
+    t = 20  # thick, so nothing steps through in one frame
+    walls = [("WestWall", (-EDGE - t / 2, h / 2 - 10, mid_z), (t, h, span_z + 2 * t)),
+             ("EastWall", (EDGE + t / 2, h / 2 - 10, mid_z), (t, h, span_z + 2 * t)),
+             ("SouthWall", (0, h / 2 - 10, -EDGE - t / 2), (2 * EDGE + 2 * t, h, t)),
+             ("SeaWall", (0, h / 2 - 10, SEA_EDGE + t / 2), (2 * EDGE + 2 * t, h, t)),
+             ("Ceiling", (0, CEILING + t / 2, mid_z), (2 * EDGE + 2 * t, t, span_z + 2 * t))]
+    return group("WorldEdge", [obj(n, pos, comps=[{"type": "BoxCollider", "size": list(size)}])
+                               for n, pos, size in walls])
+
+
 def world():
-    return group("World", ground_and_roads() + harbour() + tower() + [buildings(), trees()])
+    return group("World", ground_and_roads() + harbour() + tower() +
+                 [buildings(), trees(), world_edge()])
 
 
 # ---- routes and enemies ----------------------------------------------------------
@@ -446,7 +467,10 @@ def player(p, h):
     others point at, h is the HUD's (filled in once it is built)."""
     kids = walking_robot(p, h) + bus(p, h) + craft(p) + cameras(p)
     p.controls = controller(p, h)
-    return group("Player", kids + [p.controls])
+    bounds = {"type": "WorldBounds", "Forms": [at(p.robot), at(p.bus), at(p.craft)],
+              "Min": [-EDGE - 8, -8, -EDGE - 8], "Max": [EDGE + 8, CEILING + 12, SEA_EDGE + 8],
+              "SafeMin": [-EDGE + 5, -0.5, -EDGE + 5], "SafeMax": [EDGE - 5, CEILING, QUAY - 4]}
+    return obj("Player", comps=[bounds], children=kids + [p.controls])
 
 
 # ---- HUD -----------------------------------------------------------------------------

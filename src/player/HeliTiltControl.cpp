@@ -1,5 +1,7 @@
 #include "player/HeliTiltControl.h"
 
+#include <glm/geometric.hpp>
+
 #include "platform/Log.h"
 #include "platform/Reflection.h"
 #include "platform/physics/RigidBody.h"
@@ -12,8 +14,12 @@ void HeliTiltControl::onCollisionEnter(const tv::Collision& hit) {
     log().write("collided tag=" + hit.otherTag);
     if (hit.otherTag != "Untagged") return;
     log().write("called");
-    // A fixed push, whatever the direction of the hit.
-    object().translate({-kPushBack, 0, 0});
+    // A fixed push away from what it touched: from the contact point
+    // through the craft, or against the way it was going into it.
+    tv::Vec3 away = object().position() - hit.point;
+    if (glm::length(away) < 1e-3f) away = hit.relativeVelocity;
+    if (glm::length(away) < 1e-3f) away = {0, 1, 0};
+    object().translate(glm::normalize(away) * kPushBack);
     invoke("MakeCollFalse", kHoldLevelFor);
     collided = true;
 }

@@ -1,6 +1,6 @@
 // Keeps a flying body out of the scenery: touching a body without a tag
-// pushes it 5 units along the world's -x axis and holds it level, moved
-// only by code, for 1.5 s.
+// pushes it 5 units away from the contact (back the way it came when the
+// contact gives no side) and holds it level, moved only by code, for 1.5 s.
 #pragma once
 
 #include "platform/Component.h"

@@ -18,6 +18,7 @@
 #include "player/ThridPersonInput.h"
 #include "player/TorvaneVehicleControlsSwitch.h"
 #include "player/UfoAnimSpeed.h"
+#include "player/WorldBounds.h"
 
 void registerPlayerComponents(tv::Registry& registry) {
     registry.add<TorvaneVehicleControlsSwitch>("TorvaneVehicleControlsSwitch");
@@ -37,4 +38,5 @@ void registerPlayerComponents(tv::Registry& registry) {
     registry.add<FixedButton>("FixedButton");
     registry.add<Joystickfadealpha>("Joystickfadealpha");
     registry.add<FormButtons>("FormButtons");
+    registry.add<WorldBounds>("WorldBounds");
 }

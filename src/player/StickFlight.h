@@ -1,7 +1,10 @@
 // Flying by the on-screen stick: "Vertical" flies the object along its own
-// forward axis, "Horizontal" turns it about its own vertical axis.
+// forward axis, "Horizontal" turns it about its own vertical axis. A body
+// with physics stops kFlightClearance short of scenery ahead.
 #pragma once
 
 #include "platform/Component.h"
+
+inline constexpr float kFlightClearance = 4.0f;  // about half the craft's span
 
 void flyByStick(const tv::Component& by, float speed, float rotationSpeed);

@@ -133,8 +133,8 @@ class TiltControl : public ::testing::Test {
                                   {"type": "HeliTiltControl"}]}]})");
         f.frame();
     }
-    void touch(const char* tag) {
-        f.comp<HeliTiltControl>("/Craft").onCollisionEnter({tv::ObjectRef(), tag});
+    void touch(const char* tag, Vec3 point = {3, 10, 0}) {
+        f.comp<HeliTiltControl>("/Craft").onCollisionEnter({tv::ObjectRef(), tag, point});
     }
     bool kinematic() { return f.comp<tv::RigidBody>("/Craft").isKinematic; }
     tv::Object& craft() { return f.obj("/Craft"); }
@@ -143,6 +143,28 @@ class TiltControl : public ::testing::Test {
     }
     EngineFixture f;
 };
+
+// Pushed 5 units away from where it touched, whatever side that is.
+TEST_F(TiltControl, PushedAwayFromWhatItTouched) {
+    struct Case {
+        Vec3 point;     // the contact, the craft standing at (0, 10, 0)
+        Vec3 velocity;  // the other's velocity less the craft's
+        Vec3 expected;  // where the craft is pushed to
+    };
+    const Case cases[] = {
+        {{3, 10, 0}, {0, 0, 0}, {-5, 10, 0}},  // a wall to the east
+        {{0, 10, -2}, {0, 0, 0}, {0, 10, 5}},  // a tower to the south
+        {{0, 8, 0}, {0, 0, 0}, {0, 15, 0}},    // the ground below
+        {{0, 10, 0}, {0, 0, 8}, {0, 10, 5}},   // a contact at its centre: back the way it came
+    };
+    for (const Case& c : cases) {
+        craft().setPosition({0, 10, 0});
+        f.comp<HeliTiltControl>("/Craft").onCollisionEnter(
+            {tv::ObjectRef(), "Untagged", c.point, c.velocity});
+        EXPECT_LT(glm::distance(craft().position(), c.expected), 1e-3f)
+            << c.point.x << " " << c.point.y << " " << c.point.z;
+    }
+}
 
 // Two contacts 1 s apart: pushed at each, released 1.5 s after the first.
 TEST_F(TiltControl, ReleasedAfterTheFirstContact) {
@@ -158,7 +180,7 @@ TEST_F(TiltControl, ReleasedAfterTheFirstContact) {
     EXPECT_NEAR(e.z, 0, 1e-3f);
 
     runUntil(t0, 1.0);
-    touch("Untagged");
+    touch("Untagged", craft().position() + Vec3(3, 0, 0));
     EXPECT_NEAR(craft().position().x, -10, 1e-3f);
     runUntil(t0, 1.48);
     EXPECT_TRUE(kinematic());
