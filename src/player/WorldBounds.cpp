@@ -1,6 +1,7 @@
 #include "player/WorldBounds.h"
 
 #include "platform/Log.h"
+#include "platform/Reflection.h"
 #include "platform/physics/RigidBody.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/Reflection.h"
 
 class WorldBounds : public tv::Component {
   public:
