@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/Engine.h"
+#include "platform/JsonText.h"
 #include "platform/Reflection.h"
 
 namespace tv {
@@ -20,7 +21,8 @@ std::vector<ClipKey> parseKeys(const Json& j, LoadContext& ctx) {
         if (!k.is_array() || k.size() != 4) ctx.fail("a clip key must be [t, x, y, z]");
         for (const Json& n : k)
             if (!n.is_number()) ctx.fail("a clip key must hold numbers");
-        ClipKey key{k[0].get<float>(), {k[1].get<float>(), k[2].get<float>(), k[3].get<float>()}};
+        ClipKey key{readNumber(k[0], ctx),
+                    {readNumber(k[1], ctx), readNumber(k[2], ctx), readNumber(k[3], ctx)}};
         if (!keys.empty() && key.t < keys.back().t) ctx.fail("clip keys must be in time order");
         keys.push_back(key);
     }
@@ -51,8 +53,8 @@ Clip parseClip(const std::string& name, const Json& j, LoadContext& ctx) {
         const std::string& k = it.key();
         if (k == "name" || k == "comment") continue;
         if (k == "length") {
-            if (!it->is_number() || it->get<float>() < 0) ctx.fail("clip length must be >= 0");
-            c.length = it->get<float>();
+            if (!it->is_number() || it->get<double>() < 0) ctx.fail("clip length must be >= 0");
+            c.length = readNumber(*it, ctx);
         } else if (k == "loop") {
             if (!it->is_boolean()) ctx.fail("clip loop must be true or false");
             c.loop = it->get<bool>();
@@ -102,16 +104,15 @@ void Animation::onLoaded() {
             std::string path = engine().options().contentDir + "/clips/" + name + ".json";
             LoadContext cctx(engine(), path);
             cctx.where = "clip";
-            std::ifstream f(path);
-            if (name.find('/') != std::string::npos || !f) {
+            if (name.empty() || name.find('/') != std::string::npos || name.starts_with(".")) {
                 ctx.where = object().path() + ": Animation.clips";
                 ctx.fail("no clip '" + name + "'");
             }
             Json j;
-            try {
-                j = Json::parse(f);
-            } catch (const std::exception& e) {
-                cctx.fail(std::string("not valid JSON: ") + e.what());
+            std::string error;
+            if (!readJsonFile(path, j, error)) {
+                ctx.where = object().path() + ": Animation.clips";
+                ctx.fail("no usable clip '" + name + "' (" + error + ")");
             }
             clips_[name] = parseClip(name, j, cctx);
         } else if (entry.is_object() && entry.contains("name") && entry["name"].is_string()) {

@@ -1,5 +1,7 @@
 #include "platform/ContentBuilder.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
@@ -8,6 +10,12 @@
 namespace tv {
 
 namespace {
+// Bounds on an object's own numbers: positions in world units, rotations in
+// degrees, scales.
+constexpr double kMaxPosition = 1e5;
+constexpr double kMaxRotation = 1e5;
+constexpr double kMaxScale = 1e4;
+
 const char* kObjectKeys[] = {"name",  "tag",        "active",   "position", "rotation",
                              "scale", "components", "children", "template", "comment"};
 
@@ -33,6 +41,8 @@ void LoadContext::runFixups(std::vector<std::string>& errors) {
 std::vector<Object*> ContentBuilder::buildScene(const Json& scene,
                                                 std::vector<std::string>& errors) {
     size_t before = errors.size();
+    errorsBefore_ = before;
+    objectsBuilt_ = 0;
     std::vector<Object*> roots;
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
         errors.push_back(file_ + ": a scene needs an \"objects\" list");
@@ -44,11 +54,12 @@ std::vector<Object*> ContentBuilder::buildScene(const Json& scene,
     LoadContext ctx(engine_, file_);
     ctx.roots = &roots;
     for (const Json& o : scene["objects"]) {
+        if (stopped(errors)) break;
         Object* built = buildObject(o, nullptr, ctx, file_, errors, 0);
         if (built) roots.push_back(built);
     }
     // Resolve references once every object exists.
-    ctx.runFixups(errors);
+    if (!stopped(errors)) ctx.runFixups(errors);
     if (errors.size() != before) {
         discard(roots);
         return {};
@@ -59,15 +70,28 @@ std::vector<Object*> ContentBuilder::buildScene(const Json& scene,
 Object* ContentBuilder::buildTemplate(const Json& object, Object* parent,
                                       std::vector<std::string>& errors) {
     size_t before = errors.size();
+    errorsBefore_ = before;
+    objectsBuilt_ = 0;
     LoadContext ctx(engine_, file_);
     ctx.isTemplate = true;
     Object* root = buildObject(object, parent, ctx, file_, errors, 0);
-    ctx.runFixups(errors);
+    if (!stopped(errors)) ctx.runFixups(errors);
     if (errors.size() != before) {
         if (root) discard({root});
         return nullptr;
     }
     return root;
+}
+
+void ContentBuilder::checkTemplate(const Json& object, std::vector<std::string>& errors) {
+    errorsBefore_ = errors.size();
+    objectsBuilt_ = 0;
+    LoadContext ctx(engine_, file_);
+    ctx.isTemplate = true;
+    ctx.scenePathsLater = true;
+    Object* root = buildObject(object, nullptr, ctx, file_, errors, 0);
+    if (!stopped(errors)) ctx.runFixups(errors);
+    if (root) discard({root});
 }
 
 void ContentBuilder::discard(const std::vector<Object*>& roots) {
@@ -86,8 +110,14 @@ void ContentBuilder::discard(const std::vector<Object*>& roots) {
 Object* ContentBuilder::buildObject(const Json& j, Object* parent, LoadContext& ctx,
                                     const std::string& file, std::vector<std::string>& errors,
                                     int depth) {
+    if (stopped(errors)) return nullptr;
     if (depth > 64) {
         errors.push_back(file + ": objects nested too deep (a template that includes itself?)");
+        return nullptr;
+    }
+    if (++objectsBuilt_ > kMaxBuiltObjects) {
+        errors.push_back(file + ": more than " + std::to_string(kMaxBuiltObjects) +
+                         " objects in one build (templates that include each other too often?)");
         return nullptr;
     }
     std::string parentPath = parent ? parent->path() : "";
@@ -115,13 +145,22 @@ Object* ContentBuilder::buildObject(const Json& j, Object* parent, LoadContext& 
             err("template '" + tname + "': " + terr);
             return nullptr;
         }
+        if (std::find(expanding_.begin(), expanding_.end(), tname) != expanding_.end()) {
+            std::string chain;
+            for (const auto& t : expanding_) chain += t + " > ";
+            err("template '" + tname + "' includes itself (" + chain + tname + ")");
+            return nullptr;
+        }
         std::string tfile = engine_.options().contentDir + "/templates/" + tname + ".json";
         LoadContext tctx(engine_, tfile);
         tctx.isTemplate = true;
+        tctx.scenePathsLater = ctx.scenePathsLater;
         tctx.roots = ctx.roots;
+        expanding_.push_back(tname);
         o = buildObject(*tj, parent, tctx, tfile, errors, depth + 1);
+        expanding_.pop_back();
         if (!o) return nullptr;
-        tctx.runFixups(errors);
+        if (!stopped(errors)) tctx.runFixups(errors);
         ctx.templateRoot = o;  // "./" in this object's own keys: the copy
     } else {
         o = &engine_.newObject(name);
@@ -154,19 +193,19 @@ Object* ContentBuilder::buildObject(const Json& j, Object* parent, LoadContext& 
         if (j.contains("position")) {
             Vec3 p;
             ctx.where = here + ": position";
-            FieldCodec<Vec3>::read(p, j["position"], ctx);
+            readFloats(&p.x, 3, j["position"], ctx, kMaxPosition);
             o->localPosition_ = p;
         }
         if (j.contains("rotation")) {
-            Quat q;
+            Vec3 e;
             ctx.where = here + ": rotation";
-            FieldCodec<Quat>::read(q, j["rotation"], ctx);
-            o->localRotation_ = q;
+            readFloats(&e.x, 3, j["rotation"], ctx, kMaxRotation);
+            o->localRotation_ = quatFromEuler(e);
         }
         if (j.contains("scale")) {
             Vec3 s;
             ctx.where = here + ": scale";
-            FieldCodec<Vec3>::read(s, j["scale"], ctx);
+            readFloats(&s.x, 3, j["scale"], ctx, kMaxScale);
             o->localScale_ = s;
         }
     } catch (const ContentError& e) {
@@ -177,7 +216,10 @@ Object* ContentBuilder::buildObject(const Json& j, Object* parent, LoadContext& 
         if (!j["children"].is_array()) {
             err("\"children\" must be a list");
         } else {
-            for (const Json& c : j["children"]) buildObject(c, o, ctx, file, errors, depth + 1);
+            for (const Json& c : j["children"]) {
+                if (stopped(errors)) break;
+                buildObject(c, o, ctx, file, errors, depth + 1);
+            }
         }
     }
     if (j.contains("template")) ctx.templateRoot = savedRoot;

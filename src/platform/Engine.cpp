@@ -1,4 +1,5 @@
 #include "platform/Engine.h"
+#include "platform/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -572,21 +573,6 @@ void Engine::loadScene(std::string_view name) {
 bool Engine::sceneExists(std::string_view name) const {
     std::ifstream f(options_.contentDir + "/scenes/" + std::string(name) + ".json");
     return f.good();
-}
-
-static bool readJsonFile(const std::string& path, Json& out, std::string& error) {
-    std::ifstream f(path);
-    if (!f) {
-        error = path + ": cannot open file";
-        return false;
-    }
-    try {
-        out = Json::parse(f);
-    } catch (const std::exception& e) {
-        error = path + ": not valid JSON: " + e.what();
-        return false;
-    }
-    return true;
 }
 
 bool Engine::loadSceneNow(std::string_view name, std::vector<std::string>* errors) {

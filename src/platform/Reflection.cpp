@@ -2,6 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/Engine.h"
 #include "platform/Object.h"
 
@@ -28,19 +33,58 @@ Object* LoadContext::resolvePath(const std::string& path, Object* relativeRoot) 
     return nullptr;
 }
 
-void readFloats(float* out, int n, const Json& j, LoadContext& ctx) {
+std::string brief(const Json& j) {
+    constexpr std::size_t kShown = 60;
+    std::string text;
+    if (j.is_array() || j.is_object()) {
+        // Only the first few entries, one level deep: a value may be large.
+        const bool array = j.is_array();
+        text = array ? "[" : "{";
+        std::size_t n = 0;
+        for (auto it = j.begin(); it != j.end() && text.size() < kShown; ++it, ++n) {
+            if (n > 0) text += ", ";
+            if (!array) text += Json(it.key()).dump() + ": ";
+            if (it->is_array()) {
+                text += "[...]";
+            } else if (it->is_object()) {
+                text += "{...}";
+            } else {
+                text += it->dump();
+            }
+        }
+        text += array ? "]" : "}";
+    } else {
+        text = j.dump();
+    }
+    if (text.size() > kShown) text = text.substr(0, kShown) + "...";
+    return text;
+}
+
+float readNumber(const Json& j, LoadContext& ctx, double limit) {
+    if (!j.is_number()) ctx.fail("expected a number, got " + brief(j));
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || v < -limit || v > limit) {
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%g", limit);
+        ctx.fail("expected a number from -" + std::string(shown) + " to " + shown + ", got " +
+                 brief(j));
+    }
+    return static_cast<float>(v);
+}
+
+void readFloats(float* out, int n, const Json& j, LoadContext& ctx, double limit) {
     if (!j.is_array() || static_cast<int>(j.size()) != n)
-        ctx.fail("expected a list of " + std::to_string(n) + " numbers, got " + j.dump());
+        ctx.fail("expected a list of " + std::to_string(n) + " numbers, got " + brief(j));
     for (int i = 0; i < n; ++i) {
-        if (!j[i].is_number()) ctx.fail("expected numbers, got " + j.dump());
-        out[i] = j[i].get<float>();
+        if (!j[i].is_number()) ctx.fail("expected numbers, got " + brief(j));
+        out[i] = readNumber(j[i], ctx, limit);
     }
 }
 
 namespace {
 template <class T>
 void readPlain(T& v, const Json& j, LoadContext& ctx, bool ok, const char* what) {
-    if (!ok) ctx.fail(std::string("expected ") + what + ", got " + j.dump());
+    if (!ok) ctx.fail(std::string("expected ") + what + ", got " + brief(j));
     v = j.template get<T>();
 }
 }  // namespace
@@ -52,13 +96,18 @@ void FieldCodec<bool>::write(const bool& v, Json& out) {
     out = v;
 }
 void FieldCodec<int>::read(int& v, const Json& j, LoadContext& ctx) {
-    readPlain(v, j, ctx, j.is_number_integer(), "an integer");
+    if (!j.is_number_integer()) ctx.fail("expected an integer, got " + brief(j));
+    const bool fits = j.is_number_unsigned()
+                          ? j.get<std::uint64_t>() <= std::uint64_t(kMaxContentInteger)
+                          : std::abs(double(j.get<std::int64_t>())) <= kMaxContentInteger;
+    if (!fits) ctx.fail("expected an integer from -1e9 to 1e9, got " + brief(j));
+    v = j.get<int>();
 }
 void FieldCodec<int>::write(const int& v, Json& out) {
     out = v;
 }
 void FieldCodec<float>::read(float& v, const Json& j, LoadContext& ctx) {
-    readPlain(v, j, ctx, j.is_number(), "a number");
+    v = readNumber(j, ctx);
 }
 void FieldCodec<float>::write(const float& v, Json& out) {
     out = v;
@@ -105,13 +154,14 @@ void FieldCodec<Json>::write(const Json& v, Json& out) {
 
 void readComponentPath(const Json& j, LoadContext& ctx, std::function<bool(Object&)> assign) {
     if (j.is_null()) return;
-    if (!j.is_string()) ctx.fail("expected a path to an object, got " + j.dump());
+    if (!j.is_string()) ctx.fail("expected a path to an object, got " + brief(j));
     std::string path = j.get<std::string>();
     std::string where = ctx.where;
     Object* rel = ctx.templateRoot;
     ctx.later([assign = std::move(assign), path, where, rel, &ctx] {
         Object* o = ctx.resolvePath(path, rel);
         ctx.where = where;
+        if (ctx.leavesForLater(o, path)) return;
         if (!o) ctx.fail("no object at path '" + path + "'");
         if (!assign(*o)) ctx.fail("object at '" + path + "' lacks the component this field needs");
     });
@@ -119,7 +169,7 @@ void readComponentPath(const Json& j, LoadContext& ctx, std::function<bool(Objec
 
 void readList(const Json& j, LoadContext& ctx, const std::function<void(size_t)>& resize,
               const std::function<void(size_t, const Json&)>& readOne) {
-    if (!j.is_array()) ctx.fail("expected a list, got " + j.dump());
+    if (!j.is_array()) ctx.fail("expected a list, got " + brief(j));
     resize(j.size());
     for (size_t i = 0; i < j.size(); ++i) readOne(i, j[i]);
 }
@@ -153,21 +203,23 @@ void FieldCodec<TemplateRef>::read(TemplateRef& v, const Json& j, LoadContext& c
         v.name.clear();
         return;
     }
-    if (!j.is_string()) ctx.fail("expected a template name, got " + j.dump());
+    if (!j.is_string()) ctx.fail("expected a template name, got " + brief(j));
     v.name = j.get<std::string>();
     std::string error;
-    if (!ctx.engine().templateJson(v.name, &error)) ctx.fail("no template '" + v.name + "'");
+    if (!ctx.engine().templateJson(v.name, &error))
+        ctx.fail("no template '" + v.name + "' (" + error + ")");
 }
 
 void FieldCodec<ObjectRef>::read(ObjectRef& v, const Json& j, LoadContext& ctx) {
     if (j.is_null()) return;
-    if (!j.is_string()) ctx.fail("expected a path to an object, got " + j.dump());
+    if (!j.is_string()) ctx.fail("expected a path to an object, got " + brief(j));
     std::string path = j.get<std::string>();
     std::string where = ctx.where;
     Object* rel = ctx.templateRoot;
     ctx.later([&v, path, where, rel, &ctx] {
         Object* o = ctx.resolvePath(path, rel);
         ctx.where = where;
+        if (ctx.leavesForLater(o, path)) return;
         if (!o) ctx.fail("no object at path '" + path + "'");
         v = ObjectRef(o);
     });
@@ -181,7 +233,7 @@ void FieldCodec<ObjectRef>::write(const ObjectRef& v, Json& out) {
 void FieldCodec<Binding>::read(Binding& v, const Json& j, LoadContext& ctx) {
     // { "target": "/Path", "component": "Class", "op": "Name", "arg": "text" or 1 }
     if (!j.is_object() || !j.contains("op") || !j["op"].is_string())
-        ctx.fail("a binding needs {\"target\": path, \"op\": name}, got " + j.dump());
+        ctx.fail("a binding needs {\"target\": path, \"op\": name}, got " + brief(j));
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "target" && it.key() != "component" && it.key() != "op" &&
             it.key() != "arg")
@@ -196,7 +248,7 @@ void FieldCodec<Binding>::read(Binding& v, const Json& j, LoadContext& ctx) {
         if (a.is_string())
             v.arg = OpArg::of(a.get<std::string>());
         else if (a.is_number())
-            v.arg = OpArg::of(a.get<float>());
+            v.arg = OpArg::of(readNumber(a, ctx));
         else
             ctx.fail("binding arg must be a text or a number");
     }
@@ -208,6 +260,7 @@ void FieldCodec<Binding>::read(Binding& v, const Json& j, LoadContext& ctx) {
     ctx.later([&v, path, where, rel, &ctx] {
         ctx.where = where;
         Object* o = ctx.resolvePath(path, rel);
+        if (ctx.leavesForLater(o, path)) return;
         if (!o) ctx.fail("binding target: no object at path '" + path + "'");
         v.target = ObjectRef(o);
         for (auto& c : o->components()) {

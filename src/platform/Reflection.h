@@ -56,6 +56,12 @@ class LoadContext {
     // Root of a template being copied (paths "./A/B" resolve below it).
     Object* templateRoot = nullptr;
     bool isTemplate = false;
+    // Checking a template on its own: paths into the scene ("/A/B") are
+    // resolved only when a copy is made in a running scene.
+    bool scenePathsLater = false;
+    bool leavesForLater(Object* found, const std::string& path) const {
+        return !found && scenePathsLater && path.starts_with("/");
+    }
     // Objects of the scene being built, for path look-ups.
     std::vector<Object*>* roots = nullptr;
 
@@ -72,6 +78,19 @@ class LoadContext {
     std::string file_;
     std::vector<std::function<void()>> fixups_;
 };
+
+// Numbers in content are finite and within these bounds (positions, scales
+// and rotations of objects have their own, in the content builder).
+inline constexpr double kMaxContentNumber = 1e6;
+inline constexpr double kMaxContentInteger = 1e9;
+
+// A value as shown in an error message: its JSON, cut to a few dozen bytes.
+std::string brief(const Json& j);
+// A number in [-limit, limit]; anything else fails with the value shown.
+float readNumber(const Json& j, LoadContext& ctx, double limit = kMaxContentNumber);
+// A list of n such numbers.
+void readFloats(float* out, int n, const Json& j, LoadContext& ctx,
+                double limit = kMaxContentNumber);
 
 // How a field of type T is read from content and written back. The plain
 // types are read and written in Reflection.cpp; lists and component

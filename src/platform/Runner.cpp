@@ -1,5 +1,6 @@
 #include "platform/Runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -9,12 +10,40 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/ContentBuilder.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Services.h"
 #include "platform/Ui.h"
 
 namespace tv {
+
+namespace {
+
+// Reads and builds every template once, so broken content is refused before
+// the first frame instead of failing mid-game.
+bool checkTemplates(Engine& engine, std::vector<std::string>& errors) {
+    const std::filesystem::path folder = engine.options().contentDir + "/templates";
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+        if (e.path().extension() == ".json") files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    const std::size_t before = errors.size();
+    for (const auto& file : files) {
+        std::string error;
+        const Json* j = engine.templateJson(file.stem().string(), &error);
+        if (!j) {
+            errors.push_back(error);
+            continue;
+        }
+        ContentBuilder(engine, file.string()).checkTemplate(*j, errors);
+    }
+    return errors.size() == before;
+}
+
+}  // namespace
 
 Runner::Runner(Engine& engine, RunOptions options)
     : engine_(engine), options_(std::move(options)) {}
@@ -117,8 +146,13 @@ int Runner::prepare() {
         }
         if (!options_.untilScene.empty() && name == options_.untilScene) untilHit_ = true;
     };
-    std::string first = options_.scene.empty() ? kBootScene : options_.scene;
     std::vector<std::string> errors;
+    if (!checkTemplates(engine_, errors)) {
+        std::cerr << "torvane: broken templates:\n";
+        for (auto& e : errors) std::cerr << "  " << e << "\n";
+        return 2;
+    }
+    std::string first = options_.scene.empty() ? kBootScene : options_.scene;
     if (!engine_.loadSceneNow(first, &errors)) {
         std::cerr << "torvane: cannot start scene '" << first << "':\n";
         for (auto& e : errors) std::cerr << "  " << e << "\n";
