@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <thread>
 
 #include "platform/Log.h"
 
@@ -36,30 +38,58 @@ void Screen::setResolution(int w, int h, bool full) {
     }
 }
 
-bool UrlOpener::isWebAddress(std::string_view url) {
-    auto starts = [&](std::string_view p) {
-        if (url.size() <= p.size()) return false;
-        for (size_t i = 0; i < p.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
-        return true;
-    };
-    if (!starts("https://") && !starts("http://")) return false;
+namespace {
+
+// "scheme://[user@]host[:port][/path...]" with an http or https scheme in
+// any case and a host of letters, digits, '-', '.' (or an [IPv6] literal).
+// Returns the address with its scheme in lower case, or "" when refused.
+std::string webAddress(std::string_view url) {
     // No control characters or blanks: the address goes to another program.
     for (char c : url)
-        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
-    return true;
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return {};
+    const auto sep = url.find("://");
+    if (sep == std::string_view::npos) return {};
+    std::string scheme(url.substr(0, sep));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "http" && scheme != "https") return {};
+    const std::string_view rest = url.substr(sep + 3);
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (auto at = authority.rfind('@'); at != std::string_view::npos)
+        authority = authority.substr(at + 1);
+    std::string_view host = authority;
+    if (host.starts_with("[")) {
+        const auto close = host.find(']');
+        if (close == std::string_view::npos || close == 1) return {};
+        host = host.substr(1, close - 1);
+        for (char c : host)
+            if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.') return {};
+    } else {
+        host = host.substr(0, host.find(':'));
+        if (host.empty()) return {};
+        for (char c : host)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.') return {};
+    }
+    return scheme + std::string(url.substr(sep));
+}
+
+}  // namespace
+
+bool UrlOpener::isWebAddress(std::string_view url) {
+    return !webAddress(url).empty();
 }
 
 bool UrlOpener::open(std::string_view url, Log& log, bool launch) {
-    if (!isWebAddress(url)) {
-        log.engine("refused to open '" + std::string(url) + "': only http and https addresses");
+    const std::string address = webAddress(url);
+    if (address.empty()) {
+        log.engine("refused to open '" + std::string(url) +
+                   "': only http and https addresses with a host");
         return false;
     }
-    log.engine("open url " + std::string(url));
+    log.engine("open url " + address);
     if (!launch) return true;
     // The desktop's opener, started directly (no shell) with the address as
     // its one argument.
-    std::string u(url);
+    std::string u = address;
     char prog[] = "xdg-open";
     char* argv[] = {prog, u.data(), nullptr};
     pid_t pid;
@@ -67,6 +97,12 @@ bool UrlOpener::open(std::string_view url, Log& log, bool launch) {
         log.engine("could not start xdg-open for " + u);
         return false;
     }
+    // The opener ends on its own; wait for it aside, so it leaves no zombie.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
     return true;
 }
 

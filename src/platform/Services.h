@@ -51,8 +51,10 @@ class Screen {
     std::vector<Camera*> cameras;
 };
 
-// Opens http and https addresses with the desktop's opener, without a
-// shell; anything else is refused with a log line. Headless runs only log.
+// Opens http and https addresses that name a host with the desktop's opener,
+// without a shell, and reaps the opener when it ends; anything else is
+// refused with a log line. The scheme is passed on in lower case. Headless
+// runs only log.
 class UrlOpener {
   public:
     static bool isWebAddress(std::string_view url);

@@ -21,6 +21,14 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 cat > "$WORK/drive.sh" <<'EOF2'
 set -u
 BIN=$1; WORK=$2; shift 2
+# Its own runtime folder, and a display that answers before the game starts.
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+for t in $(seq 1 150); do
+  xdotool getdisplaygeometry > /dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool getdisplaygeometry > /dev/null 2>&1 || { echo "display $DISPLAY did not answer within 15 s"; exit 3; }
 tap() { xdotool mousemove "$1" $((720 - $2)) click 1; }
 "$BIN" --store "$WORK/prefs.sqlite" --log "$WORK/log.txt" --trace-scenes "$@" &
 PID=$!
@@ -38,8 +46,14 @@ EOF2
 drive() {  # STEPS-TEXT ARGS...: run the window with these timed steps
   printf '%b' "$1" > "$WORK/steps.txt"; shift
   rm -f "$STORE"
-  timeout 120 xvfb-run -a -s "-screen 0 1280x720x24" bash "$WORK/drive.sh" "$BIN" "$WORK" "$@" \
-    || fail "the window run failed"
+  local attempt status
+  for attempt in 1 2 3; do
+    timeout 120 xvfb-run -a -s "-screen 0 1280x720x24" bash "$WORK/drive.sh" "$BIN" "$WORK" "$@"
+    status=$?
+    [ $status -eq 3 ] || break  # 3: the display never answered
+    echo "window run: no answering display on attempt $attempt; trying again"
+  done
+  [ $status -eq 0 ] || fail "the window run failed (status $status)"
 }
 
 # The walkthrough: "ALL 50 LEVELS", level 1, bus, craft, robot, pause, home.

@@ -4,6 +4,9 @@
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 WORK=${WORK:-$(mktemp -d)}
 LOG=$WORK/log.txt
+# Each test its own runtime folder (SDL and the GL driver keep files there).
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 cleanup_work() { [ -n "${KEEP_WORK:-}" ] || rm -rf "$WORK"; }
 fail() {
   echo "FAIL: $*"
