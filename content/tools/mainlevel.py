@@ -502,8 +502,9 @@ def top_bar(h, pause):
     ]
 
 
-def minimap():
-    """A disc with the city's roads, swinging to and fro."""
+def minimap(p):
+    """A disc with the city's roads, swinging to and fro, and the marks of the
+    player, the enemies, the target boards and the rings on it."""
     kids = [obj("Disc", comps=[image((150, 150), (0.1, 0.25, 0.15, 0.85), "circle",
                                      raycast=False)])]
     for r in ROADS:
@@ -516,11 +517,18 @@ def minimap():
                                                       raycast=False)]))
     kids.append(obj("Tower", (0, 0, 0), comps=[image((12, 12), (0.9, 0.2, 0.2, 1), "rect",
                                                      raycast=False)]))
-    disc = obj("MiniMap", children=kids)
+    you = obj("You", (0, 0, 0), comps=[image((14, 14), (0.3, 1, 0.4, 1), "circle",
+                                             raycast=False)],
+              children=[obj("Ring", comps=[image((20, 20), (0.3, 1, 0.4, 0.35), "circle",
+                                                 raycast=False)])])
+    kids.append(you)
+    disc = obj("MiniMap", comps=[{"type": "MiniMapBlips",
+                                  "Forms": [at(p.robot), at(p.bus), at(p.craft)],
+                                  "You": at(you), "Boards": at(lambda: p.kill_targets),
+                                  "Rings": at(lambda: p.rings), "Scale": 0.33, "Radius": 70}],
+               children=kids)
     return obj("MiniMapFrame", (1180, 585), comps=[{"type": "MiniMapRotationScript",
-                                                    "MiniMap": at(disc)}],
-               children=[disc, obj("You", (0, 0, 0), comps=[image((14, 14), (1, 0.9, 0.2, 1),
-                                                                  "circle", raycast=False)])])
+                                                    "MiniMap": at(disc)}], children=[disc])
 
 
 def forms_and_weapons(h, ctl):
@@ -653,6 +661,30 @@ def pause_panel(h, pause):
     return h.pause_panel
 
 
+def objective_card(h):
+    """The level's goal, shown as it starts: filled in by ObjectiveCard."""
+    lines = [("Title", 46, 36, (1, 0.85, 0.2, 1)), ("Goal", 8, 24, (1, 1, 1, 1)),
+             ("Clock", -24, 22, (1, 1, 1, 1)), ("KillPath", -54, 16, (0.75, 0.9, 1, 1))]
+    parts = {n: label(n, (0, y, 0), "", f, size=(760, f * 1.5), color=c)
+             for n, y, f, c in lines}
+    h.card_parts = parts
+    h.card = obj("ObjectiveCard", (640, 560), active=False, comps=[
+        image((720, 150), (0.04, 0.06, 0.12, 0.8), "round", raycast=False)],
+        children=list(parts.values()))
+    return h.card
+
+
+def damage_edges(h):
+    """Red bands along the screen's edges, lit on the shooter's side by a hit."""
+    red = (0.95, 0.05, 0.03, 0)
+    h.edges = {n: obj(n, pos, comps=[image(size, red, "rect", raycast=False)])
+               for n, pos, size in [("EdgeTop", (640, 690), (1280, 60)),
+                                    ("EdgeBottom", (640, 30), (1280, 60)),
+                                    ("EdgeLeft", (30, 360), (60, 720)),
+                                    ("EdgeRight", (1250, 360), (60, 720))]}
+    return list(h.edges.values())
+
+
 def hud(h, p):
     """The level's controls and read-outs; h collects the parts others point at."""
     def ctl(op):
@@ -661,9 +693,10 @@ def hud(h, p):
     def pause(arg):
         return bind(at(lambda: h.root), "pausemenu", "OnButtonClick", arg)
 
-    kids = ([robot_controls(h)] + top_bar(h, pause) +
-            [minimap(), forms_and_weapons(h, ctl)] + flight_buttons(h, ctl) +
-            [bus_controls(h, p), arrow_controls(h), view_button(h, p), pause_panel(h, pause)])
+    kids = (damage_edges(h) + [robot_controls(h)] + top_bar(h, pause) +
+            [minimap(p), forms_and_weapons(h, ctl)] + flight_buttons(h, ctl) +
+            [bus_controls(h, p), arrow_controls(h), view_button(h, p), objective_card(h),
+             pause_panel(h, pause)])
     h.root = obj("HUD", comps=[
         {"type": "Canvas", "sortOrder": 1},
         {"type": "pausemenu", "ResumeMenuParent": at(h.pause_panel),
@@ -675,6 +708,12 @@ def hud(h, p):
         {"type": "FormButtons", "RobotMark": at(h.robotmark), "BusMark": at(h.busmark),
          "FlightMark": at(h.flightmark), "WalkingRobot": at(p.robot),
          "RobotOnly": [at(h.drag_area), at(h.jump)]},
+        {"type": "ObjectiveCard", "Card": at(h.card),
+         **{n: at(o) for n, o in h.card_parts.items()}},
+        {"type": "ScoreFeedback", "Counter": at(h.points)},
+        {"type": "DamageEdge", "Top": at(h.edges["EdgeTop"]),
+         "Bottom": at(h.edges["EdgeBottom"]), "Left": at(h.edges["EdgeLeft"]),
+         "Right": at(h.edges["EdgeRight"])},
     ], children=kids)
     return h.root
 
@@ -684,6 +723,7 @@ def scene():
     player_group = player(p, h)
     hud_group = hud(h, p)
     routes, foes, targets, ring_group, n = enemies(p)
+    p.kill_targets, p.rings = targets, ring_group
     objects = [
         obj("Settings", comps=[
             {"type": "PhysicsSettings", "ignore": [

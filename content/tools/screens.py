@@ -586,7 +586,8 @@ def end_screen(win):
                   "home": at(b["Home"]), "retry": at(b["Retry"])}
     else:
         fields = {"type": "LevelFail", "tittle": at(heading), "more": at(b["More"]),
-                  "home": at(b["Home"]), "retry": at(b["Retry"])}
+                  "home": at(b["Home"]), "retry": at(b["Retry"]),
+                  "why": at(heading, "/Sub")}
     cam = camera((0, 4.5, 13), (6, 180, 0), bg=(0.5, 0.7, 0.9, 1) if win else
                  (0.35, 0.35, 0.42, 1))
     # The back key goes home, as HOME does.

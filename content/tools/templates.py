@@ -50,6 +50,12 @@ def hit_effect(name="MeshFireCarHit"):
     ])
 
 
+def muzzle_flash(color, size=1.8):
+    """Every gun's flash: a bright burst where the shot starts, gone in 0.07 s."""
+    return obj("MuzzleFlash", comps=[{"type": "Flash", "color": list(color), "size": size,
+                                      "endSize": size * 0.4, "duration": 0.07}])
+
+
 def player_bullet():
     # The body is a "PlayerBullet" (points enemies count it); its collider sits
     # on a child tagged "bullet", which the physics reports as a second
@@ -58,8 +64,13 @@ def player_bullet():
         body(kinematic=False, layer="PlayerProjectile", mass=0.05, continuous=True),
     ], children=[
         obj("Tip", tag="bullet", comps=[sphere(0.4)]),
-        mesh("Tracer", (0, 0, 0), (0.22, 0.9, 0.22), "capsule", (1, 0.9, 0.3, 1), rot=(90, 0, 0),
+        mesh("Tracer", (0, 0, 0), (0.3, 2.2, 0.3), "capsule", (1, 0.9, 0.3, 1), rot=(90, 0, 0),
              emissive=True),
+        # A glow seen from any side (from behind too), and the muzzle's flash
+        # as the shot leaves.
+        obj("Glow", comps=[{"type": "Flash", "color": [1, 0.85, 0.35, 0.9], "size": 0.9,
+                            "endSize": 0.7, "duration": 0.12, "loop": True}]),
+        muzzle_flash((1, 0.8, 0.3, 1)),
     ])
 
 
@@ -84,7 +95,8 @@ def enemy_bullet(name, size=0.35):
         body(kinematic=False, layer="EnemyBullet", mass=0.02, continuous=True),
         sphere(size),
         {"type": "EnemyBulletHitPlayer"},
-    ], children=[mesh("Ball", (0, 0, 0), (size * 1.6,) * 3, "sphere", M.ENEMYRED, emissive=True)])
+    ], children=[mesh("Ball", (0, 0, 0), (size * 1.6,) * 3, "sphere", M.ENEMYRED, emissive=True),
+                 muzzle_flash((1, 0.45, 0.2, 1), 2.2)])
 
 
 def menu_missile():
@@ -100,7 +112,7 @@ def menu_bullet():
     return obj("MenuBullet", comps=[body(kinematic=False, layer="EnemyBullet", mass=0.02),
                                     sphere(0.3)],
                children=[mesh("Ball", (0, 0, 0), (0.5, 0.5, 0.5), "sphere", M.ENEMYRED,
-                              emissive=True)])
+                              emissive=True), muzzle_flash((1, 0.45, 0.2, 1), 2.0)])
 
 
 def enemy_truck():

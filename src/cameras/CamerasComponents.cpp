@@ -3,6 +3,7 @@
 #include "cameras/BusFlyCamera.h"
 #include "cameras/CameraRotateWithSwipe.h"
 #include "cameras/HeliCamFollow.h"
+#include "cameras/MiniMapBlips.h"
 #include "cameras/MiniMapRotationScript.h"
 #include "cameras/NewMouseRotateCamera.h"
 #include "cameras/SmoothFollowNew.h"
@@ -15,4 +16,5 @@ void registerCamerasComponents(tv::Registry& registry) {
     registry.add<CameraRotateWithSwipe>("CameraRotateWithSwipe");
     registry.add<BusFlyCamera>("BusFlyCamera");
     registry.add<MiniMapRotationScript>("MiniMapRotationScript");
+    registry.add<MiniMapBlips>("MiniMapBlips");
 }

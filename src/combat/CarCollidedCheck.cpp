@@ -5,6 +5,7 @@
 #include "platform/Reflection.h"
 #include "platform/Store.h"
 #include "state/Keys.h"
+#include "state/LevelFail.h"
 
 void CarCollidedCheck::describe(tv::Schema<CarCollidedCheck>& s) {
     s.op("LevelComplete", &CarCollidedCheck::LevelComplete)
@@ -39,5 +40,6 @@ void CarCollidedCheck::LevelComplete() {
 }
 
 void CarCollidedCheck::LevelFail() {
+    ::LevelFail::Reason = ::LevelFail::kIntoWater;
     failLevelThroughLoading(*this);
 }

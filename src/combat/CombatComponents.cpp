@@ -4,6 +4,7 @@
 #include "combat/BulletHit.h"
 #include "combat/CarCollidedCheck.h"
 #include "combat/CheckSliderValue.h"
+#include "combat/DamageEdge.h"
 #include "combat/EnemyBulletHitPlayer.h"
 #include "combat/KillCountFinish.h"
 #include "combat/MenuEnemyaiBullethit.h"
@@ -13,6 +14,7 @@
 #include "combat/NewRobotTocar.h"
 #include "combat/PlayerBulletHit.h"
 #include "combat/RingCollection.h"
+#include "combat/ScoreFeedback.h"
 #include "combat/ShootAtPlayer.h"
 #include "combat/ShootAtPlayerFlight.h"
 #include "combat/menuShootingAi.h"
@@ -37,4 +39,6 @@ void registerCombatComponents(tv::Registry& registry) {
     registry.add<menuShootingAi>("menuShootingAi");
     registry.add<MenuEnemyaiBullethit>("MenuEnemyaiBullethit");
     registry.add<Menumissilecollision>("Menumissilecollision");
+    registry.add<ScoreFeedback>("ScoreFeedback");
+    registry.add<DamageEdge>("DamageEdge");
 }

@@ -1,11 +1,15 @@
 #include "combat/EnemyBulletHitPlayer.h"
 
 #include "combat/ContactTag.h"
+#include "combat/DamageEdge.h"
 #include "combat/playerHealthbar.h"
 #include "platform/Reflection.h"
 
 void EnemyBulletHitPlayer::describe(tv::Schema<EnemyBulletHitPlayer>&) {}
 
 void EnemyBulletHitPlayer::onCollisionEnter(const tv::Collision& hit) {
-    if (tagOf(hit) == "PlayerRobot") playerHealthbar::Health -= 1;
+    if (tagOf(hit) != "PlayerRobot") return;
+    playerHealthbar::Health -= 1;
+    // The shot came along the bullet's own way: the player moved little.
+    DamageEdge::hitBy(*this, -hit.relativeVelocity);
 }

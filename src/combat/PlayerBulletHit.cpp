@@ -2,6 +2,7 @@
 
 #include "combat/ContactTag.h"
 #include "combat/HitEffect.h"
+#include "combat/ScoreFeedback.h"
 #include "platform/Log.h"
 #include "platform/Reflection.h"
 #include "state/LevelTargetmanager.h"
@@ -36,6 +37,7 @@ tv::Routine PlayerBulletHit::DestroyVehicle(tv::ObjectRef Vehicle, float delayTi
     if (!targetupdated) {
         LevelTargetmanager::TargetsFinished += kPoints;
         targetupdated = true;
+        ScoreFeedback::enemyDestroyed(*this, Vehicle->position(), kPoints);
     }
     destroy(blast, kBlastLifetime);
     co_await tv::wait(delayTime);

@@ -1,5 +1,7 @@
 #include "combat/playerHealthbar.h"
 
+#include "state/LevelFail.h"
+
 #include "platform/Reflection.h"
 #include "state/SceneNames.h"
 
@@ -17,5 +19,8 @@ void playerHealthbar::start() {
 
 void playerHealthbar::update() {
     HealthBar->fillAmount = Health / static_cast<float>(MaxHealth);
-    if (Health <= 0) loadScene(scenes::Fail);
+    if (Health <= 0) {
+        LevelFail::Reason = LevelFail::kOutOfHealth;
+        loadScene(scenes::Fail);
+    }
 }

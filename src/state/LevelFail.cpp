@@ -12,11 +12,17 @@ void LevelFail::describe(tv::Schema<LevelFail>& s) {
     s.field("tittle", &LevelFail::tittle)
         .field("more", &LevelFail::more)
         .field("home", &LevelFail::home)
-        .field("retry", &LevelFail::retry);
+        .field("retry", &LevelFail::retry)
+        .field("why", &LevelFail::why);
+    s.classWide(&LevelFail::Reason, std::string());
     s.op("More", &LevelFail::More).op("Retry", &LevelFail::Retry).op("Home", &LevelFail::Home);
 }
 
+std::string LevelFail::Reason;
+
 void LevelFail::start() {
+    if (why.isSet() && !Reason.empty()) why->text = Reason;
+    Reason.clear();
     applySoundSwitch(*this);
     playEndScreenEntrance(*this, tittle, {more, retry, home});
 }

@@ -1,8 +1,11 @@
 // The failure screen: a way to the developer's other games, the same level
-// again, or the main menu.
+// again, or the main menu, under a line that says how the level was lost.
 #pragma once
 
+#include <string>
+
 #include "platform/Component.h"
+#include "platform/Ui.h"
 
 class LevelFail : public tv::Component {
   public:
@@ -12,6 +15,14 @@ class LevelFail : public tv::Component {
     tv::ObjectRef more;
     tv::ObjectRef home;
     tv::ObjectRef retry;
+    tv::Ref<tv::Text> why;  // says how the level was lost
+
+    // How the last level was lost, set by what ended it: time, health or
+    // water. Empty for a fail screen reached any other way.
+    static std::string Reason;
+    static constexpr const char* kOutOfTime = "TIME RAN OUT";
+    static constexpr const char* kOutOfHealth = "YOUR HEALTH RAN OUT";
+    static constexpr const char* kIntoWater = "THE BUS WENT INTO THE WATER";
 
     void start() override;
 

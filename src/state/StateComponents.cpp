@@ -8,6 +8,7 @@
 #include "state/LevelTargetmanager.h"
 #include "state/Loading.h"
 #include "state/NewLevelLockTExt.h"
+#include "state/ObjectiveCard.h"
 #include "state/TimeManager.h"
 #include "state/pausemenu.h"
 
@@ -21,4 +22,5 @@ void registerStateComponents(tv::Registry& registry) {
     registry.add<NewLevelLockTExt>("NewLevelLockTExt");
     registry.add<pausemenu>("pausemenu");
     registry.add<BackKeyButton>("BackKeyButton");
+    registry.add<ObjectiveCard>("ObjectiveCard");
 }

@@ -1,5 +1,7 @@
 #include "state/TimeManager.h"
 
+#include "state/LevelFail.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -121,6 +123,7 @@ void TimeManager::onGui(const tv::GuiEvent&) {
     // request is the one load that happens.
     if (guiTime <= 0) {
         log().write("Fail..");
+        LevelFail::Reason = LevelFail::kOutOfTime;
         loadScene(scenes::Fail);
     }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The three ways to lose a level, each from a fresh store: the clock runs
 # out (level 2 has 240 s), the gun nest on the waterfront shoots the robot
-# down to no health, and the bus backs off the quay into the harbour.
+# down to no health, and the bus backs off the quay into the harbour. The
+# failure screen says which it was.
 source "$(dirname "$0")/lib/common.sh" "$@"
 
 # By time. A coarser frame time keeps the four minutes short.
@@ -14,7 +15,8 @@ expect_no_engine_errors
 expect_scenes "MainLevel MainLevel Fail"
 expect_log "Fail.."
 t=$(scene_time Fail); python3 -c "assert abs($t - 240.05) < 0.2, $t" || fail "time ran out at $t"
-dump 'assert d["scene"] == "Fail" and o("/Canvas/tittle")["activeInHierarchy"]'
+dump 'assert d["scene"] == "Fail" and o("/Canvas/tittle")["activeInHierarchy"]
+assert o("/Canvas/tittle/Sub")["text"] == "TIME RAN OUT", o("/Canvas/tittle/Sub")["text"]'
 
 # By health: walk east along the waterfront into the gun nest's range and
 # stand there; 500 enemy bullets later the failure screen loads at once.
@@ -31,6 +33,7 @@ expect_no_engine_errors
 expect_scenes "MainLevel MainLevel Fail"
 expect_no_log "Fail.."
 expect_no_log "Level fail"
+dump 'assert o("/Canvas/tittle/Sub")["text"] == "YOUR HEALTH RAN OUT", o("/Canvas/tittle/Sub")["text"]'
 
 # By water: the bus reverses off the quay; half a second after it touches
 # the harbour the level fails through the loading scene.
@@ -43,4 +46,10 @@ expect_log "Level fail"
 expect_no_log "Fail.."
 expect_key CurrentLevel 1
 expect_no_key TotalLevelsUnlocked
+dump 'assert o("/Canvas/tittle/Sub")["text"] == "THE BUS WENT INTO THE WATER", o("/Canvas/tittle/Sub")["text"]'
+
+# Reached any other way the screen keeps its general line.
+fresh
+play '' --scene Fail --seconds 1
+dump 'assert o("/Canvas/tittle/Sub")["text"] == "out of time, out of health, or into the water"'
 echo "1 passed, 0 failed"

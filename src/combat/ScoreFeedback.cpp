@@ -1,0 +1,53 @@
+#include "combat/ScoreFeedback.h"
+
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Reflection.h"
+#include "platform/Scene3d.h"
+#include "platform/Tween.h"
+#include "platform/Ui.h"
+
+void ScoreFeedback::describe(tv::Schema<ScoreFeedback>& s) {
+    s.field("Counter", &ScoreFeedback::Counter).field("Color", &ScoreFeedback::Color);
+}
+
+void ScoreFeedback::enemyDestroyed(const tv::Component& by, tv::Vec3 where, int points) {
+    if (ScoreFeedback* f = by.findComponent<ScoreFeedback>().tryGet()) f->popup(where, points);
+}
+
+bool ScoreFeedback::toCanvas(tv::Engine& engine, tv::Vec3 world, tv::Vec2& out) {
+    tv::Camera* cam = tv::Camera::main(engine);
+    if (!cam) return false;
+    const tv::Object& eye = cam->object();
+    tv::Vec3 rel = world - eye.position();
+    float depth = glm::dot(rel, eye.forward());
+    if (depth < cam->nearClip) return false;
+    float half = std::tan(cam->fieldOfView * 0.5f * tv::kDeg2Rad);
+    float x = glm::dot(rel, eye.right()) / (depth * half * cam->effectiveAspect());
+    float y = glm::dot(rel, eye.up()) / (depth * half);
+    if (std::abs(x) > 1 || std::abs(y) > 1) return false;
+    out = {640 + x * 640, 360 + y * 360};
+    return true;
+}
+
+void ScoreFeedback::popup(tv::Vec3 where, int points) {
+    tv::Vec2 at;
+    if (!toCanvas(engine(), where + tv::Vec3(0, 2, 0), at)) {
+        tv::Vec3 c = Counter->position();
+        at = {c.x, c.y - 50};
+    }
+    tv::Object& label = engine().createObject("ScorePopup", &object());
+    label.setPosition({at.x, at.y, 0});
+    auto* text = label.add<tv::Text>();
+    text->text = "+" + std::to_string(points);
+    text->fontSize = 38;
+    text->size = {200, 50};
+    text->color = Color;
+    tv::Tweens& tweens = engine().tweens();
+    tweens.moveBy(label.ref(), {0, kRise, 0}).duration(kLifetime).ease("easeOutCubic");
+    tweens.fade(label.ref(), 0).duration(kLifetime * 0.6f).delay(kLifetime * 0.4f).ease("linear");
+    destroy(label.ref(), kLifetime);
+    // The counter swells and settles back.
+    tweens.scaleFrom(Counter, {1.45f, 1.45f, 1}).duration(0.45f).ease("easeOutBack");
+}

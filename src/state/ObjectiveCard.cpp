@@ -1,0 +1,68 @@
+#include "state/ObjectiveCard.h"
+
+#include <cstdio>
+
+#include "platform/Engine.h"
+#include "platform/Reflection.h"
+#include "platform/Store.h"
+#include "platform/Tween.h"
+#include "state/Keys.h"
+#include "state/LevelTargetmanager.h"
+#include "state/TimeManager.h"
+
+namespace {
+constexpr int kPointsPerEnemy = 500;
+constexpr float kFadeTime = 0.6f;
+}  // namespace
+
+void ObjectiveCard::describe(tv::Schema<ObjectiveCard>& s) {
+    s.field("Card", &ObjectiveCard::Card)
+        .field("Title", &ObjectiveCard::Title)
+        .field("Goal", &ObjectiveCard::Goal)
+        .field("Clock", &ObjectiveCard::Clock)
+        .field("KillPath", &ObjectiveCard::KillPath)
+        .field("ShowFor", &ObjectiveCard::ShowFor);
+    s.op("HideCard", &ObjectiveCard::HideCard);
+}
+
+ObjectiveCard::Lines ObjectiveCard::linesFor(int level, int target, int seconds, int kills) {
+    Lines l;
+    l.title = "LEVEL " + std::to_string(level);
+    int enemies = (target + kPointsPerEnemy - 1) / kPointsPerEnemy;
+    l.goal = "DESTROY " + std::to_string(enemies) + (enemies == 1 ? " ENEMY" : " ENEMIES") + "  (" +
+             std::to_string(target) + " POINTS)";
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "TIME %02d:%02d", seconds / 60, seconds % 60);
+    l.clock = clock;
+    if (kills > 0)
+        l.killPath = "OR " + std::to_string(kills) + (kills == 1 ? " KILL" : " KILLS") +
+                     ": SHOOT A YELLOW BOARD ON THE RANGE OR RAM AN ENEMY WITH THE BUS";
+    return l;
+}
+
+void ObjectiveCard::start() {
+    int level = store().getInt(keys::CurrentLevel);
+    auto* counter = findComponent<LevelTargetmanager>().tryGet();
+    int target = LevelTargetmanager::TargetFor(level, counter ? counter->LevelTarget : 0);
+    int seconds = TimeManager::LimitFor(level);
+    // The kill-count path counts down "PlayerHealth"; off it the key is unset.
+    int kills = store().getInt(keys::PlayerHealth);
+    Lines l = linesFor(level, target, seconds, kills);
+    Title->text = l.title;
+    Goal->text = l.goal;
+    Clock->text = l.clock;
+    KillPath->text = l.killPath;
+    Card->setActive(true);
+    invoke("HideCard", ShowFor);
+}
+
+void ObjectiveCard::HideCard() {
+    // Fade every image and text of the card, then put it away.
+    std::vector<tv::Object*> parts{&Card.get()};
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (tv::Object* child : parts[i]->children()) parts.push_back(child);
+    for (tv::Object* o : parts)
+        if (o->get<tv::Image>() || o->get<tv::Text>())
+            engine().tweens().fade(o->ref(), 0).duration(kFadeTime).ease("linear");
+    destroy(Card, kFadeTime);
+}
