@@ -11,6 +11,7 @@ PACKAGES=(
   libgl-dev libgles-dev libegl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool python3 sox
+  clang libclang-rt-14-dev
 )
 
 missing=()
