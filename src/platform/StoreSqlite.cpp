@@ -39,7 +39,7 @@ namespace fs = std::filesystem;
 
 // Another game's commit holds the lock for a sync or two; a lock held for
 // longer belongs to some other program, and the game goes on without it.
-constexpr int kBusyTimeoutMs = 1000;
+constexpr int kBusyTimeoutMs = 2000;
 // Marks the file as ours ("TvPr"); the schema version of the prefs table.
 constexpr int kApplicationId = 0x54765072;
 constexpr int kSchemaVersion = 1;
