@@ -81,7 +81,8 @@ def bind(target, component, op, arg=None):
 
 def button(name, pos, size, color, label=None, font=30, click=None, down=None, up=None,
            shape="round", label_color=(1, 1, 1, 1), children=None, active=None, extra=None,
-           scale=None):
+           scale=None, key=None):
+    """key: a desktop key that holds the button down as a finger would ("F")."""
     comps = [image(size, color, shape)]
     b = {"type": "Button"}
     if click:
@@ -90,6 +91,8 @@ def button(name, pos, size, color, label=None, font=30, click=None, down=None, u
         b["onDown"] = down
     if up:
         b["onUp"] = up
+    if key:
+        b["key"] = key
     comps.append(b)
     comps += extra or []
     kids = []

@@ -534,7 +534,7 @@ def minimap(p):
 def forms_and_weapons(h, ctl):
     """The controls every form has: the three form buttons, fire and missile."""
     h.missile_button = button("misiileBtn", (985, 80), (120, 120), (1.0, 0.55, 0.1, 0.92),
-                              "MISSILE", 20, shape="circle", click=ctl("Missilebtn"))
+                              "MISSILE", 20, shape="circle", click=ctl("Missilebtn"), key="M")
     h.missile_reload = obj("MissileReload", (985, 80), active=False, comps=[
         image((120, 120), (0.35, 0.35, 0.38, 0.85), "circle", raycast=False)],
         children=[label("Label", (0, 0, 0), "RELOAD", 20, size=(110, 30),
@@ -549,13 +549,13 @@ def forms_and_weapons(h, ctl):
         label("FormLabel", (1205, 458), "FORM", 18, size=(100, 24)),
         mark("RobotMark", 412), mark("BusMark", 340), mark("FlightMark", 268),
         button("RobotBtn", (1205, 412), (120, 64), (0.85, 0.15, 0.12, 0.95), "ROBOT", 22,
-               click=ctl("SwitchToRobo")),
+               click=ctl("SwitchToRobo"), key="1"),
         button("BusBtn", (1205, 340), (120, 64), (1.0, 0.72, 0.05, 0.95), "BUS", 22,
-               click=ctl("BusBtn"), label_color=(0.1, 0.05, 0, 1)),
+               click=ctl("BusBtn"), label_color=(0.1, 0.05, 0, 1), key="2"),
         button("FlyBtn", (1205, 268), (120, 64), (0.2, 0.7, 0.95, 0.95), "JET", 22,
-               click=ctl("Spaceshipbtn")),
+               click=ctl("Spaceshipbtn"), key="3"),
         button("FireBtn", (1160, 120), (170, 170), (0.9, 0.12, 0.1, 0.9), "FIRE", 32,
-               shape="circle", down=ctl("shooton"), up=ctl("Shootoff"),
+               shape="circle", down=ctl("shooton"), up=ctl("Shootoff"), key="F",
                extra=[{"type": "FixedButton"}]),
         h.missile_button,
         h.missile_reload,

@@ -37,6 +37,7 @@ void Button::describe(Schema<Button>& s) {
         .field("onUp", &Button::onUp)
         .field("interactable", &Button::interactable)
         .field("pressedTint", &Button::pressedTint)
+        .field("key", &Button::key)
         .op("Click", &Button::click);
 }
 

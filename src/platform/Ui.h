@@ -72,6 +72,10 @@ class Button : public Component {
     Binding onUp;
     bool interactable = true;
     Vec4 pressedTint{0.75f, 0.75f, 0.75f, 1};
+    // A desktop key that holds the button down as a finger on it would (the
+    // engine's key name: "F", "2"); none when empty. The window's keyboard
+    // gives the key to the first active button that names it.
+    std::string key;
     bool pressed = false;  // held right now
 
   private:

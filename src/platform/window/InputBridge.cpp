@@ -1,5 +1,7 @@
 #include "platform/window/InputBridge.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/Ui.h"
 
@@ -7,11 +9,9 @@ namespace tv {
 
 namespace {
 
-// Pointer ids for elements held by keys: below the mouse's -1, out of the
+// Pointer ids for buttons held by keys: below the mouse's -1, out of the
 // way of fingers.
-int keyPointerId(size_t index) {
-    return -100 - static_cast<int>(index);
-}
+constexpr int kFirstKeyPointer = -100;
 
 }  // namespace
 
@@ -87,22 +87,29 @@ void InputBridge::key(SDL_Keycode k, bool down) {
         in.pressKey(name);
     else
         in.releaseKey(name);
-    for (size_t i = 0; i < std::size(kKeyElements); ++i) {
-        if (name != kKeyElements[i].key) continue;
-        if (down) {
-            // Only an element a tap could reach: not one under the pause panel.
-            ObjectRef target = engine_.find(kKeyElements[i].element);
-            if (Object* o = target.tryGet(); o && engine_.ui().reachable(*o)) {
-                keyHeldElements_[name] = target;
-                engine_.ui().pointerDownOn(*o, keyPointerId(i));
-            }
-        } else if (auto it = keyHeldElements_.find(name); it != keyHeldElements_.end()) {
-            ObjectRef target = it->second;
-            keyHeldElements_.erase(it);
-            // The element that took the press hears the release, even if a
-            // transformation has hidden it since.
-            if (Object* o = target.tryGet()) engine_.ui().pointerUpOn(*o, keyPointerId(i));
-        }
+    if (down) {
+        if (keyHeldElements_.count(name)) return;
+        // Only a button a tap could reach: not one under the pause panel.
+        Object* target = nullptr;
+        engine_.forEachObject([&](Object& o) {
+            const Button* b = o.get<Button>();
+            if (!target && b && b->key == name && o.activeInHierarchy()) target = &o;
+        });
+        if (!target || !engine_.ui().reachable(*target)) return;
+        int id = kFirstKeyPointer;  // the highest one no held key is using
+        auto taken = [&](int i) {
+            return std::any_of(keyHeldElements_.begin(), keyHeldElements_.end(),
+                               [i](const auto& e) { return e.second.pointerId == i; });
+        };
+        while (taken(id)) --id;
+        keyHeldElements_[name] = {target->ref(), id};
+        engine_.ui().pointerDownOn(*target, id);
+    } else if (auto it = keyHeldElements_.find(name); it != keyHeldElements_.end()) {
+        KeyHeld held = it->second;
+        keyHeldElements_.erase(it);
+        // The button that took the press hears the release, even if a
+        // transformation has hidden it since.
+        if (Object* o = held.element.tryGet()) engine_.ui().pointerUpOn(*o, held.pointerId);
     }
 }
 

@@ -9,13 +9,12 @@
 //              "Up", "Down": pressKey / releaseKey
 //   axes       arrows and W A S D hold "Horizontal" and "Vertical" at -1,
 //              0 or 1; Space holds the button "Jump"
-//   elements   some keys hold an on-screen element down, as a finger on it
-//              would: the first active object of that name gets a pointer
-//              down when the key goes down, if a tap could reach it (nothing
-//              such as the pause panel covers it), and the same object gets
-//              the pointer up (a click, for a button still shown) when the
-//              key comes up, even if it was hidden meanwhile. See
-//              kKeyElements.
+//   buttons    a key named by a Button's `key` holds that button down, as a
+//              finger on it would: the first active button with that key
+//              gets a pointer down when the key goes down, if a tap could
+//              reach it (nothing such as the pause panel covers it), and the
+//              same button gets the pointer up (a click, if it is still
+//              shown) when the key comes up, even if it was hidden meanwhile.
 //   F11        toggles full screen
 // Pointer positions are turned into canvas pixels through the Layout.
 // Moves of one pointer within a frame are merged into one.
@@ -35,15 +34,6 @@
 namespace tv {
 
 class Engine;
-
-struct KeyElement {
-    const char* key;
-    const char* element;
-};
-// The desktop keys for the on-screen controls: fire, missile, and the
-// three form buttons (robot, bus, flying craft).
-inline constexpr KeyElement kKeyElements[] = {
-    {"F", "FireBtn"}, {"M", "misiileBtn"}, {"1", "RobotBtn"}, {"2", "BusBtn"}, {"3", "FlyBtn"}};
 
 class InputBridge {
   public:
@@ -73,7 +63,11 @@ class InputBridge {
     std::map<SDL_FingerID, int> fingers_;
     std::map<int, Vec2> down_;  // pointers held, with their last position
     std::set<SDL_Keycode> held_;
-    std::map<std::string, ObjectRef> keyHeldElements_;
+    struct KeyHeld {
+        ObjectRef element;
+        int pointerId;
+    };
+    std::map<std::string, KeyHeld> keyHeldElements_;  // by key name
 };
 
 }  // namespace tv
