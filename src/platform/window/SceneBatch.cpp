@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Scene3d.h"
 #include "platform/window/CameraMath.h"
+#include "platform/window/StaticScenery.h"
 
 namespace tv {
 
@@ -33,7 +34,7 @@ constexpr float kCoarseBelowPx = 48;
 }  // namespace
 
 int SceneBatch::modelCount() const {
-    int n = 0;
+    int n = settledDrawn_;
     for (auto& l : lists_) n += static_cast<int>(l.size());
     return n;
 }
@@ -42,6 +43,7 @@ void SceneBatch::build(Engine& engine, int targetW, int targetH) {
     for (auto& l : lists_) l.clear();
     sprites_.clear();
     view_ = SceneView{};
+    settledDrawn_ = 0;
     Camera* cam = Camera::main(engine);
     if (!cam) return;
     const Object& co = cam->object();
@@ -77,7 +79,9 @@ void SceneBatch::build(Engine& engine, int targetW, int targetH) {
     view_.fogStart = l.fogStart;
     view_.fogEnd = l.fogEnd;
 
+    if (scenery_) scenery_->beginFrame();
     for (Object* root : engine.roots()) walk(*root, glm::mat4(1));
+    if (scenery_) scenery_->endFrame();
 }
 
 void SceneBatch::walk(Object& o, const glm::mat4& parent) {
@@ -88,7 +92,7 @@ void SceneBatch::walk(Object& o, const glm::mat4& parent) {
         if (!c->enabled()) continue;
         const std::type_info& type = typeid(*c);
         if (type == typeid(Model))
-            addModel(static_cast<const Model&>(*c), m);
+            addModel(static_cast<const Model&>(*c), o.handle(), m);
         else if (type == typeid(Flash))
             static_cast<const Flash&>(*c).sprites(sprites_);
         else if (type == typeid(Particles))
@@ -103,7 +107,7 @@ bool SceneBatch::visible(Vec3 c, float r) const {
     return true;
 }
 
-void SceneBatch::addModel(const Model& model, const glm::mat4& m) {
+void SceneBatch::addModel(const Model& model, Handle object, const glm::mat4& m) {
     const Shape shape = shapeFromName(model.shape);
     const glm::mat3 basis(m);
     const float det = glm::determinant(basis);
@@ -112,7 +116,10 @@ void SceneBatch::addModel(const Model& model, const glm::mat4& m) {
     const float scale =
         std::max({glm::length(basis[0]), glm::length(basis[1]), glm::length(basis[2])});
     const float radius = boundingRadius(shape) * scale;
-    if (!visible(centre, radius)) return;
+    if (!visible(centre, radius)) {
+        if (scenery_) scenery_->keep(&model);
+        return;
+    }
     const float distance = std::max(0.01f, glm::length(centre - view_.eye));
     const int detail = radius * 2 * focalPx_ / distance < kCoarseBelowPx ? 0 : 1;
 
@@ -125,7 +132,13 @@ void SceneBatch::addModel(const Model& model, const glm::mat4& m) {
     }
     inst.n[3] = model.emissive ? 1.0f : 0.0f;
     for (int i = 0; i < 4; ++i) inst.color[i] = std::clamp(model.color[i], 0.0f, 1.0f);
-    lists_[listIndex(model.color.a < 1, det < 0, shape, detail)].push_back(inst);
+    const bool transparent = model.color.a < 1;
+    if (scenery_ && !transparent &&
+        scenery_->draw(&model, object, inst, shape, det < 0, meshes_[int(shape)], detail)) {
+        ++settledDrawn_;
+        return;
+    }
+    lists_[listIndex(transparent, det < 0, shape, detail)].push_back(inst);
 }
 
 }  // namespace tv

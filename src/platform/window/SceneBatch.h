@@ -4,7 +4,9 @@
 // not), and the sprites of the active Flash and Particles effects.
 //
 // Models whose bounding sphere lies outside the view are left out. A model
-// a few pixels tall uses the coarse mesh of its shape. A colour with
+// a few pixels tall uses the coarse mesh of its shape. With a StaticScenery
+// attached, opaque models that stand still are drawn from it and left out
+// of the lists. A colour with
 // opacity under 1 makes a model see-through. The sun is the first active
 // Light (its object's forward axis is the way the light travels); without
 // one the scene gets a Light's default settings from high in the south.
@@ -14,6 +16,7 @@
 
 #include "platform/Effects.h"
 #include "platform/Math.h"
+#include "platform/Ref.h"
 #include "platform/window/Meshes.h"
 
 namespace tv {
@@ -49,15 +52,20 @@ class SceneBatch {
                detail;
     }
 
+    // `meshes` are the two levels of detail of every shape.
+    void attach(class StaticScenery* scenery, const MeshData (*meshes)[2]) {
+        scenery_ = scenery;
+        meshes_ = meshes;
+    }
     void build(Engine& engine, int targetW, int targetH);
     const SceneView& view() const { return view_; }
     const std::vector<ModelInstance>& list(int i) const { return lists_[i]; }
     const std::vector<Sprite>& sprites() const { return sprites_; }
-    int modelCount() const;
+    int modelCount() const;  // drawn this frame, moving and settled
 
   private:
     void walk(Object& o, const glm::mat4& parent);
-    void addModel(const class Model& model, const glm::mat4& world);
+    void addModel(const class Model& model, Handle object, const glm::mat4& world);
     bool visible(Vec3 centre, float radius) const;
 
     SceneView view_;
@@ -65,6 +73,9 @@ class SceneBatch {
     std::vector<Sprite> sprites_;
     glm::vec4 planes_[6];
     float focalPx_ = 1;
+    class StaticScenery* scenery_ = nullptr;
+    const MeshData (*meshes_)[2] = nullptr;
+    int settledDrawn_ = 0;
 };
 
 }  // namespace tv

@@ -112,21 +112,24 @@ bool SceneRenderer::init(std::string& error) {
     for (int s = 0; s < int(Shape::Count); ++s)
         for (int d = 0; d < 2; ++d) meshes_[s][d] = makeMesh(static_cast<Shape>(s), d);
 
-    for (Stream* st : {&models_, &spriteStream_}) {
+    batch_.attach(&scenery_, meshes_);
+    for (Stream* st : {&models_, &spriteStream_, &sceneryStream_}) {
         glGenVertexArrays(1, &st->vao);
         glGenBuffers(1, &st->vbo);
         glGenBuffers(1, &st->ibo);
     }
-    glBindVertexArray(models_.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, models_.vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, models_.ibo);
-    const GLsizei ws = sizeof(WorldVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, ws, at(offsetof(WorldVertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_BYTE, GL_TRUE, ws, at(offsetof(WorldVertex, nx)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, ws, at(offsetof(WorldVertex, r)));
+    for (Stream* st : {&models_, &sceneryStream_}) {
+        glBindVertexArray(st->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, st->vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, st->ibo);
+        const GLsizei ws = sizeof(WorldVertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, ws, at(offsetof(WorldVertex, x)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 4, GL_BYTE, GL_TRUE, ws, at(offsetof(WorldVertex, nx)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, ws, at(offsetof(WorldVertex, r)));
+    }
 
     glBindVertexArray(spriteStream_.vao);
     glBindBuffer(GL_ARRAY_BUFFER, spriteStream_.vbo);
@@ -145,7 +148,8 @@ bool SceneRenderer::init(std::string& error) {
 }
 
 void SceneRenderer::release() {
-    for (Stream* st : {&models_, &spriteStream_}) {
+    scenery_ = StaticScenery{};
+    for (Stream* st : {&models_, &spriteStream_, &sceneryStream_}) {
         glDeleteVertexArrays(1, &st->vao);
         glDeleteBuffers(1, &st->vbo);
         glDeleteBuffers(1, &st->ibo);
@@ -211,7 +215,27 @@ void SceneRenderer::draw(Engine& engine, int targetW, int targetH) {
     glBindVertexArray(0);
 }
 
+// The settled scenery: its vertices are uploaded only when they changed,
+// and this frame's indices pick the visible models at their detail.
+void SceneRenderer::drawScenery() {
+    glBindVertexArray(sceneryStream_.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, sceneryStream_.vbo);
+    if (scenery_.takeChanged())
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scenery_.vertices().size() * sizeof(WorldVertex)),
+                     scenery_.vertices().data(), GL_STATIC_DRAW);
+    const auto& indices = scenery_.indices();
+    if (indices.empty()) return;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STREAM_DRAW);
+    glUseProgram(modelProgram_);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+    triangles_ += indices.size() / 3;
+}
+
 void SceneRenderer::drawModels(bool transparent) {
+    if (!transparent) drawScenery();
     world_.clear();
     for (int mirrored = 0; mirrored < 2; ++mirrored)
         for (int s = 0; s < int(Shape::Count); ++s)

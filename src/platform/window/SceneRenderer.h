@@ -9,14 +9,16 @@
 // colour at the horizon, so distant ground melts into it. Every draw of a
 // frame uses the same uniforms and per-model data rides in the vertices
 // (software GL slows badly when fragment uniforms change between draws):
-// all opaque models are one draw, all see-through ones another, all
-// sprites a third.
+// opaque scenery that stands still is one draw from vertices uploaded when
+// it settled (StaticScenery.h), the other opaque models another, all
+// see-through ones another, all sprites a fourth.
 #pragma once
 
 #include <string>
 
 #include "platform/window/Gl.h"
 #include "platform/window/SceneBatch.h"
+#include "platform/window/StaticScenery.h"
 #include "platform/window/WorldMesh.h"
 
 namespace tv {
@@ -38,6 +40,7 @@ class SceneRenderer {
         GLuint vao = 0, vbo = 0, ibo = 0;
     };
     void drawModels(bool transparent);
+    void drawScenery();
     void drawSky();
     void drawSprites();
     static void upload(const Stream& s, const void* vertices, size_t vertexBytes,
@@ -46,8 +49,9 @@ class SceneRenderer {
     SceneBatch batch_;
     MeshData meshes_[static_cast<int>(Shape::Count)][2];
     WorldMesh world_;
+    StaticScenery scenery_;
     SpriteMesh sprites_;
-    Stream models_, spriteStream_;
+    Stream models_, spriteStream_, sceneryStream_;
     GLuint modelProgram_ = 0, skyProgram_ = 0, spriteProgram_ = 0, skyVao_ = 0;
     size_t triangles_ = 0;
 };
