@@ -224,53 +224,80 @@ TL = 2.8
 
 
 def robo_out():
+    """The robot folds into a low block, one part after another: the arms swing
+    forward and close in, the head sinks, the legs fold back under, the torso
+    tips forward into a hull, and the whole settles and turns."""
     return {"name": "RoboOut", "length": TL, "loop": False, "tracks": [
-        track("Hips", position=[[0, 0, 2.7, 0], [1.0, 0, 2.2, 0], [2.0, 0, 1.3, 0],
-                                [TL, 0, 1.0, 0]],
-              rotation=[[0, 0, 0, 0], [TL, 0, 180, 0]],
-              scale=[[0, 1, 1, 1], [1.6, 0.9, 0.9, 0.9], [TL, 0.35, 0.35, 0.35]]),
-        track("Hips/Torso/Head", position=[[0, 0, 1.9, 0], [1.0, 0, 1.2, 0], [TL, 0, 0.7, 0]]),
-        track("Hips/Torso/ArmL", rotation=[[0, 0, 0, 0], [1.0, -90, 0, 0], [TL, -90, 0, 80]],
-              position=[[0, 1.55, 1.6, 0], [TL, 0.9, 1.2, 0]]),
-        track("Hips/Torso/ArmR", rotation=[[0, 0, 0, 0], [1.0, -90, 0, 0], [TL, -90, 0, -80]],
-              position=[[0, -1.55, 1.6, 0], [TL, -0.9, 1.2, 0]]),
-        track("Hips/LegL", rotation=[[0, 0, 0, 0], [1.4, -95, 0, 0], [TL, -95, 0, 0]]),
-        track("Hips/LegR", rotation=[[0, 0, 0, 0], [1.4, -95, 0, 0], [TL, -95, 0, 0]]),
-        track("Hips/LegL/ShinL", rotation=[[0, 0, 0, 0], [1.6, 150, 0, 0], [TL, 160, 0, 0]]),
-        track("Hips/LegR/ShinR", rotation=[[0, 0, 0, 0], [1.6, 150, 0, 0], [TL, 160, 0, 0]]),
+        track("Hips/Torso/ArmL", rotation=[[0, 0, 0, 0], [0.8, -95, 0, 0], [TL, -95, 0, 0]],
+              position=[[0, 1.55, 1.6, 0], [0.3, 1.55, 1.6, 0], [1.1, 1.0, 1.3, 0.2],
+                        [TL, 1.0, 1.3, 0.2]]),
+        track("Hips/Torso/ArmR", rotation=[[0, 0, 0, 0], [0.8, -95, 0, 0], [TL, -95, 0, 0]],
+              position=[[0, -1.55, 1.6, 0], [0.3, -1.55, 1.6, 0], [1.1, -1.0, 1.3, 0.2],
+                        [TL, -1.0, 1.3, 0.2]]),
+        track("Hips/Torso/Head", position=[[0, 0, 1.9, 0], [0.4, 0, 1.9, 0], [1.4, 0, 0.9, -0.2],
+                                           [TL, 0, 0.9, -0.2]],
+              rotation=[[0, 0, 0, 0], [0.4, 0, 0, 0], [1.4, -30, 0, 0], [TL, -30, 0, 0]]),
+        track("Hips/LegL", rotation=[[0, 0, 0, 0], [0.6, 0, 0, 0], [1.8, 85, 0, 0],
+                                     [TL, 85, 0, 0]]),
+        track("Hips/LegR", rotation=[[0, 0, 0, 0], [0.6, 0, 0, 0], [1.8, 85, 0, 0],
+                                     [TL, 85, 0, 0]]),
+        track("Hips/LegL/ShinL", rotation=[[0, 0, 0, 0], [0.9, 0, 0, 0], [2.0, -160, 0, 0],
+                                           [TL, -160, 0, 0]]),
+        track("Hips/LegR/ShinR", rotation=[[0, 0, 0, 0], [0.9, 0, 0, 0], [2.0, -160, 0, 0],
+                                           [TL, -160, 0, 0]]),
+        track("Hips/Torso", rotation=[[0, 0, 0, 0], [1.0, 0, 0, 0], [2.2, 80, 0, 0],
+                                      [TL, 80, 0, 0]]),
+        track("Hips", position=[[0, 0, 2.7, 0], [1.4, 0, 2.4, 0], [TL, 0, 1.2, 0.6]],
+              rotation=[[0, 0, 0, 0], [1.6, 0, 0, 0], [TL, 0, 90, 0]],
+              scale=[[0, 1, 1, 1], [2.0, 1, 1, 1], [TL, 0.8, 0.8, 0.8]]),
     ]}
 
 
 def bus_out():
-    wheel = lambda n, x, z: track("Frame/" + n, position=[[0, x, 0.55, z], [1.2, x * 0.5, 1.5, z * 0.6],
-                                               [TL, 0, 2.0, 0]],
-                                  scale=[[0, 1, 1, 1], [1.6, 0.6, 0.6, 0.6], [TL, 0, 0, 0]])
+    """The bus opens up: the roof slides back and lifts, the wheels swing up and
+    in, the body tips nose-up and closes short, the roof folds down onto it and
+    the whole turns as it settles."""
+    def wheel(n, x, z):
+        s = 1 if x > 0 else -1
+        return track("Frame/" + n,
+                     position=[[0, x, 0.55, z], [0.4, x, 0.55, z], [1.6, 0.8 * s, 1.3, z * 0.5],
+                               [TL, 0.8 * s, 1.3, z * 0.5]],
+                     rotation=[[0, 0, 0, 0], [0.4, 0, 0, 0], [1.6, 0, 0, 90 * s],
+                               [TL, 0, 0, 90 * s]])
     return {"name": "BusOut", "length": TL, "loop": False, "tracks": [
-        track("Frame", rotation=[[0, 0, 0, 0], [TL, 0, -180, 0]],
-              scale=[[0, 1, 1, 1], [1.4, 0.85, 0.85, 0.85], [TL, 0.3, 0.3, 0.3]]),
-        track("Frame/Body", scale=[[0, 1, 1, 1], [1.2, 1, 0.8, 0.6], [TL, 0.7, 0.6, 0.25]],
-              position=[[0, 0, 2.0, 0], [TL, 0, 2.4, 0]]),
-        track("Frame/Roof", position=[[0, 0, 3.35, 0], [0.8, 0, 4.6, 0], [TL, 0, 3.0, 0]],
-              rotation=[[0, 0, 0, 0], [0.8, 0, 0, 0], [2.0, 0, 0, 90], [TL, 0, 0, 90]],
-              scale=[[0, 1, 1, 1], [2.0, 1, 1, 0.5], [TL, 0.4, 1, 0.2]]),
+        track("Frame/Roof", position=[[0, 0, 3.35, 0], [0.8, 0, 4.2, -3.0], [1.6, 0, 4.2, -3.0],
+                                      [TL, 0, 3.0, -1.5]],
+              rotation=[[0, 0, 0, 0], [1.6, 0, 0, 0], [TL, 90, 0, 0]]),
+        track("Frame/Body", position=[[0, 0, 2.0, 0], [0.8, 0, 2.0, 0], [2.0, 0, 2.8, 0],
+                                      [TL, 0, 2.8, 0]],
+              rotation=[[0, 0, 0, 0], [0.8, 0, 0, 0], [2.0, -70, 0, 0], [TL, -70, 0, 0]],
+              scale=[[0, 1, 1, 1], [0.8, 1, 1, 1], [2.0, 1, 1, 0.6], [TL, 1, 1, 0.6]]),
         wheel("WheelFL", 1.35, 3.2), wheel("WheelFR", -1.35, 3.2),
         wheel("WheelRL", 1.35, -3.2), wheel("WheelRR", -1.35, -3.2),
+        track("Frame", rotation=[[0, 0, 0, 0], [1.6, 0, 0, 0], [TL, 0, -90, 0]],
+              scale=[[0, 1, 1, 1], [2.0, 1, 1, 1], [TL, 0.8, 0.8, 0.8]]),
     ]}
 
 
 def ufo_out():
+    """The craft folds its wings up and in, tucks its tail under, sinks its
+    dome, then stands its disc up and turns as it settles."""
     return {"name": "UfoOut", "length": TL, "loop": False, "tracks": [
-        track("Frame", rotation=[[0, 0, 0, 0], [TL, 0, 360, 0]],
-              position=[[0, 0, 0, 0], [1.0, 0, 0.8, 0], [TL, 0, 0.2, 0]],
-              scale=[[0, 1, 1, 1], [1.4, 0.9, 0.9, 0.9], [TL, 0.3, 0.3, 0.3]]),
-        track("Frame/WingL", rotation=[[0, 0, 0, 0], [1.2, 0, 0, 85], [TL, 0, 0, 85]],
-              position=[[0, 2.8, 0, -0.6], [TL, 1.6, 0, -0.6]]),
-        track("Frame/WingR", rotation=[[0, 0, 0, 0], [1.2, 0, 0, -85], [TL, 0, 0, -85]],
-              position=[[0, -2.8, 0, -0.6], [TL, -1.6, 0, -0.6]]),
-        track("Frame/Dome", position=[[0, 0, 0.35, 0.3], [1.6, 0, -0.2, 0.3], [TL, 0, -0.3, 0.3]],
-              scale=[[0, 1, 1, 1], [TL, 0.6, 0.3, 0.6]]),
-        track("Frame/Tail", rotation=[[0, 0, 0, 0], [1.4, -80, 0, 0], [TL, -80, 0, 0]]),
-        track("Frame/Disc", scale=[[0, 1, 1, 1], [1.8, 0.8, 1.4, 0.8], [TL, 0.55, 1.6, 0.55]]),
+        track("Frame/WingL", rotation=[[0, 0, 0, 0], [1.0, 0, 0, 100], [TL, 0, 0, 100]],
+              position=[[0, 2.8, 0, -0.6], [1.0, 1.4, 0.3, -0.6], [TL, 1.4, 0.3, -0.6]]),
+        track("Frame/WingR", rotation=[[0, 0, 0, 0], [1.0, 0, 0, -100], [TL, 0, 0, -100]],
+              position=[[0, -2.8, 0, -0.6], [1.0, -1.4, 0.3, -0.6], [TL, -1.4, 0.3, -0.6]]),
+        track("Frame/Tail", rotation=[[0, 0, 0, 0], [0.4, 0, 0, 0], [1.4, 120, 0, 0],
+                                      [TL, 120, 0, 0]],
+              position=[[0, 0, 0.3, -3.0], [0.4, 0, 0.3, -3.0], [1.4, 0, -0.2, -1.6],
+                        [TL, 0, -0.2, -1.6]]),
+        track("Frame/Dome", position=[[0, 0, 0.35, 0.3], [0.8, 0, 0.35, 0.3],
+                                      [2.0, 0, -0.1, 0.3], [TL, 0, -0.1, 0.3]]),
+        track("Frame/Disc", rotation=[[0, 0, 0, 0], [1.2, 0, 0, 0], [2.4, -80, 0, 0],
+                                      [TL, -80, 0, 0]]),
+        track("Frame", position=[[0, 0, 0, 0], [1.2, 0, 0, 0], [TL, 0, 1.5, 0]],
+              rotation=[[0, 0, 0, 0], [1.6, 0, 0, 0], [TL, 0, 90, 0]],
+              scale=[[0, 1, 1, 1], [2.0, 1, 1, 1], [TL, 0.8, 0.8, 0.8]]),
     ]}
 
 
