@@ -26,3 +26,11 @@ shot robot 2.3 '1.0 down FireBtn\n1.9 up FireBtn\n'               --scene MainLe
 shot bus 5.0 '1.0 press BusBtn\n3.0 down Accelerate\n' --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 shot craft 7.0 '1.0 press FlyBtn\n3.0 down Up\n5.5 up Up\n3.0 axis Vertical 1\n' --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 shot complete 2.0 ''                              --scene Complete --set CurrentLevel=1
+# A level as it starts: the objective card over the view.
+shot objective 1.5 ''                              --scene MainLevel --set Loaded=3 --set CurrentLevel=7 --set PlayerHealth=7
+# The first kills of level 10: "+500" where each enemy was, the blasts.
+shot kill 2.15 '1.0 down FireBtn\n'               --scene MainLevel --set Loaded=3 --set CurrentLevel=10
+# The robot folding up into the bus, halfway.
+shot transform 1.45 '1.0 press BusBtn\n'          --scene MainLevel --set Loaded=3 --set CurrentLevel=1
+# The failure screen after the bus went into the harbour.
+shot fail 9.5 '1.0 press BusBtn\n3.0 axis Vertical -1\n' --scene MainLevel --set Loaded=3 --set CurrentLevel=1
