@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     tv::RunOptions options;
     std::ostringstream help, err;
-    const int rc = tv::parseCommandLine(static_cast<int>(argv.size()), argv.data(), options, help,
-                                        err);
+    const int rc =
+        tv::parseCommandLine(static_cast<int>(argv.size()), argv.data(), options, help, err);
     if (rc == 2 && err.str().empty()) std::abort();  // refused without a message
     if (rc == -1) {
         if (!tv::Runner::checkOptions(options).empty()) std::abort();
