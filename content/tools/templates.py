@@ -36,6 +36,10 @@ def explosion():
         {"type": "Particles", "count": 24, "color": [0.35, 0.33, 0.32, 0.9],
          "endColor": [0.2, 0.2, 0.2, 0], "size": 2.0, "endSize": 5.5, "speed": 4,
          "spread": 70, "lifetime": 1.8, "gravity": [0, 3, 0], "additive": False, "seed": 7},
+        # Wreckage thrown up and falling back.
+        {"type": "Particles", "count": 18, "color": [0.12, 0.11, 0.1, 1],
+         "endColor": [0.08, 0.08, 0.08, 0.8], "size": 0.6, "endSize": 0.45, "speed": 15,
+         "spread": 60, "lifetime": 1.1, "gravity": [0, -22, 0], "additive": False, "seed": 13},
     ], children=[mesh("Debris", (0, 0.3, 0), (2.2, 0.4, 2.2), "cylinder", (0.1, 0.1, 0.1, 1))])
 
 
