@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
+#include "platform/EngineInternals.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ void BM_HeadlessFrame(benchmark::State& state) {
         root->get<Spinner>()->invoke("Tick", 1e6f + static_cast<float>(n));
     }
     for (auto _ : state) engine.frame(1.0f / 60);
-    state.counters["pending_calls"] = static_cast<double>(engine.scheduler().size());
+    state.counters["pending_calls"] =
+        static_cast<double>(tv::EngineInternals::scheduler(engine).size());
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
 

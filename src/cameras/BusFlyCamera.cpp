@@ -1,6 +1,5 @@
 #include "cameras/BusFlyCamera.h"
 
-#include "platform/Engine.h"
 #include "platform/Reflection.h"
 #include "platform/Scene3d.h"
 

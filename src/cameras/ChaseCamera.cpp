@@ -1,6 +1,5 @@
 #include "cameras/ChaseCamera.h"
 
-#include "platform/Engine.h"
 #include "platform/Physics.h"
 
 namespace chase {
@@ -25,13 +24,13 @@ float easeHeading(float cameraHeading, float targetHeading, float f) {
     return cameraHeading + tv::deltaAngle(cameraHeading, targetHeading) * clamp01(f);
 }
 
-void placeBehind(tv::Object& camera, tv::Vec3 look, float yaw, float distance, float y,
+void placeBehind(const tv::Component& cam, tv::Vec3 look, float yaw, float distance, float y,
                  tv::ViewClearance& clearance, const tv::Object& followed) {
     tv::Vec3 p = look;
     p -= tv::angleAxis(yaw, kUp) * tv::Vec3(0, 0, 1) * distance;
     p.y = y;
-    tv::Engine& engine = camera.engine();
-    camera.setPosition(clearance.place(engine.physics(), look, p, engine.deltaTime(), &followed));
+    tv::Object& camera = cam.object();
+    camera.setPosition(clearance.place(cam.physics(), look, p, cam.deltaTime(), &followed));
     camera.lookAt(look, kUp);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/Math.h"
+#include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/ViewClearance.h"
 
@@ -23,12 +24,12 @@ tv::Vec3 lookPoint(const tv::Object& followed, tv::Vec3 offset, float heading);
 // the shorter way round (exactly 180 degrees counts as +180).
 float easeHeading(float cameraHeading, float targetHeading, float f);
 
-// Puts the camera `distance` behind `look` along heading `yaw`, at world
+// Puts the camera (the object of `cam`) `distance` behind `look` along heading `yaw`, at world
 // height `y`, and aims it at `look` with its up as near the world vertical
 // as it gets. Scenery between the look point and that spot pulls the
 // camera in (`clearance` eases it back out); the followed object's own
 // colliders do not count.
-void placeBehind(tv::Object& camera, tv::Vec3 look, float yaw, float distance, float y,
+void placeBehind(const tv::Component& cam, tv::Vec3 look, float yaw, float distance, float y,
                  tv::ViewClearance& clearance, const tv::Object& followed);
 
 struct ScreenSize {

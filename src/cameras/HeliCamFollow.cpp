@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 
 #include "cameras/ChaseCamera.h"
-#include "platform/Engine.h"
 #include "platform/Reflection.h"
 #include "platform/Services.h"
 #include "platform/Store.h"
@@ -30,7 +29,7 @@ tv::Routine HeliCamFollow::startUp() {
     // With nothing stored the flight view asks for 1280 x 720.
     int stored = store().getInt(keys::Resolution);
     if (auto size = chase::storedResolution(stored == 0 ? 720 : stored))
-        engine().screen().setResolution(size->width, size->height, true);
+        screen().setResolution(size->width, size->height, true);
 
     // A first start loads the scene once more; the reloaded scene finds 3
     // and ends the cycle. The load takes effect after this frame.
@@ -67,5 +66,5 @@ void HeliCamFollow::update() {
         clearance.reset();
     }
     targetShown = shown;
-    chase::placeBehind(object(), look, newYaw, distance, newY, clearance, *target);
+    chase::placeBehind(*this, look, newYaw, distance, newY, clearance, *target);
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "cameras/ChaseCamera.h"
-#include "platform/Engine.h"
 #include "platform/Reflection.h"
 #include "platform/Services.h"
 #include "platform/Store.h"
@@ -34,7 +33,7 @@ tv::Routine SmoothFollowNew::startUp() {
     co_await tv::endOfFrame();
     target = findWithTag("Player")->ref();
     if (auto size = chase::storedResolution(store().getInt(keys::Resolution))) {
-        engine().screen().setResolution(size->width, size->height, true);
+        screen().setResolution(size->width, size->height, true);
         currentCamera->aspect = 1.7777778f;
     }
 }
@@ -64,5 +63,5 @@ void SmoothFollowNew::update() {
         clearance.reset();
     }
     followedBefore = true;
-    chase::placeBehind(object(), look, newYaw, distance, newY, clearance, *target);
+    chase::placeBehind(*this, look, newYaw, distance, newY, clearance, *target);
 }

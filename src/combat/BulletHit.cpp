@@ -10,7 +10,6 @@
 #include "combat/HitEffect.h"
 #include "combat/KillCountFinish.h"
 #include "combat/LevelEnds.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Reflection.h"
 #include "platform/Store.h"
@@ -79,7 +78,7 @@ void BulletHit::advanceKillCounter() {
 }
 
 void BulletHit::scheduleLevelComplete() {
-    KillCountFinish::schedule(engine(), kCompletionDelay);
+    KillCountFinish::schedule(*this, kCompletionDelay);
 }
 
 tv::Routine BulletHit::DestroyVehicle(tv::ObjectRef Vehicle, float delayTime) {

@@ -1,15 +1,14 @@
 #include "combat/KillCountFinish.h"
 
 #include "combat/LevelEnds.h"
-#include "platform/Engine.h"
 #include "platform/Reflection.h"
 
 void KillCountFinish::describe(tv::Schema<KillCountFinish>& s) {
     s.op("LevelComplete", &KillCountFinish::LevelComplete);
 }
 
-void KillCountFinish::schedule(tv::Engine& engine, float delay) {
-    tv::Object& holder = engine.createObject(kObjectName);
+void KillCountFinish::schedule(const tv::Component& from, float delay) {
+    tv::Object& holder = from.createObject(kObjectName);
     holder.add<KillCountFinish>()->invoke("LevelComplete", delay);
 }
 

@@ -11,7 +11,7 @@ class KillCountFinish : public tv::Component {
     static void describe(tv::Schema<KillCountFinish>& s);
 
     // Makes a holder in the running scene and schedules its LevelComplete.
-    static void schedule(tv::Engine& engine, float delay);
+    static void schedule(const tv::Component& from, float delay);
 
     void LevelComplete();
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Reflection.h"
 #include "platform/Services.h"
@@ -63,7 +62,7 @@ void ButtonActions::About() {
 
 void ButtonActions::QuitYes() {
     setTimeScale(1);  // the quit page may have been opened over a paused game
-    engine().quit();
+    quit();
 }
 
 void ButtonActions::QuitNo() {

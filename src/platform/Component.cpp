@@ -1,6 +1,7 @@
 #include "platform/Component.h"
 
 #include "platform/Engine.h"
+#include "platform/EngineInternals.h"
 #include "platform/Input.h"
 #include "platform/Services.h"
 #include "platform/Tween.h"
@@ -16,9 +17,9 @@ void Component::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (!object_->activeInHierarchy() || !object_->inScene_) return;
     if (enabled) {
-        engine().awakeComponent(*this);
+        EngineInternals::awakeComponent(engine(), *this);
     } else if (awoken_) {
-        engine().guarded(this, "onDisable", [&] { onDisable(); });
+        EngineInternals::guarded(engine(), this, "onDisable", [&] { onDisable(); });
     }
 }
 
@@ -49,6 +50,21 @@ float Component::timeScale() const {
 void Component::setTimeScale(float scale) const {
     engine().setTimeScale(scale);
 }
+long Component::frameCount() const {
+    return engine().frameCount();
+}
+Screen& Component::screen() const {
+    return engine().screen();
+}
+Physics& Component::physics() const {
+    return engine().physics();
+}
+Ui& Component::ui() const {
+    return engine().ui();
+}
+void Component::quit() const {
+    engine().quit();
+}
 
 void Component::invoke(std::string_view op, float delay) {
     const OpInfo* info = type_->findOp(op);
@@ -56,28 +72,29 @@ void Component::invoke(std::string_view op, float delay) {
         throw std::runtime_error("invoke: " + className() + " has no operation '" +
                                  std::string(op) + "'");
     }
-    engine().scheduler().add(engine().time() + (delay > 0 ? delay : 0), object_->handle(), this,
-                             info);
+    EngineInternals::scheduler(engine()).add(engine().time() + (delay > 0 ? delay : 0),
+                                             object_->handle(), this, info);
 }
 
 void Component::cancelInvoke(std::string_view op) {
-    if (const OpInfo* info = type_->findOp(op)) engine().scheduler().cancel(this, info);
+    if (const OpInfo* info = type_->findOp(op))
+        EngineInternals::scheduler(engine()).cancel(this, info);
 }
 
 void Component::cancelInvokes() {
-    engine().scheduler().cancel(this, nullptr);
+    EngineInternals::scheduler(engine()).cancel(this, nullptr);
 }
 
 bool Component::isInvoking(std::string_view op) const {
     const OpInfo* info = type_->findOp(op);
-    return info && engine().scheduler().pending(this, info);
+    return info && EngineInternals::scheduler(engine()).pending(this, info);
 }
 
 void Component::startRoutine(Routine routine) {
-    engine().startRoutine(*this, std::move(routine));
+    EngineInternals::startRoutine(engine(), *this, std::move(routine));
 }
 void Component::stopRoutines() {
-    engine().stopRoutines(*this);
+    EngineInternals::stopRoutines(engine(), *this);
 }
 
 ObjectRef Component::find(std::string_view name) const {
@@ -89,6 +106,14 @@ ObjectRef Component::findWithTag(std::string_view tag) const {
 
 ObjectRef Component::instantiate(const TemplateRef& templ, Vec3 position, Quat rotation) const {
     return engine().instantiate(templ, position, rotation);
+}
+
+Object& Component::createObject(std::string name) const {
+    return engine().createObject(std::move(name));
+}
+
+Component* Component::findComponentMatching(bool (*match)(Component&)) const {
+    return engine().findComponent(match);
 }
 
 void Component::destroy(ObjectRef object, float delay) const {

@@ -1,4 +1,7 @@
-// The base of every behaviour attached to a scene object.
+// The base of every behaviour attached to a scene object, and the whole of
+// what game code may use of the engine: the hooks the engine calls, and the
+// services below, each with its rule. (platform/Engine.h is for the program
+// and the tests; game code does not include it.)
 //
 // Hooks, all optional, are called by the engine only while the component's
 // object is active in the scene and the component is enabled:
@@ -13,10 +16,13 @@
 //   onCollisionEnter / onTriggerEnter   physics events, between frames
 //   onPointerDown / Up / Drag           UI pointer events on this object
 // Every call is wrapped: a MissingReference (or any exception) ends that
-// one step with a log line naming the object, the component and the step.
+// one step with a log line naming the object, the component and the step;
+// what the step did before stays done, and the next step runs as usual.
 //
-// The helpers below (invoke, startRoutine, find, instantiate, ...) are the
-// game's way into the engine.
+// Missing references: a Ref that is unset, or whose object was destroyed
+// (or whose engine is gone), reads false and throws MissingReference when
+// used. Test it (`if (ref)`) where a missing object is a normal case; let it
+// throw where it is a content mistake.
 #pragma once
 
 #include <string>
@@ -37,6 +43,9 @@ class Log;
 class Store;
 class Tweens;
 class Audio;
+class Screen;
+class Physics;
+class Ui;
 struct ComponentType;
 // What a component class declares its fields and operations to, in its
 // static `describe` (platform/Reflection.h, included by the .cpp only).
@@ -67,6 +76,8 @@ class Component {
     virtual void onLoaded() {}
 
     Object& object() const { return *object_; }
+    // The engine itself, for the engine's own code; game code needs only
+    // the services below.
     Engine& engine() const { return object_->engine(); }
     const ComponentType& type() const { return *type_; }
     const std::string& className() const;
@@ -76,16 +87,27 @@ class Component {
     // Active in the scene and enabled: what the per-frame hooks require.
     bool isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
 
-    // --- the engine, as the game sees it ---------------------------------
-    Log& log() const;
-    Store& store() const;
-    Input& input() const;
-    Tweens& tweens() const;
-    Audio& audio() const;
-    float time() const;       // game time, seconds
-    float deltaTime() const;  // this frame's game time (0 while paused)
-    float timeScale() const;
-    void setTimeScale(float scale) const;
+    // --- clocks ----------------------------------------------------------------
+    // Game time is the only clock for play: it advances by the frame time
+    // times the time scale, stops while paused, and runs at a fixed step in
+    // headless runs, so a level plays the same on every machine. Never time
+    // play by the wall clock or by counting frames.
+    float time() const;       // game time in seconds since the engine started
+    float deltaTime() const;  // this frame's game time (0 while paused): scale motion by it
+    float timeScale() const;  // 1 in play, 0 while paused
+    void setTimeScale(float scale) const;  // pause (0) and resume (1); below 0 reads as 0
+    long frameCount() const;               // frames so far: tells frames apart, never measures time
+
+    // --- services ----------------------------------------------------------------
+    Log& log() const;          // lines for the log file and the tests
+    Store& store() const;      // saved progress and settings, kept between runs
+    Input& input() const;      // this frame's axes, buttons, keys and touches: the only input
+    Tweens& tweens() const;    // timed moves, scales, turns and fades, on game time
+    Audio& audio() const;      // sounds by name, the volume and the music
+    Screen& screen() const;    // the screen's size and resolution requests
+    Physics& physics() const;  // ray casts and overlaps against the colliders
+    Ui& ui() const;            // the on-screen controls: what is held, letting go of it
+    void quit() const;         // ends the program after this frame
 
     // Run this component's own operation `op` after `delay` seconds of game
     // time. It runs even if the object is inactive, and is dropped when the
@@ -106,13 +128,19 @@ class Component {
     template <class T>
     Ref<T> findComponent() const;
 
+    // A copy of a template in the scene; its components come to life at once.
+    // An unset template throws MissingReference.
     ObjectRef instantiate(const TemplateRef& templ, Vec3 position, Quat rotation) const;
+    // A new, empty, active root object in the scene.
+    Object& createObject(std::string name) const;
     // Remove after `delay` seconds of game time (at the end of that frame).
     void destroy(ObjectRef object, float delay = 0) const;
+    // Load a scene by name at the end of this frame (the last request wins).
     void loadScene(std::string_view name) const;
     std::string activeSceneName() const;
 
   private:
+    Component* findComponentMatching(bool (*match)(Component&)) const;
     friend class Engine;
     friend class ContentBuilder;
     Object* object_ = nullptr;
@@ -122,6 +150,13 @@ class Component {
     bool started_ = false;
     bool pendingStart_ = false;
 };
+
+template <class T>
+Ref<T> Component::findComponent() const {
+    Component* c =
+        findComponentMatching([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
+    return Ref<T>(static_cast<T*>(c));
+}
 
 template <class T>
 Ref<T>::Ref(T* component)

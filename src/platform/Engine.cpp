@@ -319,6 +319,12 @@ std::vector<Object*> Engine::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
+Component* Engine::findComponent(const std::function<bool(Component&)>& match) const {
+    for (Component* c : components_)
+        if (c->isActiveAndEnabled() && match(*c)) return c;
+    return nullptr;
+}
+
 Component* Engine::findComponent(std::string_view className) const {
     for (Component* c : components_)
         if (c->isActiveAndEnabled() && !c->object_->destroyed_ && c->className() == className)

@@ -1,6 +1,9 @@
-// The engine: owns every object of the running scene, the clock, the
-// services (log, store, input, tweens, physics, audio, screen) and the
-// frame loop. One Engine per program; tests make one per fixture.
+// The engine as the program, the window front end and the tests drive it:
+// construction, the registry of component classes, the frame, scene loads,
+// the hooks, and look-ups over the running scene. Game code never includes
+// this file: what a component may use is in platform/Component.h, and the
+// engine's own files reach its internals through platform/EngineInternals.h.
+// One Engine per program; tests make one per fixture.
 //
 // Frame order (Engine::frame):
 //   1. input: this frame's pointer events go to UI elements
@@ -56,12 +59,18 @@ struct EngineOptions {
 class Engine {
   public:
     explicit Engine(EngineOptions options = {});
+    // Unloads everything, then puts every registered class-wide value back.
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // --- services --------------------------------------------------------
+    // This engine's id, never given to another engine of the program.
+    std::uint32_t id() const { return id_; }
+    const EngineOptions& options() const { return options_; }
+    // The component classes content may name; register before loading.
     Registry& registry() { return registry_; }
+
+    // --- services (the same ones components reach through Component) -------
     Log& log() { return log_; }
     Store& store() { return *store_; }
     void setStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
@@ -71,20 +80,43 @@ class Engine {
     Audio& audio() { return *audio_; }
     Screen& screen() { return *screen_; }
     Ui& ui() { return *ui_; }
-    Scheduler& scheduler() { return scheduler_; }
-    const EngineOptions& options() const { return options_; }
-    // This engine's id, never given to another engine of the program.
-    std::uint32_t id() const { return id_; }
 
-    // --- time --------------------------------------------------------------
+    // --- time ----------------------------------------------------------------
     double time() const { return time_; }           // game time
     float deltaTime() const { return deltaTime_; }  // game time of this frame
+    // Real time, which runs on while the game is paused: for the front end
+    // and tests, never for play.
     float unscaledDeltaTime() const { return unscaledDelta_; }
     double unscaledTime() const { return unscaledTime_; }
     float timeScale() const { return timeScale_; }
     void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
     static constexpr float kFixedStep = 0.02f;
     long frameCount() const { return frameCount_; }
+
+    // --- frames and hooks ------------------------------------------------------
+    // One frame of `unscaledDt` real seconds, in the order above.
+    void frame(float unscaledDt);
+    std::function<void()> renderHook;                            // step 9
+    std::function<void(const std::string& name)> onSceneLoaded;  // after each load
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // --- scenes ------------------------------------------------------------
+    // Request a load at the end of this frame. Several requests in one frame
+    // give one load: the last request wins.
+    void loadScene(std::string_view name);
+    // Load now (program start, tests). On error: log lines, nothing changes,
+    // and false; `errors` (if given) receives the messages.
+    bool loadSceneNow(std::string_view name, std::vector<std::string>* errors = nullptr);
+    // Build a scene from JSON text as if it were content/scenes/NAME.json.
+    bool loadSceneFromJson(std::string_view name, const Json& scene,
+                           std::vector<std::string>* errors = nullptr);
+    const std::string& activeSceneName() const { return sceneName_; }
+    bool sceneExists(std::string_view name) const;
+    // Check a scene file and every template it names without loading it.
+    bool checkScene(std::string_view name, std::vector<std::string>& errors);
+    // Provide a template without a file (tests, tools).
+    void addTemplate(const std::string& name, const Json& object);
 
     // --- objects -------------------------------------------------------------
     // A new, empty, active object in the running scene (awake runs for
@@ -108,55 +140,38 @@ class Engine {
     template <class T>
     T* findComponent() const;  // first active and enabled component of type T
     Component* findComponent(std::string_view className) const;
+    // The first active and enabled component that `match` accepts.
+    Component* findComponent(const std::function<bool(Component&)>& match) const;
     // Every root object, in order: the scene's, then the survivors.
     std::vector<Object*> roots() const;
     // Depth-first over every object (active or not).
     void forEachObject(const std::function<void(Object&)>& fn) const;
 
-    // --- scenes ------------------------------------------------------------
-    // Request a load at the end of this frame. Several requests in one frame
-    // give one load: the last request wins.
-    void loadScene(std::string_view name);
-    // Load now (program start, tests). On error: log lines, nothing changes,
-    // and false; `errors` (if given) receives the messages.
-    bool loadSceneNow(std::string_view name, std::vector<std::string>* errors = nullptr);
-    // Build a scene from JSON text as if it were content/scenes/NAME.json.
-    bool loadSceneFromJson(std::string_view name, const Json& scene,
-                           std::vector<std::string>* errors = nullptr);
-    const std::string& activeSceneName() const { return sceneName_; }
-    bool sceneExists(std::string_view name) const;
-    // Check a scene file and every template it names without loading it.
-    bool checkScene(std::string_view name, std::vector<std::string>& errors);
-    std::function<void(const std::string& name)> onSceneLoaded;
+    // Call a component's operation by name, as a button or a script would,
+    // guarded like every call into the game. False (and a log line) for an
+    // unknown operation or a failed call.
+    bool callOp(Component& c, std::string_view op, const OpArg& arg = {});
 
-    // --- frames --------------------------------------------------------------
-    void frame(float unscaledDt);
-    std::function<void()> renderHook;  // step 9
-    void quit() { quitRequested_ = true; }
-    bool quitRequested() const { return quitRequested_; }
+  private:
+    // The engine's own files (objects, components, UI, physics, the front
+    // end) reach what follows through EngineInternals; the scene builder
+    // fills the object lists directly.
+    friend struct EngineInternals;
+    friend class ContentBuilder;
 
-    // --- calls into the game, each wrapped with catch-log-continue ---------
     // Runs fn; on an exception logs "engine: <what> failed in <path>
     // (<Class>.<step>): <message>" and returns false.
     bool guarded(Component* c, const char* step, const std::function<void()>& fn);
-    bool callOp(Component& c, std::string_view op, const OpArg& arg = {});
     void callBinding(const Binding& b, const OpArg& extra = {});
     void startRoutine(Component& owner, Routine routine);
     void stopRoutines(Component& owner);
     void stopRoutines(Object& object);
-
+    Scheduler& scheduler() { return scheduler_; }
     // Content: the folder and parsing of templates (cached).
     const Json* templateJson(const std::string& name, std::string* error = nullptr);
-    // Provide a template without a file (tests, tools).
-    void addTemplate(const std::string& name, const Json& object);
     Component* addComponent(Object& object, const ComponentType& type);
     // Bring a component added at run time to life (awake, onEnable).
     void bringToLife(Component& c);
-
-  private:
-    friend class Object;
-    friend class Component;
-    friend class ContentBuilder;
     struct Slot {
         std::unique_ptr<Object> object;
         std::uint32_t gen = 1;
@@ -226,22 +241,8 @@ class Engine {
 
 template <class T>
 T* Engine::findComponent() const {
-    for (Component* c : components_)
-        if (c->isActiveAndEnabled())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
-}
-
-template <class T>
-Ref<T> Component::findComponent() const {
-    return Ref<T>(engine().findComponent<T>());
-}
-
-template <class T>
-T* Object::add() {
-    const ComponentType* type = engine_->registry().of<T>();
-    if (!type) throw std::logic_error("component class is not registered");
-    return static_cast<T*>(engine_->addComponent(*this, *type));
+    return static_cast<T*>(
+        findComponent([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }));
 }
 
 }  // namespace tv

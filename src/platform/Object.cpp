@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Engine.h"
+#include "platform/EngineInternals.h"
 
 namespace tv {
 
@@ -35,10 +36,10 @@ void Object::setActive(bool active) {
     if (!inScene_) return;
     // Parents before children when showing; children first when hiding.
     if (active) {
-        for (Object* o : changed) engine_->objectActivated(*o);
+        for (Object* o : changed) EngineInternals::objectActivated(*engine_, *o);
     } else {
         for (auto it = changed.rbegin(); it != changed.rend(); ++it)
-            engine_->objectDeactivated(**it);
+            EngineInternals::objectDeactivated(*engine_, **it);
     }
 }
 
@@ -50,14 +51,16 @@ void Object::setParent(Object* parent, bool keepWorld) {
     if (parent_) {
         std::erase(parent_->children_, this);
     } else {
-        std::erase(engine_->sceneRoots_, this);
-        std::erase(engine_->survivorRoots_, this);
+        std::erase(EngineInternals::sceneRoots(*engine_), this);
+        std::erase(EngineInternals::survivorRoots(*engine_), this);
     }
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(this);
     } else {
-        (survives_ ? engine_->survivorRoots_ : engine_->sceneRoots_).push_back(this);
+        (survives_ ? EngineInternals::survivorRoots(*engine_)
+                   : EngineInternals::sceneRoots(*engine_))
+            .push_back(this);
     }
     if (keepWorld) {
         setPosition(wp);
@@ -71,10 +74,10 @@ void Object::setParent(Object* parent, bool keepWorld) {
     updateActiveInHierarchy(parent ? parent->activeInHierarchy_ : true, changed);
     if (inScene_ && was != activeInHierarchy_) {
         if (activeInHierarchy_)
-            for (Object* o : changed) engine_->objectActivated(*o);
+            for (Object* o : changed) EngineInternals::objectActivated(*engine_, *o);
         else
             for (auto it = changed.rbegin(); it != changed.rend(); ++it)
-                engine_->objectDeactivated(**it);
+                EngineInternals::objectDeactivated(*engine_, **it);
     }
 }
 
@@ -172,7 +175,13 @@ Vec3 Object::inverseTransformPoint(Vec3 world) const {
 Component* Object::addComponent(std::string_view className) {
     const ComponentType* type = engine_->registry().find(className);
     if (!type) return nullptr;
-    return engine_->addComponent(*this, *type);
+    return EngineInternals::addComponent(*engine_, *this, *type);
+}
+
+Component* Object::addOfType(std::type_index t) {
+    const ComponentType* type = engine_->registry().of(t);
+    if (!type) throw std::logic_error("component class is not registered");
+    return EngineInternals::addComponent(*engine_, *this, *type);
 }
 
 void Object::markSurvive() {
@@ -184,8 +193,8 @@ void Object::markSurvive() {
         return;
     }
     survives_ = true;
-    std::erase(engine_->sceneRoots_, this);
-    engine_->survivorRoots_.push_back(this);
+    std::erase(EngineInternals::sceneRoots(*engine_), this);
+    EngineInternals::survivorRoots(*engine_).push_back(this);
 }
 
 }  // namespace tv

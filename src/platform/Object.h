@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "platform/Math.h"
@@ -121,8 +122,12 @@ class Object {
     T* getInChildren() const;
     // Adds a component by class name; returns nullptr for an unknown name.
     Component* addComponent(std::string_view className);
+    // Adds a component of a registered class (throws std::logic_error for
+    // a class the engine does not know).
     template <class T>
-    T* add();
+    T* add() {
+        return static_cast<T*>(addOfType(typeid(T)));
+    }
 
     // Survive scene loads (only root objects can).
     void markSurvive();
@@ -133,6 +138,7 @@ class Object {
     friend class ContentBuilder;
     friend class Component;
     friend class Ref<Object>;
+    Component* addOfType(std::type_index type);
     void updateActiveInHierarchy(bool parentActive, std::vector<Object*>& changed);
     void touchTransform() { ++transformVersion_; }
 

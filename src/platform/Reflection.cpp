@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/Engine.h"
+#include "platform/EngineInternals.h"
 #include "platform/Object.h"
 
 namespace tv {
@@ -206,7 +207,7 @@ void FieldCodec<TemplateRef>::read(TemplateRef& v, const Json& j, LoadContext& c
     if (!j.is_string()) ctx.fail("expected a template name, got " + brief(j));
     v.name = j.get<std::string>();
     std::string error;
-    if (!ctx.engine().templateJson(v.name, &error))
+    if (!EngineInternals::templateJson(ctx.engine(), v.name, &error))
         ctx.fail("no template '" + v.name + "' (" + error + ")");
 }
 

@@ -290,7 +290,10 @@ class Registry {
     const ComponentType* find(std::string_view name) const;
     template <class T>
     const ComponentType* of() const {
-        auto it = byType_.find(typeid(T));
+        return of(typeid(T));
+    }
+    const ComponentType* of(std::type_index type) const {
+        auto it = byType_.find(type);
         return it == byType_.end() ? nullptr : it->second;
     }
     std::vector<std::string> names() const;

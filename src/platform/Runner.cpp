@@ -12,6 +12,7 @@
 
 #include "platform/ContentBuilder.h"
 #include "platform/Engine.h"
+#include "platform/EngineInternals.h"
 #include "platform/Input.h"
 #include "platform/Services.h"
 #include "platform/Ui.h"
@@ -33,7 +34,7 @@ bool checkTemplates(Engine& engine, std::vector<std::string>& errors) {
     const std::size_t before = errors.size();
     for (const auto& file : files) {
         std::string error;
-        const Json* j = engine.templateJson(file.stem().string(), &error);
+        const Json* j = EngineInternals::templateJson(engine, file.stem().string(), &error);
         if (!j) {
             errors.push_back(error);
             continue;

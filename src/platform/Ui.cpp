@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/EngineInternals.h"
 #include "platform/Input.h"
 #include "platform/Reflection.h"
 #include "platform/Services.h"
@@ -45,7 +46,7 @@ void Button::onPointerDown(const Pointer&) {
     if (!interactable) return;
     pressed = true;
     downSent_ = onDown.isSet() || onUp.isSet();
-    if (onDown.isSet()) engine().callBinding(onDown);
+    if (onDown.isSet()) EngineInternals::callBinding(engine(), onDown);
 }
 
 void Button::onPointerUp(const Pointer& p) {
@@ -59,7 +60,7 @@ void Button::release(bool over) {
     // meanwhile (its panel switched off while the finger stayed down).
     if (downSent_) {
         downSent_ = false;
-        if (onUp.isSet()) engine().callBinding(onUp);
+        if (onUp.isSet()) EngineInternals::callBinding(engine(), onUp);
     }
     bool wasPressed = pressed;
     pressed = false;
@@ -68,7 +69,7 @@ void Button::release(bool over) {
 
 void Button::click() {
     engine().audio().play("click");
-    engine().callBinding(onClick);
+    EngineInternals::callBinding(engine(), onClick);
 }
 
 void Slider::describe(Schema<Slider>& s) {
@@ -83,7 +84,7 @@ void Slider::setValue(float v) {
     v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
     if (v == value) return;
     value = v;
-    engine().callBinding(onValueChanged, OpArg::of(value));
+    EngineInternals::callBinding(engine(), onValueChanged, OpArg::of(value));
 }
 
 float Slider::normalized() const {
@@ -212,13 +213,13 @@ void Ui::send(Object& target, int kind, const Pointer& p) {
         if (!target.activeInHierarchy() && kind != 2) break;
         switch (kind) {
             case 0:
-                engine_.guarded(c, "onPointerDown", [&] { c->onPointerDown(p); });
+                EngineInternals::guarded(engine_, c, "onPointerDown", [&] { c->onPointerDown(p); });
                 break;
             case 1:
-                engine_.guarded(c, "onPointerDrag", [&] { c->onPointerDrag(p); });
+                EngineInternals::guarded(engine_, c, "onPointerDrag", [&] { c->onPointerDrag(p); });
                 break;
             default:
-                engine_.guarded(c, "onPointerUp", [&] { c->onPointerUp(p); });
+                EngineInternals::guarded(engine_, c, "onPointerUp", [&] { c->onPointerUp(p); });
                 break;
         }
     }
@@ -256,7 +257,8 @@ void Ui::routePointerEvents() {
                     // Hidden since the press: a held button still hears its release.
                     for (auto& c : o->components())
                         if (auto* b = dynamic_cast<Button*>(c.get()))
-                            engine_.guarded(b, "onPointerUp", [&] { b->release(false); });
+                            EngineInternals::guarded(engine_, b, "onPointerUp",
+                                                     [&] { b->release(false); });
                 }
                 break;
             }
@@ -280,11 +282,11 @@ void Ui::releaseAll() {
         for (auto& c : o->components()) {
             if (!c->enabled() || !c->wantsPointer()) continue;
             if (auto* b = dynamic_cast<Button*>(c.get())) {
-                engine_.guarded(b, "onPointerUp", [&] { b->release(false); });
+                EngineInternals::guarded(engine_, b, "onPointerUp", [&] { b->release(false); });
                 continue;
             }
             Component* raw = c.get();
-            engine_.guarded(raw, "onPointerUp", [&] { raw->onPointerUp(p); });
+            EngineInternals::guarded(engine_, raw, "onPointerUp", [&] { raw->onPointerUp(p); });
         }
     }
 }
@@ -312,11 +314,13 @@ void Ui::pointerUpOn(Object& element, int id) {
     for (auto& c : target->components()) {
         if (!c->enabled() || !c->wantsPointer()) continue;
         if (auto* b = dynamic_cast<Button*>(c.get())) {
-            engine_.guarded(b, "onPointerUp", [&] { b->release(true); });
+            EngineInternals::guarded(engine_, b, "onPointerUp", [&] { b->release(true); });
             continue;
         }
         Component* raw = c.get();
-        engine_.guarded(raw, "onPointerUp", [&] { raw->onPointerUp({id, pos, {0, 0}, pos}); });
+        EngineInternals::guarded(engine_, raw, "onPointerUp", [&] {
+            raw->onPointerUp({id, pos, {0, 0}, pos});
+        });
     }
 }
 

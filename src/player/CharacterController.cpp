@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Physics.h"
 #include "platform/Reflection.h"
@@ -27,20 +26,20 @@ void CharacterController::update() {
 
 // The object's origin is its feet.
 void CharacterController::move(tv::Vec3 motion) {
-    tv::Physics& physics = engine().physics();
+    tv::Physics& world = physics();
     tv::Vec3 feet = object().position();
     tv::Vec3 lift{0, kStepHeight, 0};
     tv::RayHit hit;
 
     tv::Vec3 across{motion.x, 0, motion.z};
     float reach = glm::length(across);
-    if (reach > 0 && physics.raycast(feet + lift, across, reach + kSkin, hit, &object()))
+    if (reach > 0 && world.raycast(feet + lift, across, reach + kSkin, hit, &object()))
         across *= std::max(0.0f, hit.distance - kSkin) / reach;
     feet += across;
 
     bool grounded = false;
-    if (motion.y <= 0 && physics.raycast(feet + lift, {0, -1, 0},
-                                         kStepHeight - motion.y + kGroundSnap, hit, &object())) {
+    if (motion.y <= 0 && world.raycast(feet + lift, {0, -1, 0},
+                                       kStepHeight - motion.y + kGroundSnap, hit, &object())) {
         grounded = feet.y + motion.y <= hit.point.y + kGroundSnap;
         feet.y = grounded ? hit.point.y : feet.y + motion.y;
     } else {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Physics.h"
 #include "platform/physics/RigidBody.h"
@@ -17,7 +16,7 @@ float clearAhead(const tv::Component& by, tv::Object& body, tv::Vec3 motion) {
     tv::RayHit hit;
     tv::Vec3 dir = motion / length;
     float reach = length + kFlightClearance;
-    if (!by.engine().physics().raycast(body.position(), dir, reach, hit, &body)) return length;
+    if (!by.physics().raycast(body.position(), dir, reach, hit, &body)) return length;
     tv::Object* o = hit.object.tryGet();
     if (o && o->get<tv::RigidBody>()) return length;  // a vehicle or a bullet: contacts see to it
     return std::clamp(hit.distance - kFlightClearance, 0.0f, length);

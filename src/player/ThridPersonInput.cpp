@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "platform/Reflection.h"
 
@@ -39,7 +38,7 @@ void ThridPersonInput::update() {
     tv::Vec3 wanted = robot + tv::angleAxis(CameraAngle, {0, 1, 0}) * kViewOffset;
     // Scenery between the robot and the view pulls the view in.
     tv::Vec3 aim = robot + tv::Vec3(0, kAimHeight, 0);
-    view.setPosition(clearance.place(engine().physics(), aim, wanted, deltaTime(), &object()));
+    view.setPosition(clearance.place(physics(), aim, wanted, deltaTime(), &object()));
 
     // Seen from the main camera, which is this view while the robot walks.
     tv::Camera* main = tv::Camera::main(engine());

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Reflection.h"
 #include "platform/Store.h"
@@ -98,7 +97,7 @@ void TimeManager::onGui(const tv::GuiEvent&) {
     if (!timerfalse) {
         // The clock loses the frame's game time once per frame, however many
         // passes the frame has: touching the screen must not cost time.
-        long frame = engine().frameCount();
+        long frame = frameCount();
         if (frame != countedFrame_) {
             countedFrame_ = frame;
             guiTime -= deltaTime();

@@ -1,6 +1,5 @@
 #include "state/pausemenu.h"
 
-#include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Reflection.h"
@@ -35,7 +34,7 @@ void pausemenu::update() {
 // them, and nothing may go on firing or climbing through the pause.
 void pausemenu::pause() {
     setTimeScale(0);
-    engine().ui().releaseAll();
+    ui().releaseAll();
     Pausemenu->setActive(false);
     ResumeMenuParent->setActive(true);
 }

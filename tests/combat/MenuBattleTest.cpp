@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "CombatFixture.h"
+#include "platform/EngineInternals.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST(MenuBattle, PlaysItsTimelineAndStopsByItself) {
     EXPECT_EQ(missiles.times.size(), 2u);
     EXPECT_EQ(bullets.times.size(), bulletsFired);
     EXPECT_EQ(f.count("MenuMissile") + f.count("EnemyBullet") + f.count("Explosion"), 0);
-    EXPECT_EQ(f.engine.scheduler().size(), 0u);
+    EXPECT_EQ(tv::EngineInternals::scheduler(f.engine).size(), 0u);
     EXPECT_TRUE(f.engineErrors().empty());
 }
 
@@ -88,7 +89,7 @@ TEST(MenuBattle, WithoutAnEnemyTheMockPlayerNeverFires) {
              "BulletShootPoint1": "/MockPlayer"}]}]})"));
     f.runSeconds(3.0f);
     EXPECT_EQ(f.count("MenuMissile"), 0);
-    EXPECT_EQ(f.engine.scheduler().size(), 0u);
+    EXPECT_EQ(tv::EngineInternals::scheduler(f.engine).size(), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // class-wide values and references that outlive their engine.
 #include <gtest/gtest.h>
 
+#include "platform/EngineInternals.h"
 #include "support/Fixture.h"
 
 using namespace tv;
@@ -228,8 +229,9 @@ TEST_F(EngineTest, UnknownOperationIsAnErrorNamingComponentAndName) {
     EXPECT_FALSE(f.engine.callOp(probe(), "Nope"));
     ASSERT_EQ(f.engineErrors().size(), 1u);
     EXPECT_NE(f.engineErrors()[0].find("'Nope' on Probe at /A"), std::string::npos);
-    EXPECT_TRUE(f.engine.guarded(&probe(), "invoke", [&] {}));
-    EXPECT_FALSE(f.engine.guarded(&probe(), "invoke", [&] { probe().invoke("Nope", 1); }));
+    EXPECT_TRUE(EngineInternals::guarded(f.engine, &probe(), "invoke", [&] {}));
+    EXPECT_FALSE(
+        EngineInternals::guarded(f.engine, &probe(), "invoke", [&] { probe().invoke("Nope", 1); }));
 }
 
 TEST_F(EngineTest, SceneLoadTakesEffectAtTheEndOfTheFrameAndTheLastRequestWins) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/EngineInternals.h"
 #include "platform/Object.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -155,7 +156,8 @@ void Physics::Impl::deliverSide(const ContactEntry& e, bool sideA, bool trigger)
                     }
                 }
                 call.c = c;
-                engine.guarded(c, trigger ? "onTriggerEnter" : "onCollisionEnter", run);
+                EngineInternals::guarded(engine, c, trigger ? "onTriggerEnter" : "onCollisionEnter",
+                                         run);
             }
         }
     }

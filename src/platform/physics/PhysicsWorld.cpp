@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/EngineInternals.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/physics/BoxCollider.h"
@@ -673,10 +674,10 @@ void Physics::Impl::step(float dt) {
         if (!c->isActiveAndEnabled()) continue;
         if (i < characterCount) {
             auto* ch = static_cast<ThirdPersonCharacter*>(c);
-            engine.guarded(c, "step", [ch, dt] { ch->fixedStep(dt); });
+            EngineInternals::guarded(engine, c, "step", [ch, dt] { ch->fixedStep(dt); });
         } else {
             auto* v = static_cast<RoadVehicle*>(c);
-            engine.guarded(c, "step", [v, dt] { v->fixedStep(dt); });
+            EngineInternals::guarded(engine, c, "step", [v, dt] { v->fixedStep(dt); });
         }
     }
     preStep();
