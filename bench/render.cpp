@@ -15,7 +15,7 @@
 #include "GameComponents.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/Screen.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/Gl.h"
 #include "platform/window/Renderer.h"

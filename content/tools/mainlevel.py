@@ -552,7 +552,7 @@ def forms_and_weapons(h, ctl):
                click=ctl("SwitchToRobo"), key="1"),
         button("BusBtn", (1205, 340), (120, 64), (1.0, 0.72, 0.05, 0.95), "BUS", 22,
                click=ctl("BusBtn"), label_color=(0.1, 0.05, 0, 1), key="2"),
-        button("FlyBtn", (1205, 268), (120, 64), (0.2, 0.7, 0.95, 0.95), "JET", 22,
+        button("FlyBtn", (1205, 268), (120, 64), (0.2, 0.7, 0.95, 0.95), "FLIGHT", 22,
                click=ctl("Spaceshipbtn"), key="3"),
         button("FireBtn", (1160, 120), (170, 170), (0.9, 0.12, 0.1, 0.9), "FIRE", 32,
                shape="circle", down=ctl("shooton"), up=ctl("Shootoff"), key="F",

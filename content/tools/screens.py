@@ -57,7 +57,7 @@ def boot():
         obj("Boot", comps=[{"type": "GameConfigs", "MoreGamesUrl": "https://store.example.com/developer/torvane-games"}]),
         camera((0, 0, -10), (0, 0, 0), bg=BG),
         canvas([backdrop(), title("Splash", (640, 380), "TORVANE", 110,
-                                  sub="robot  \u2022  bus  \u2022  jet")]),
+                                  sub="robot  \u2022  bus  \u2022  flight")]),
     ]}
 
 
@@ -74,7 +74,7 @@ def loading():
 # other; they share their heading and corners so that they read as one game.
 
 def home_title():
-    return title("Title", (640, 610), "TORVANE", 96, sub="a robot that turns into a bus and a jet")
+    return title("Title", (640, 610), "TORVANE", 96, sub="a robot that turns into a bus and takes flight")
 
 
 def sound_button(logic):
@@ -366,7 +366,7 @@ VERSION = "1.0"
 ABOUT_LINES = [
     "Steer with the stick, drag the screen to look round.",
     "Hold FIRE to shoot both guns; MISSILE reloads in 5 s.",
-    "The FORM buttons turn you into the robot, the bus or the jet.",
+    "The FORM buttons switch between the robot, the bus and flight.",
     "Keys: WASD or arrows, Space, F fire, M missile, 1 2 3 forms.",
     "The back key pauses a level and goes back in the menus.",
 ]

@@ -4,7 +4,7 @@
 
 #include "cameras/ChaseCamera.h"
 #include "platform/Reflection.h"
-#include "platform/Services.h"
+#include "platform/Screen.h"
 #include "platform/Store.h"
 #include "state/Keys.h"
 

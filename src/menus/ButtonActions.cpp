@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Reflection.h"
-#include "platform/Services.h"
 #include "platform/Store.h"
 #include "platform/Ui.h"
 #include "state/Keys.h"

@@ -63,12 +63,12 @@ void CheckLevelLocks::start() {
 void CheckLevelLocks::SetLevelPositions() {
     int unlocked = storedUnlocked(store());
     if (unlocked == 1) {
-        tweens().move(Levels, {0, 0, 0}, tv::Axis::X).ease("linear");
+        tweens().move(Levels, {0, 0, 0}, tv::Axis::X).ease("linear").start();
     } else if (unlocked >= 2 && unlocked <= kLevelCount) {
         float x = -kCardWidth * static_cast<float>(unlocked - 1);
-        tweens().move(Levels, {x, 0, 0}, tv::Axis::X).local().duration(0.1f).ease("linear");
+        tweens().move(Levels, {x, 0, 0}, tv::Axis::X).local().duration(0.1f).ease("linear").start();
     } else {
-        tweens().move(Levels, {0, 0, 0}, tv::Axis::X).local().duration(0.1f).ease("linear");
+        tweens().move(Levels, {0, 0, 0}, tv::Axis::X).local().duration(0.1f).ease("linear").start();
     }
 }
 

@@ -13,7 +13,12 @@ void LevelSeleanim::describe(tv::Schema<LevelSeleanim>& s) {
 
 void LevelSeleanim::start() {
     auto springFrom = [&](tv::ObjectRef o, float y, float delay) {
-        tweens().moveFrom(o, {0, y, 0}, tv::Axis::Y).duration(1).delay(delay).ease("spring");
+        tweens()
+            .moveFrom(o, {0, y, 0}, tv::Axis::Y)
+            .duration(1)
+            .delay(delay)
+            .ease("spring")
+            .start();
     };
     springFrom(tittle, 1500, 0.1f);
     springFrom(next, -1500, 0.35f);

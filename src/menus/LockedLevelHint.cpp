@@ -29,5 +29,5 @@ void LockedLevelHint::Tapped(int level) {
     tv::ObjectRef button = find("Level" + std::to_string(level));
     tv::Vec3 rest = rest_.try_emplace(level, button->localPosition()).first->second;
     button->setLocalPosition(rest + tv::Vec3(kShakeOffset, 0, 0));
-    tweens().move(button, rest, tv::Axis::X).local().duration(0.6f).ease("easeOutElastic");
+    tweens().move(button, rest, tv::Axis::X).local().duration(0.6f).ease("easeOutElastic").start();
 }

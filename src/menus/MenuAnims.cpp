@@ -20,8 +20,8 @@ void MenuAnims::start() {
     applySoundSwitch(*this);
     // The title drops in from above; the play button waits below the screen
     // for 4.5 s, then springs up into place.
-    tweens().moveFrom(tittle, {0, 1500, 0}, tv::Axis::Y).delay(0.1f).ease("spring");
-    tweens().moveFrom(play, {0, -1500, 0}, tv::Axis::Y).delay(4.5f).ease("spring");
+    tweens().moveFrom(tittle, {0, 1500, 0}, tv::Axis::Y).delay(0.1f).ease("spring").start();
+    tweens().moveFrom(play, {0, -1500, 0}, tv::Axis::Y).delay(4.5f).ease("spring").start();
 }
 
 void MenuAnims::Playbtn() {

@@ -3,12 +3,11 @@
 #include <iterator>
 
 #include "menus/LogNumber.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Reflection.h"
-#include "platform/Services.h"
 #include "platform/Store.h"
 #include "platform/Tween.h"
+#include "platform/UrlOpener.h"
 #include "state/Keys.h"
 
 namespace {
@@ -118,7 +117,7 @@ void NewMenuButtonActions::Game2Link() {
 
 void NewMenuButtonActions::openLink(const std::string& url) {
     // The opener refuses anything but a web address, with a log line.
-    tv::UrlOpener::open(url, log(), !engine().options().headless);
+    urlOpener().open(url);
 }
 
 void NewMenuButtonActions::slideStrip(float x) {
@@ -127,7 +126,8 @@ void NewMenuButtonActions::slideStrip(float x) {
         .local()
         .duration(0.5f)
         .delay(0.05f)
-        .ease("easeOutBack");
+        .ease("easeOutBack")
+        .start();
 }
 
 // Paging acts only on a strip resting exactly on a stop, so presses while it

@@ -36,11 +36,14 @@ void NumbersBgAnim::update() {
 }
 
 void NumbersBgAnim::RotateMap() {
-    tweens().moveBy(NumbersBg, {MoveRight ? kMapSlide : -kMapSlide, 0, 0}).ease("linear");
+    tweens().moveBy(NumbersBg, {MoveRight ? kMapSlide : -kMapSlide, 0, 0}).ease("linear").start();
 }
 
 void NumbersBgAnim::TextPatchMove() {
-    tweens().moveBy(TextPatch, {0, MoveRight ? -kPatchSlide : kPatchSlide, 0}).ease("linear");
+    tweens()
+        .moveBy(TextPatch, {0, MoveRight ? -kPatchSlide : kPatchSlide, 0})
+        .ease("linear")
+        .start();
 }
 
 void NumbersBgAnim::MovePoint() {
@@ -49,8 +52,8 @@ void NumbersBgAnim::MovePoint() {
 
 void NumbersBgAnim::Rotateicon() {
     float forward = kFifthTurn, back = -kThreeTenthsTurn;
-    tweens().rotateBy(icon1, {0, MoveRight ? forward : back, 0}).ease("linear");
-    tweens().rotateBy(icon2, {0, MoveRight ? back : forward, 0}).ease("linear");
+    tweens().rotateBy(icon1, {0, MoveRight ? forward : back, 0}).ease("linear").start();
+    tweens().rotateBy(icon2, {0, MoveRight ? back : forward, 0}).ease("linear").start();
 }
 
 void NumbersBgAnim::MoveDirection() {

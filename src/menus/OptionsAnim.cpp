@@ -23,7 +23,8 @@ void OptionsAnim::start() {
             .scaleFrom(button, {0, 0, 0}, tv::Axis::XY)
             .duration(0.5f)
             .delay(delay)
-            .ease("easeInOutBounce");
+            .ease("easeInOutBounce")
+            .start();
     };
     popUp(HomeBtn, 0.2f);
     popUp(MusicBtn, 0.4f);

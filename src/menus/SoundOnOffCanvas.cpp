@@ -1,8 +1,8 @@
 #include "menus/SoundOnOffCanvas.h"
 
+#include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Reflection.h"
-#include "platform/Services.h"
 #include "platform/Store.h"
 #include "state/Keys.h"
 

@@ -1,9 +1,10 @@
 #include "platform/Component.h"
 
+#include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/EngineInternals.h"
 #include "platform/Input.h"
-#include "platform/Services.h"
+#include "platform/Screen.h"
 #include "platform/Tween.h"
 
 namespace tv {
@@ -61,6 +62,9 @@ Physics& Component::physics() const {
 }
 Ui& Component::ui() const {
     return engine().ui();
+}
+UrlOpener& Component::urlOpener() const {
+    return engine().urlOpener();
 }
 void Component::quit() const {
     engine().quit();

@@ -46,6 +46,7 @@ class Audio;
 class Screen;
 class Physics;
 class Ui;
+class UrlOpener;
 struct ComponentType;
 // What a component class declares its fields and operations to, in its
 // static `describe` (platform/Reflection.h, included by the .cpp only).
@@ -99,15 +100,16 @@ class Component {
     long frameCount() const;               // frames so far: tells frames apart, never measures time
 
     // --- services ----------------------------------------------------------------
-    Log& log() const;          // lines for the log file and the tests
-    Store& store() const;      // saved progress and settings, kept between runs
-    Input& input() const;      // this frame's axes, buttons, keys and touches: the only input
-    Tweens& tweens() const;    // timed moves, scales, turns and fades, on game time
-    Audio& audio() const;      // sounds by name, the volume and the music
-    Screen& screen() const;    // the screen's size and resolution requests
-    Physics& physics() const;  // ray casts and overlaps against the colliders
-    Ui& ui() const;            // the on-screen controls: what is held, letting go of it
-    void quit() const;         // ends the program after this frame
+    Log& log() const;              // lines for the log file and the tests
+    Store& store() const;          // saved progress and settings, kept between runs
+    Input& input() const;          // this frame's axes, buttons, keys and touches: the only input
+    Tweens& tweens() const;        // timed moves, scales, turns and fades, on game time
+    Audio& audio() const;          // sounds by name, the volume and the music
+    Screen& screen() const;        // the screen's size and resolution requests
+    Physics& physics() const;      // ray casts and overlaps against the colliders
+    UrlOpener& urlOpener() const;  // web addresses; headless runs only log them
+    Ui& ui() const;                // the on-screen controls: what is held, letting go of it
+    void quit() const;             // ends the program after this frame
 
     // Run this component's own operation `op` after `delay` seconds of game
     // time. It runs even if the object is inactive, and is dropped when the

@@ -7,13 +7,15 @@
 #include <fstream>
 
 #include "platform/Animation.h"
+#include "platform/Audio.h"
 #include "platform/ContentBuilder.h"
 #include "platform/Input.h"
 #include "platform/Physics.h"
 #include "platform/PlatformComponents.h"
-#include "platform/Services.h"
+#include "platform/Screen.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
+#include "platform/UrlOpener.h"
 
 namespace tv {
 
@@ -57,6 +59,7 @@ Engine::Engine(EngineOptions options)
       tweens_(std::make_unique<Tweens>(*this)),
       audio_(std::make_unique<Audio>()),
       screen_(std::make_unique<Screen>()),
+      urlOpener_(std::make_unique<UrlOpener>(log_, !options_.headless)),
       ui_(std::make_unique<Ui>(*this)) {
     liveEngines().live.emplace_back(id_, this);
     slots_.emplace_back();  // slot 0 is never used: a zero handle means "none"

@@ -48,6 +48,7 @@ class Tweens;
 class Physics;
 class Audio;
 class Screen;
+class UrlOpener;
 class Ui;
 class Animator;
 
@@ -79,6 +80,7 @@ class Engine {
     Physics& physics() { return *physics_; }
     Audio& audio() { return *audio_; }
     Screen& screen() { return *screen_; }
+    UrlOpener& urlOpener() { return *urlOpener_; }
     Ui& ui() { return *ui_; }
 
     // --- time ----------------------------------------------------------------
@@ -206,6 +208,7 @@ class Engine {
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Screen> screen_;
+    std::unique_ptr<UrlOpener> urlOpener_;
     std::unique_ptr<Ui> ui_;
     Scheduler scheduler_;
 

@@ -3,11 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Reflection.h"
-#include "platform/Services.h"
+#include "platform/Screen.h"
 #include "platform/Ui.h"
 
 namespace tv {

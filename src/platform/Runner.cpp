@@ -10,11 +10,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/Audio.h"
 #include "platform/ContentBuilder.h"
 #include "platform/Engine.h"
 #include "platform/EngineInternals.h"
 #include "platform/Input.h"
-#include "platform/Services.h"
+#include "platform/Screen.h"
 #include "platform/Ui.h"
 
 namespace tv {

@@ -5,7 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Reflection.h"
-#include "platform/Services.h"
+#include "platform/Screen.h"
 
 namespace tv {
 

@@ -65,8 +65,21 @@ void setOpacity(Object& o, float a) {
     if (auto* txt = o.get<Text>()) txt->color.a = a;
 }
 
-TweenRequest::~TweenRequest() noexcept(false) {
-    if (tweens_) tweens_->submit(object_, spec_);
+void TweenRequest::start() {
+    Tweens* tweens = std::exchange(tweens_, nullptr);
+    if (tweens) tweens->submit(object_, spec_);
+}
+
+TweenRequest::~TweenRequest() {
+    if (!tweens_) return;
+    try {
+        Object* o = object_.tryGet();
+        tweens_->engine_.log().engine("tween for " +
+                                      (o ? o->path() : std::string("a destroyed object")) +
+                                      " was never started");
+    } catch (...) {
+        // Nothing may leave a destructor; the line is only a hint.
+    }
 }
 
 TweenRequest& TweenRequest::ease(std::string_view name) {

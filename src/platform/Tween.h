@@ -1,7 +1,9 @@
 // Tweens: move, scale, rotate and fade scene objects over game time.
 //
-//   tweens().moveFrom(title, Axis::Y, 1500).delay(0.1f).ease("spring");
+//   tweens().moveFrom(title, Axis::Y, 1500).delay(0.1f).ease("spring").start();
 //
+// A request starts when start() is called on it, after the chained
+// settings; one left unstarted is dropped with a log line.
 // Defaults: 1 s, no delay, "easeOutExpo" (curve names match regardless of
 // case), world coordinates unless local() is asked. A tween ends exactly on
 // its target. Modes:
@@ -58,9 +60,9 @@ struct TweenSpec {
 
 class Tweens;
 
-// Returned by each request; the request is made when it goes out of scope
-// (at the end of the statement), after the chained settings.
-class TweenRequest {
+// Returned by each request: chain the settings, then start() it. A request
+// that is never started does nothing and says so in the log when it goes.
+class [[nodiscard]] TweenRequest {
   public:
     TweenRequest(Tweens& tweens, ObjectRef object, TweenSpec params)
         : tweens_(&tweens), object_(object), spec_(std::move(params)) {}
@@ -69,7 +71,12 @@ class TweenRequest {
           object_(o.object_),
           spec_(std::move(o.spec_)) {}
     TweenRequest(const TweenRequest&) = delete;
-    ~TweenRequest() noexcept(false);
+    TweenRequest& operator=(const TweenRequest&) = delete;
+    ~TweenRequest();
+
+    // Makes the request (once). Throws MissingReference when the object
+    // has gone since the request was written.
+    void start();
 
     TweenRequest& duration(float s) {
         spec_.duration = s;
@@ -132,6 +139,7 @@ class Tweens {
     void clear() { active_.clear(); }
 
   private:
+    friend class TweenRequest;
     struct Active {
         Handle object;
         TweenSpec params;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/EngineInternals.h"
 #include "platform/Input.h"
 #include "platform/Reflection.h"
-#include "platform/Services.h"
 
 namespace tv {
 

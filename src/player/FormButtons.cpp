@@ -20,7 +20,7 @@ void FormButtons::update() {
         };
         mark(RobotMark, flags.robot);
         mark(BusMark, flags.bus);
-        mark(FlightMark, flags.heli);
+        mark(FlightMark, flags.flight);
     }
     bool onFoot = WalkingRobot->activeInHierarchy();
     for (tv::ObjectRef& o : RobotOnly)

@@ -19,11 +19,19 @@ void RotateSpaceship::update() {
 }
 
 void RotateSpaceship::UpSpaceship() {
-    tweens().move(object().ref(), {0, kHighY, 0}, tv::Axis::Y).delay(kBobDelay).ease("linear");
+    tweens()
+        .move(object().ref(), {0, kHighY, 0}, tv::Axis::Y)
+        .delay(kBobDelay)
+        .ease("linear")
+        .start();
     invoke("downSpaceship", kBobEvery);
 }
 
 void RotateSpaceship::downSpaceship() {
-    tweens().move(object().ref(), {0, kLowY, 0}, tv::Axis::Y).delay(kBobDelay).ease("linear");
+    tweens()
+        .move(object().ref(), {0, kLowY, 0}, tv::Axis::Y)
+        .delay(kBobDelay)
+        .ease("linear")
+        .start();
     invoke("UpSpaceship", kBobEvery);
 }

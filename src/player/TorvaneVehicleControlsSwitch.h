@@ -65,7 +65,7 @@ class TorvaneVehicleControlsSwitch : public tv::Component {
     // The form flags as they stand: exactly one is true once the level is
     // set up, naming the form shown or being entered.
     struct FormFlags {
-        bool heli, robot, bus;
+        bool flight, robot, bus;
     };
     FormFlags formFlags() const { return {isHeliOn, isRobotOn, isBusOn}; }
 

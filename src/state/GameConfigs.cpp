@@ -1,9 +1,8 @@
 #include "state/GameConfigs.h"
 
-#include "platform/Engine.h"
 #include "platform/Reflection.h"
-#include "platform/Services.h"
 #include "platform/Store.h"
+#include "platform/UrlOpener.h"
 #include "state/Keys.h"
 #include "state/SceneNames.h"
 
@@ -41,5 +40,5 @@ void GameConfigs::LoadMenu() {
 
 void GameConfigs::MoreGames() {
     // The opener refuses anything but a web address; a headless run only logs.
-    tv::UrlOpener::open(MoreGamesUrl, log(), !engine().options().headless);
+    urlOpener().open(MoreGamesUrl);
 }

@@ -14,9 +14,10 @@ constexpr const char* kCurve = "spring";
 void playEndScreenEntrance(const tv::Component& screen, tv::ObjectRef title,
                            std::initializer_list<tv::ObjectRef> buttons) {
     tv::Tweens& tweens = screen.tweens();
-    tweens.moveFrom(title, {0, kTitleFrom, 0}, tv::Axis::Y).delay(kTitleDelay).ease(kCurve);
+    tweens.moveFrom(title, {0, kTitleFrom, 0}, tv::Axis::Y).delay(kTitleDelay).ease(kCurve).start();
     for (tv::ObjectRef button : buttons)
         tweens.moveFrom(button, {0, kButtonsFrom, 0}, tv::Axis::Y)
             .delay(kButtonsDelay)
-            .ease(kCurve);
+            .ease(kCurve)
+            .start();
 }

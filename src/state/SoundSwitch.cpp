@@ -1,7 +1,7 @@
 #include "state/SoundSwitch.h"
 
+#include "platform/Audio.h"
 #include "platform/Component.h"
-#include "platform/Services.h"
 #include "platform/Store.h"
 #include "state/Keys.h"
 

@@ -9,7 +9,7 @@
 #include "cameras/CameraScene.h"
 #include "cameras/HeliCamFollow.h"
 #include "platform/Scene3d.h"
-#include "platform/Services.h"
+#include "platform/Screen.h"
 #include "platform/physics/RigidBody.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "cameras/CameraScene.h"
 #include "cameras/SmoothFollowNew.h"
 #include "platform/Scene3d.h"
-#include "platform/Services.h"
+#include "platform/Screen.h"
 
 namespace {
 

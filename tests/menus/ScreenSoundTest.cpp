@@ -5,7 +5,7 @@
 
 #include "menus/MenuScreen.h"
 #include "menus/SoundSwitchView.h"
-#include "platform/Services.h"
+#include "platform/Audio.h"
 #include "platform/Ui.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "menus/ButtonActions.h"
 #include "menus/MenuScreen.h"
 #include "menus/SoundOnOffCanvas.h"
-#include "platform/Services.h"
+#include "platform/Audio.h"
 #include "platform/Ui.h"
 #include "state/Loading.h"
 

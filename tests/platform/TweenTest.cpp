@@ -18,7 +18,7 @@ class TweenTest : public ::testing::Test {
 };
 
 TEST_F(TweenTest, DefaultsAreOneSecondNoDelayEaseOutExpoAndEndExactly) {
-    f.engine.tweens().move(a().ref(), {10, 0, 0});
+    f.engine.tweens().move(a().ref(), {10, 0, 0}).start();
     const TweenSpec* s = f.engine.tweens().running(a().ref(), TweenKind::Move);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->duration, 1.0f);
@@ -44,7 +44,9 @@ TEST_F(TweenTest, CurveNamesMatchRegardlessOfCase) {
 }
 
 TEST_F(TweenTest, IdenticalRequestIsDroppedDifferentOneReplacesFromWhereItStands) {
-    auto request = [&](float x) { f.engine.tweens().move(a().ref(), {x, 0, 0}).ease("linear"); };
+    auto request = [&](float x) {
+        f.engine.tweens().move(a().ref(), {x, 0, 0}).ease("linear").start();
+    };
     request(10);
     f.runSeconds(0.5f);
     EXPECT_NEAR(a().position().x, 5, 1e-3);
@@ -61,7 +63,11 @@ TEST_F(TweenTest, IdenticalRequestIsDroppedDifferentOneReplacesFromWhereItStands
 
 TEST_F(TweenTest, MoveFromJumpsAtOnceWaitsTheDelayAndReturns) {
     a().setPosition({640, 400, 0});
-    f.engine.tweens().moveFrom(a().ref(), {0, -1500, 0}, Axis::Y).delay(4.5f).ease("spring");
+    f.engine.tweens()
+        .moveFrom(a().ref(), {0, -1500, 0}, Axis::Y)
+        .delay(4.5f)
+        .ease("spring")
+        .start();
     EXPECT_EQ(a().position(), Vec3(640, -1500, 0));
     f.runSeconds(4.45f);
     EXPECT_EQ(a().position(), Vec3(640, -1500, 0));
@@ -71,10 +77,10 @@ TEST_F(TweenTest, MoveFromJumpsAtOnceWaitsTheDelayAndReturns) {
 
 TEST_F(TweenTest, ScaleFromMaskedAxesAndFadeAndRotateBy) {
     a().setLocalScale({2, 3, 4});
-    f.engine.tweens().scaleFrom(a().ref(), {0, 0, 0}, Axis::XY).duration(0.5f);
+    f.engine.tweens().scaleFrom(a().ref(), {0, 0, 0}, Axis::XY).duration(0.5f).start();
     EXPECT_EQ(a().localScale(), Vec3(0, 0, 4));
-    f.engine.tweens().fade(a().ref(), 0.0f).ease("linear");
-    f.engine.tweens().rotateBy(a().ref(), {0, 72, 0}).ease("linear");
+    f.engine.tweens().fade(a().ref(), 0.0f).ease("linear").start();
+    f.engine.tweens().rotateBy(a().ref(), {0, 72, 0}).ease("linear").start();
     f.runSeconds(0.5f);
     EXPECT_EQ(a().localScale(), Vec3(2, 3, 4));
     EXPECT_NEAR(a().get<Image>()->color.a, 0.5f, 1e-3);
@@ -84,7 +90,7 @@ TEST_F(TweenTest, ScaleFromMaskedAxesAndFadeAndRotateBy) {
 }
 
 TEST_F(TweenTest, PausedByTimeScaleAndDroppedWithTheObject) {
-    f.engine.tweens().move(a().ref(), {10, 0, 0}).ease("linear");
+    f.engine.tweens().move(a().ref(), {10, 0, 0}).ease("linear").start();
     f.engine.setTimeScale(0);
     f.runSeconds(2);
     EXPECT_EQ(a().position().x, 0.0f);
@@ -93,6 +99,24 @@ TEST_F(TweenTest, PausedByTimeScaleAndDroppedWithTheObject) {
     f.frame();
     EXPECT_EQ(f.engine.tweens().count(), 0u);
     EXPECT_TRUE(f.engineErrors().empty());
+}
+
+// A request is made by start(), never on its own: one written and dropped
+// moves nothing and is named in the log; one whose object went after it was
+// written fails at start(), in the caller's step, with nothing half made.
+TEST_F(TweenTest, OnlyAStartedRequestRunsAndAStartOnAGoneObjectThrowsThere) {
+    { auto unstarted = f.engine.tweens().move(a().ref(), {10, 0, 0}); }
+    EXPECT_EQ(f.engine.tweens().count(), 0u);
+    EXPECT_EQ(f.log().count("engine: tween for /A was never started"), 1);
+
+    TweenRequest late = f.engine.tweens().move(a().ref(), {10, 0, 0});
+    late.ease("linear");
+    f.engine.destroy(a().ref());
+    f.frame();
+    EXPECT_THROW(late.start(), MissingReference);
+    EXPECT_EQ(f.engine.tweens().count(), 0u);
+    EXPECT_EQ(f.log().countPrefix("engine: tween for"),
+              1);  // a failed start is not "never started"
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/UrlOpener.h"
 
 using namespace tv;
 

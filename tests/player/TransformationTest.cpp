@@ -4,7 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "PlayerLevel.h"
-#include "platform/Services.h"
+#include "platform/Audio.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void expectOnlyFlag(PlayerLevel& level, Form form) {
     auto flags = level.controller().formFlags();
     EXPECT_EQ(flags.robot, form == Form::Robot);
     EXPECT_EQ(flags.bus, form == Form::Bus);
-    EXPECT_EQ(flags.heli, form == Form::Flight);
+    EXPECT_EQ(flags.flight, form == Form::Flight);
 }
 
 // The settled form: its object and camera alone, no model, and its panels.

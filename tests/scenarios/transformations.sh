@@ -15,7 +15,7 @@ hidden = ["/Player/WalkingRobot", "/Player/Aircroftcontroller", "/Player/WalkRob
 b, m = o("/Player/Bus"), o("/Player/BusAnim")
 assert near(b["position"], [m["position"][0], m["position"][1] + 3, m["position"][2]], 0.05), (b["position"], m["position"])
 assert yaw_near(b["rotation"][1], m["rotation"][1]), (b["rotation"], m["rotation"])' ;;
-    jet) echo 'shown = ["/Player/Aircroftcontroller", "/Player/FlightCamRig/Aircroftcamera", "/HUD/Up", "/HUD/down", "/HUD/RoboWalkUI", "/HUD/CommonUI"]
+    flight) echo 'shown = ["/Player/Aircroftcontroller", "/Player/FlightCamRig/Aircroftcamera", "/HUD/Up", "/HUD/down", "/HUD/RoboWalkUI", "/HUD/CommonUI"]
 hidden = ["/Player/WalkingRobot", "/Player/Bus", "/Player/VehCamera", "/Player/WalkRobotCamera", "/HUD/Mobile_UI", "/HUD/Mobiledrag", "/HUD/CameraButton", "/Player/AircroftcontrollerAnim"]
 c, m = o("/Player/Aircroftcontroller"), o("/Player/AircroftcontrollerAnim")
 lp, mp = c["localPosition"], m["localPosition"]
@@ -30,8 +30,8 @@ assert yaw_near(r["rotation"][1], m["rotation"][1]), (r["rotation"], m["rotation
   echo 'for p in shown: assert o(p)["activeInHierarchy"], p + " hidden"
 for p in hidden: assert not o(p)["activeSelf"], p + " shown"'
 }
-BTN_bus=BusBtn; BTN_jet=FlyBtn; BTN_robot=RobotBtn
-LEN_bus=1.5; LEN_jet=1.5; LEN_robot=1.0
+BTN_bus=BusBtn; BTN_flight=FlyBtn; BTN_robot=RobotBtn
+LEN_bus=1.5; LEN_flight=1.5; LEN_robot=1.0
 
 # FROM TO LOG-LINES...: from the robot, or via FROM first, press TO's button
 # and check the settled form two frames after its last step.
@@ -54,12 +54,12 @@ check() {
 }
 check robot bus "Busbuttion...." "Bus Heare"
 expect_no_log "called here"
-check robot jet "called here"
+check robot flight "called here"
 expect_no_log " Bus outcalled here"
-check bus jet "called here" " Bus outcalled here"
+check bus flight "called here" " Bus outcalled here"
 check bus robot
-check jet bus "Busbuttion...." "Bus Heare"
-check jet robot
+check flight bus "Busbuttion...." "Bus Heare"
+check flight robot
 # Pressing the button of the form being shown does nothing at all.
 fresh
 play '1.0 press RobotBtn\n2.0 press BusBtn\n2.2 press BusBtn\n' --scene MainLevel \

@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Services.h"
+#include "platform/Audio.h"
+#include "platform/Screen.h"
 #include "state/GameConfigs.h"
 #include "state/LevelComplete.h"
 #include "state/LevelFail.h"

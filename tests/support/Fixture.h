@@ -13,9 +13,10 @@
 
 #include <string>
 
+#include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
-#include "platform/Services.h"
+#include "platform/Screen.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
 

@@ -22,9 +22,10 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Runner.h"
-#include "platform/Services.h"
+#include "platform/Screen.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/Gl.h"
 #include "platform/window/InputBridge.h"

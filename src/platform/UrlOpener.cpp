@@ -1,4 +1,4 @@
-#include "platform/Services.h"
+#include "platform/UrlOpener.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <string>
 #include <thread>
 
 #include "platform/Log.h"
@@ -13,30 +14,6 @@
 extern char** environ;
 
 namespace tv {
-
-void Audio::play(std::string_view sound) {
-    played_.emplace_back(sound);
-    if (played_.size() > 4096) played_.erase(played_.begin(), played_.begin() + 2048);
-    if (device) device(sound, volume_);
-}
-
-int Audio::played(std::string_view sound) const {
-    return static_cast<int>(std::count(played_.begin(), played_.end(), sound));
-}
-
-void Screen::setResolution(int w, int h, bool full) {
-    requestedWidth = w;
-    requestedHeight = h;
-    requestedFullScreen = full;
-    if (apply) {
-        apply(w, h, full);
-    } else {
-        // Headless: the render resolution is what was asked.
-        width = w;
-        height = h;
-        fullScreen = full;
-    }
-}
 
 namespace {
 
@@ -76,6 +53,10 @@ std::string webAddress(std::string_view url) {
 
 bool UrlOpener::isWebAddress(std::string_view url) {
     return !webAddress(url).empty();
+}
+
+bool UrlOpener::open(std::string_view url) {
+    return open(url, log_, launch_);
 }
 
 bool UrlOpener::open(std::string_view url, Log& log, bool launch) {
