@@ -2,7 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/Engine.h"
 #include "platform/Reflection.h"
 #include "platform/Ui.h"
 
@@ -47,7 +46,7 @@ tv::ObjectRef MiniMapBlips::newDot(int kind) {
             return dot;
         }
     }
-    tv::Object& o = engine().createObject("Blip", &object());
+    tv::Object& o = createObject("Blip", &object());
     auto* img = o.add<tv::Image>();
     img->size = kLooks[kind].size;
     img->color = kLooks[kind].color;
@@ -67,15 +66,15 @@ void MiniMapBlips::lookUp() {
     auto mark = [&](tv::Object* of, int kind) {
         if (of->activeInHierarchy()) marks_.push_back({of->ref(), newDot(kind), kind});
     };
-    for (tv::Object* enemy : engine().findAllWithTag("enemy")) mark(enemy, kEnemy);
+    for (tv::Object* enemy : findAllWithTag("enemy")) mark(enemy, kEnemy);
     for (tv::Object* board : Boards->children()) mark(board, kBoard);
     for (tv::Object* ring : Rings->children()) mark(ring, kRing);
 }
 
 void MiniMapBlips::update() {
-    if (engine().time() >= nextLookUp_) {
+    if (time() >= nextLookUp_) {
         lookUp();
-        nextLookUp_ = engine().time() + Refresh;
+        nextLookUp_ = time() + Refresh;
     }
     for (Mark& m : marks_) {
         tv::Object* of = m.of.tryGet();

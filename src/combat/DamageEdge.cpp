@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
 #include "platform/Reflection.h"
 #include "platform/Scene3d.h"
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/Engine.h"
 #include "platform/Reflection.h"
 #include "platform/Scene3d.h"
 #include "platform/Tween.h"
@@ -37,17 +36,21 @@ void ScoreFeedback::popup(tv::Vec3 where, int points) {
         tv::Vec3 c = Counter->position();
         at = {c.x, c.y - 50};
     }
-    tv::Object& label = engine().createObject("ScorePopup", &object());
+    tv::Object& label = createObject("ScorePopup", &object());
     label.setPosition({at.x, at.y, 0});
     auto* text = label.add<tv::Text>();
     text->text = "+" + std::to_string(points);
     text->fontSize = 38;
     text->size = {200, 50};
     text->color = Color;
-    tv::Tweens& tweens = engine().tweens();
-    tweens.moveBy(label.ref(), {0, kRise, 0}).duration(kLifetime).ease("easeOutCubic");
-    tweens.fade(label.ref(), 0).duration(kLifetime * 0.6f).delay(kLifetime * 0.4f).ease("linear");
+    tv::Tweens& tweens = this->tweens();
+    tweens.moveBy(label.ref(), {0, kRise, 0}).duration(kLifetime).ease("easeOutCubic").start();
+    tweens.fade(label.ref(), 0)
+        .duration(kLifetime * 0.6f)
+        .delay(kLifetime * 0.4f)
+        .ease("linear")
+        .start();
     destroy(label.ref(), kLifetime);
     // The counter swells and settles back.
-    tweens.scaleFrom(Counter, {1.45f, 1.45f, 1}).duration(0.45f).ease("easeOutBack");
+    tweens.scaleFrom(Counter, {1.45f, 1.45f, 1}).duration(0.45f).ease("easeOutBack").start();
 }

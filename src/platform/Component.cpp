@@ -107,13 +107,16 @@ ObjectRef Component::find(std::string_view name) const {
 ObjectRef Component::findWithTag(std::string_view tag) const {
     return engine().findWithTag(tag);
 }
+std::vector<Object*> Component::findAllWithTag(std::string_view tag) const {
+    return engine().findAllWithTag(tag);
+}
 
 ObjectRef Component::instantiate(const TemplateRef& templ, Vec3 position, Quat rotation) const {
     return engine().instantiate(templ, position, rotation);
 }
 
-Object& Component::createObject(std::string name) const {
-    return engine().createObject(std::move(name));
+Object& Component::createObject(std::string name, Object* parent) const {
+    return engine().createObject(std::move(name), parent);
 }
 
 Component* Component::findComponentMatching(bool (*match)(Component&)) const {

@@ -27,6 +27,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Binding.h"
 #include "platform/Events.h"
@@ -127,14 +128,15 @@ class Component {
     // Nothing found gives an empty Ref, which throws when used.
     ObjectRef find(std::string_view name) const;
     ObjectRef findWithTag(std::string_view tag) const;
+    std::vector<Object*> findAllWithTag(std::string_view tag) const;
     template <class T>
     Ref<T> findComponent() const;
 
     // A copy of a template in the scene; its components come to life at once.
     // An unset template throws MissingReference.
     ObjectRef instantiate(const TemplateRef& templ, Vec3 position, Quat rotation) const;
-    // A new, empty, active root object in the scene.
-    Object& createObject(std::string name) const;
+    // A new, empty, active object in the scene (a root unless `parent` is given).
+    Object& createObject(std::string name, Object* parent = nullptr) const;
     // Remove after `delay` seconds of game time (at the end of that frame).
     void destroy(ObjectRef object, float delay = 0) const;
     // Load a scene by name at the end of this frame (the last request wins).

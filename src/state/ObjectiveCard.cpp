@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "platform/Engine.h"
 #include "platform/Reflection.h"
 #include "platform/Store.h"
 #include "platform/Tween.h"
@@ -63,6 +62,6 @@ void ObjectiveCard::HideCard() {
         for (tv::Object* child : parts[i]->children()) parts.push_back(child);
     for (tv::Object* o : parts)
         if (o->get<tv::Image>() || o->get<tv::Text>())
-            engine().tweens().fade(o->ref(), 0).duration(kFadeTime).ease("linear");
+            tweens().fade(o->ref(), 0).duration(kFadeTime).ease("linear").start();
     destroy(Card, kFadeTime);
 }
