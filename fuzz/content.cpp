@@ -10,6 +10,7 @@
 
 #include "platform/ContentBuilder.h"
 #include "platform/Engine.h"
+#include "platform/EngineInternals.h"
 #include "platform/JsonText.h"
 
 namespace {
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (ok) engine.addTemplate("T" + std::to_string(i - 1), std::move(j));
     }
     for (std::size_t i = 1; i < texts.size() && i <= 8; ++i) {
-        const tv::Json* j = engine.templateJson("T" + std::to_string(i - 1));
+        const tv::Json* j = tv::EngineInternals::templateJson(engine, "T" + std::to_string(i - 1));
         if (!j) continue;
         std::vector<std::string> errors;
         tv::ContentBuilder(engine, "T.json").checkTemplate(*j, errors);
