@@ -3,8 +3,8 @@
 # keys (xdotool): from the title card through the menu's PLAY and the level
 # 1 card into the level; there each form once by its key (2 the bus, 3 the
 # jet, 1 the robot) while the objective card shows; a pause in which the
-# form keys do nothing; then fire on F, and a sweep round with the arrow
-# keys, until the level's goal is reached and the completion screen shows.
+# form keys do nothing; then up the road on the arrow key with F held for
+# fire until the level's goal is reached and the completion screen shows.
 # Usage: level_one.sh <torvane binary> <source dir>
 set -u
 BIN=$1
@@ -67,9 +67,16 @@ xdotool key Escape
 sleep 0.5
 
 # Fire, sweeping round on foot, until the goal is met.
+# Up the road ahead, firing, until the convoy there is down; then, should
+# the goal still be short, a sweep round on the spot.
 xdotool keydown f
-sleep 3
-for i in $(seq 1 60); do
+xdotool keydown Up
+for i in $(seq 1 30); do
+  grep -q "^engine: scene Complete" "$LOG" && break
+  sleep 1
+done
+xdotool keyup Up
+for i in $(seq 1 40); do
   grep -q "^engine: scene Complete" "$LOG" && break
   xdotool keydown Right; sleep 0.3; xdotool keyup Right
   sleep 1
