@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Every #include under src/ follows the table of allowed includes in
+"""Every #include under src/ follows the tables of allowed includes in
 docs/architecture.md: each include is an arrow from the including file's
 folder to the folder or library it names, and an arrow the table does not
-list fails the test with the file, the line and the include. The engine
+list fails the test with the file, the line and the include; a header kept
+for some folders fails the same way when another includes it. The engine
 never includes the game, whatever the table says.
 
 First the checker is run on a small tree with known faults, so a checker
@@ -36,17 +37,21 @@ def tables(page):
 
 
 def rules(page):
-    """(allowed: folder -> names it may include, libraries: name -> header prefixes)."""
-    allowed, libraries = None, None
+    """(allowed: folder -> names it may include, libraries: name -> header prefixes,
+    private: header -> the only folders that may include it)."""
+    allowed, libraries, private = None, None, None
     for t in tables(page):
         if t["head"][:2] == ["folder", "may include"]:
             allowed = {r[0][0]: set(r[1]) for r in t["rows"] if r[0]}
         elif t["head"][:2] == ["library", "headers"]:
             libraries = {r[0][0]: r[1] for r in t["rows"] if r[0]}
-    if allowed is None or libraries is None:
+        elif t["head"][:2] == ["header", "only from"]:
+            private = {r[0][0]: set(r[1]) for r in t["rows"] if r[0]}
+    if allowed is None or libraries is None or private is None:
         raise SystemExit("FAIL: docs/architecture.md has lost its include tables "
-                         "('| folder | may include |' and '| library | headers |')")
-    return allowed, libraries
+                         "('| folder | may include |', '| library | headers |' and "
+                         "'| header | only from |')")
+    return allowed, libraries, private
 
 
 def engine(folder):
@@ -87,7 +92,7 @@ def target(kind, name, libraries, folders):
     return None
 
 
-def check(src, allowed, libraries):
+def check(src, allowed, libraries, private):
     faults = []
     folders = set(allowed)
     for root, _, files in os.walk(src):
@@ -116,10 +121,13 @@ def check(src, allowed, libraries):
                                       % (where, frm, to))
                     elif to not in allowed[frm]:
                         faults.append("%s: %s may not include %s" % (where, frm, to))
+                    elif kind == '"' and name in private and frm not in private[name]:
+                        faults.append("%s: only %s include this header"
+                                      % (where, ", ".join(sorted(private[name]))))
     return faults
 
 
-def self_test(allowed, libraries):
+def self_test(allowed, libraries, private):
     """The checker finds the faults planted in a small tree, and nothing else."""
     tree = {
         "platform/Good.h": '#include "platform/Log.h"\n#include <vector>\n#include <glm/glm.hpp>\n',
@@ -133,12 +141,21 @@ def self_test(allowed, libraries):
         "src/platform/Bad.cpp:2", "src/platform/window/Sdl.cpp:2", "src/state/Keys.cpp:2",
         "src/state/Keys.cpp:3", "src/menus/Menu.cpp:1",
     }
+    # Each header kept for some folders, included from one that may include its
+    # folder but is not among them.
+    for i, (header, only) in enumerate(sorted(private.items())):
+        outsider = sorted(f for f in allowed if f not in only and
+                          os.path.dirname(header) in allowed[f])
+        if outsider:
+            rel = "%s/Private%d.cpp" % (outsider[0], i)
+            tree[rel] = '#include "%s"\n' % header
+            expected.add("src/%s:1" % rel)
     with tempfile.TemporaryDirectory() as d:
         for rel, text in tree.items():
             os.makedirs(os.path.dirname(os.path.join(d, rel)), exist_ok=True)
             with open(os.path.join(d, rel), "w") as f:
                 f.write(text)
-        found = check(d, allowed, libraries)
+        found = check(d, allowed, libraries, private)
     got = {f.split(": ")[0] for f in found}
     if got != expected:
         raise SystemExit("FAIL: the include checker is broken: on the planted tree it "
@@ -152,13 +169,14 @@ def self_test(allowed, libraries):
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.getcwd()
     with open(os.path.join(root, "docs", "architecture.md"), encoding="utf-8") as f:
-        allowed, libraries = rules(f.read())
-    self_test(allowed, libraries)
-    faults = table_faults(allowed) + check(os.path.join(root, "src"), allowed, libraries)
+        allowed, libraries, private = rules(f.read())
+    self_test(allowed, libraries, private)
+    faults = table_faults(allowed) + check(os.path.join(root, "src"), allowed, libraries,
+                                           private)
     for fault in faults:
         print("FAIL:", fault)
     if faults:
-        print("(the allowed includes are the table in docs/architecture.md)")
+        print("(the allowed includes are the tables in docs/architecture.md)")
         return 1
     print("PASS")
     return 0
