@@ -1,8 +1,10 @@
 """Writes the game's content: python3 content/tools/build.py [OUT_DIR]
 
 Scenes, templates and clips go to content/scenes, content/templates and
-content/clips, or to the same folders under OUT_DIR when it is given (the
-test that the committed JSON is what the tools write uses a scratch folder).
+content/clips, and what the engine is told of the game to content/game.json
+(the first scene) and content/sounds.json (the sounds); or to the same places under OUT_DIR when
+it is given (the test that the committed JSON is what the tools write uses a
+scratch folder).
 """
 import os
 import sys
@@ -12,6 +14,7 @@ import common  # noqa: E402
 import templates  # noqa: E402
 import mainlevel  # noqa: E402
 import screens  # noqa: E402
+import sounds  # noqa: E402
 
 
 def main():
@@ -36,6 +39,10 @@ def main():
     }
     for name, (data, comment) in scenes.items():
         common.write("scenes/%s.json" % name, data, comment + " Written by content/tools/build.py.")
+    common.write("game.json", {"firstScene": "Boot"},
+                 "What the engine is told of the game. Written by content/tools/build.py.")
+    common.write("sounds.json", sounds.bank(),
+                 "The game's sounds, made at start-up. Written by content/tools/build.py.")
     print("points enemies in MainLevel:", n)
 
 

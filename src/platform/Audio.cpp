@@ -1,17 +1,33 @@
 #include "platform/Audio.h"
 
-#include <algorithm>
+#include "platform/Log.h"
 
 namespace tv {
 
 void Audio::play(std::string_view sound) {
-    played_.emplace_back(sound);
-    if (played_.size() > 4096) played_.erase(played_.begin(), played_.begin() + 2048);
+    auto it = counts_.find(sound);
+    if (it == counts_.end()) {
+        it = counts_.emplace(std::string(sound), 0).first;
+        if (log_ && !bank_.empty() && !bank_.find(sound))
+            log_->engine("no sound '" + std::string(sound) + "' in " + bankFile_);
+    }
+    ++it->second;
     if (device) device(sound, volume_);
 }
 
+void Audio::playButton() {
+    if (!bank_.buttonSound().empty()) play(bank_.buttonSound());
+}
+
 int Audio::played(std::string_view sound) const {
-    return static_cast<int>(std::count(played_.begin(), played_.end(), sound));
+    auto it = counts_.find(sound);
+    return it == counts_.end() ? 0 : it->second;
+}
+
+void Audio::load(const std::string& contentDir, Log& log) {
+    log_ = &log;
+    bankFile_ = contentDir + "/sounds.json";
+    bank_.load(contentDir, log);
 }
 
 }  // namespace tv

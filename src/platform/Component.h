@@ -15,6 +15,7 @@
 //   onDestroy   when the object is removed (only if awake ran)
 //   onCollisionEnter / onTriggerEnter   physics events, between frames
 //   onPointerDown / Up / Drag           UI pointer events on this object
+//   onFocusLost the program's window lost the focus (between frames)
 // Every call is wrapped: a MissingReference (or any exception) ends that
 // one step with a log line naming the object, the component and the step;
 // what the step did before stays done, and the next step runs as usual.
@@ -71,6 +72,7 @@ class Component {
     virtual void onPointerDown(const Pointer&) {}
     virtual void onPointerUp(const Pointer&) {}
     virtual void onPointerDrag(const Pointer&) {}
+    virtual void onFocusLost() {}
     // Whether this component takes pointer events; the UI hands a pointer to
     // the topmost element hit, or its nearest parent that takes them.
     virtual bool wantsPointer() const { return false; }

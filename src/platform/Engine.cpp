@@ -62,6 +62,8 @@ Engine::Engine(EngineOptions options)
       urlOpener_(std::make_unique<UrlOpener>(log_, !options_.headless)),
       ui_(std::make_unique<Ui>(*this)) {
     liveEngines().live.emplace_back(id_, this);
+    game_.load(options_.contentDir, log_);
+    audio_->load(options_.contentDir, log_);
     slots_.emplace_back();  // slot 0 is never used: a zero handle means "none"
     registerPlatformComponents(registry_);
     physics_ = std::make_unique<Physics>(*this);
@@ -320,6 +322,11 @@ std::vector<Object*> Engine::findAllWithTag(std::string_view tag) const {
         return false;
     });
     return out;
+}
+
+void Engine::focusLost() {
+    forEachActiveComponent(
+        [&](Component& c) { guarded(&c, "onFocusLost", [&] { c.onFocusLost(); }); });
 }
 
 Component* Engine::findComponent(const std::function<bool(Component&)>& match) const {

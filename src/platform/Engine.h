@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/GameManifest.h"
 #include "platform/JsonFwd.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
@@ -82,6 +83,8 @@ class Engine {
     Screen& screen() { return *screen_; }
     UrlOpener& urlOpener() { return *urlOpener_; }
     Ui& ui() { return *ui_; }
+    // What content/game.json tells the engine: the first scene.
+    const GameManifest& game() const { return game_; }
 
     // --- time ----------------------------------------------------------------
     double time() const { return time_; }           // game time
@@ -102,6 +105,9 @@ class Engine {
     std::function<void(const std::string& name)> onSceneLoaded;  // after each load
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // The window lost the focus: every active component's onFocusLost runs
+    // (the game decides what that means, for example pausing).
+    void focusLost();
 
     // --- scenes ------------------------------------------------------------
     // Request a load at the end of this frame. Several requests in one frame
@@ -202,6 +208,7 @@ class Engine {
     EngineOptions options_;
     Registry registry_;
     Log log_;
+    GameManifest game_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Tweens> tweens_;

@@ -148,13 +148,18 @@ int Runner::prepare() {
         }
         if (!options_.untilScene.empty() && name == options_.untilScene) untilHit_ = true;
     };
+    std::string first = options_.scene.empty() ? engine_.game().firstScene : options_.scene;
+    if (first.empty()) {
+        std::cerr << "torvane: no scene to start: " << engine_.options().contentDir
+                  << "/game.json names no firstScene\n";
+        return 2;
+    }
     std::vector<std::string> errors;
     if (!checkTemplates(engine_, errors)) {
         std::cerr << "torvane: broken templates:\n";
         for (auto& e : errors) std::cerr << "  " << e << "\n";
         return 2;
     }
-    std::string first = options_.scene.empty() ? kBootScene : options_.scene;
     if (!engine_.loadSceneNow(first, &errors)) {
         std::cerr << "torvane: cannot start scene '" << first << "':\n";
         for (auto& e : errors) std::cerr << "  " << e << "\n";
@@ -251,6 +256,9 @@ std::string Runner::dumpScene(Engine& engine) {
     scene["time"] = engine.time();
     scene["timeScale"] = engine.timeScale();
     scene["volume"] = engine.audio().volume();
+    Json played = Json::object();
+    for (auto& [name, n] : engine.audio().playCounts()) played[name] = n;
+    scene["soundsPlayed"] = played;
     Screen& s = engine.screen();
     scene["screen"] = {{"width", s.width},
                        {"height", s.height},

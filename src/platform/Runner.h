@@ -20,7 +20,7 @@ struct RunOptions {
     long frames = -1;       // the same in frames; wins over seconds
     std::string storePath;  // empty: the default path
     bool memoryStore = false;
-    std::string scene;                                      // empty: the boot scene
+    std::string scene;  // empty: the first scene content/game.json names
     std::vector<std::pair<std::string, std::string>> sets;  // KEY=VALUE
     std::string logFile;
     bool traceScenes = false;
@@ -31,8 +31,6 @@ struct RunOptions {
     std::string screenshotFile;
     bool fullscreen = false;
 };
-
-inline constexpr const char* kBootScene = "Boot";
 
 // The ranges of the run's numbers (a run outside them is refused).
 inline constexpr double kMinFps = 1;

@@ -68,7 +68,7 @@ void Button::release(bool over) {
 }
 
 void Button::click() {
-    engine().audio().play("click");
+    engine().audio().playButton();
     EngineInternals::callBinding(engine(), onClick);
 }
 

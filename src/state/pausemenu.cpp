@@ -30,6 +30,10 @@ void pausemenu::update() {
         pause();
 }
 
+void pausemenu::onFocusLost() {
+    if (timeScale() != 0) OnButtonClick("Pause");
+}
+
 // Held controls (fire, climb, the stick) are let go: the panel covers
 // them, and nothing may go on firing or climbing through the pause.
 void pausemenu::pause() {

@@ -1,5 +1,6 @@
 // The pause menu of a level: the pause button or the back key freezes game
-// time and shows the panel with "Resume", "Retry" and "Home".
+// time and shows the panel with "Resume", "Retry" and "Home". Losing the
+// window's focus pauses as the pause button does.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ class pausemenu : public tv::Component {
 
     void start() override;
     void update() override;
+    void onFocusLost() override;
 
     // "Pause", "Resume", "Retry" or "Home"; any other text does nothing.
     void OnButtonClick(std::string ButtonName);

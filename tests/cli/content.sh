@@ -13,6 +13,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 C="$WORK/content"
 mkdir -p "$C/scenes" "$C/templates"
 echo '{"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}]}]}' > "$C/scenes/Boot.json"
+echo '{"firstScene": "Boot"}' > "$C/game.json"
 # A template that points into the scene it will be copied into is fine.
 echo '{"name": "Pointer", "components": [{"type": "Button", "onClick": {"target": "/Canvas", "op": "Nothing"}}]}' \
   > "$C/templates/Pointer.json"

@@ -11,6 +11,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 mkdir -p "$WORK/content/scenes" "$WORK/a-folder"
 echo '{"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}]}]}' > "$WORK/content/scenes/Boot.json"
+echo '{"firstScene": "Boot"}' > "$WORK/content/game.json"
 export TORVANE_CONTENT="$WORK/content"
 STORE="$WORK/prefs.sqlite"
 printf 'nan press Play\n' > "$WORK/nan.script"

@@ -23,6 +23,11 @@ export TORVANE_CONTENT="$WORK/content"
 STORE="$WORK/prefs.sqlite"
 run() { "$BIN" --headless --store "$STORE" "$@"; }
 
+# The first scene is the content's to name: without game.json nothing runs.
+run --frames 1 2> "$WORK/err.txt" > /dev/null; [ $? -eq 2 ] || fail "no first scene should exit 2"
+grep -q "game.json names no firstScene" "$WORK/err.txt" || fail "no first scene message: $(cat "$WORK/err.txt")"
+echo '{"firstScene": "Boot"}' > "$WORK/content/game.json"
+
 # Help lists every option.
 "$BIN" --help > "$WORK/help.txt" || fail "--help exit status"
 for opt in --headless --fps --seconds --frames --store --scene --set --log --trace-scenes \

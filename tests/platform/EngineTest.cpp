@@ -351,4 +351,33 @@ TEST(EngineLifetime, ClassWideValuesStartFreshAndARefIntoAGoneEngineIsMissing) {
     EXPECT_EQ(Keeper::started, 1);
 }
 
+// Focus loss is an event for the game: every active, enabled component
+// hears it, a hidden or disabled one does not, and a failure is one step's.
+class FocusProbe : public Component {
+  public:
+    static void describe(Schema<FocusProbe>& s) { s.field("fails", &FocusProbe::fails); }
+    void onFocusLost() override {
+        log().write(object().name() + " lost the focus");
+        if (fails) throw MissingReference("reference is not set");
+    }
+    bool fails = false;
+};
+
+TEST(EngineFocus, LosingTheFocusTellsEveryActiveComponent) {
+    EngineFixture f;
+    f.engine.registry().add<FocusProbe>("FocusProbe");
+    ASSERT_TRUE(f.load(R"({"objects": [
+        {"name": "A", "components": [{"type": "FocusProbe", "fails": true}]},
+        {"name": "B", "components": [{"type": "FocusProbe"}]},
+        {"name": "Hidden", "active": false, "components": [{"type": "FocusProbe"}]}]})"));
+    f.frame();
+    f.engine.focusLost();
+    EXPECT_EQ(f.log().count("A lost the focus"), 1);
+    EXPECT_EQ(f.log().count("B lost the focus"), 1);
+    EXPECT_EQ(f.log().count("Hidden lost the focus"), 0);
+    ASSERT_EQ(f.engineErrors().size(), 1u);
+    EXPECT_NE(f.engineErrors()[0].find("(FocusProbe.onFocusLost)"), std::string::npos)
+        << f.engineErrors()[0];
+}
+
 }  // namespace

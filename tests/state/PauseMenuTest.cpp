@@ -1,5 +1,5 @@
-// The pause menu of a level: the back key, the pause panel's buttons, and
-// leaving a paused level.
+// The pause menu of a level: the back key, the pause panel's buttons, focus
+// loss, and leaving a paused level.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,6 +67,20 @@ TEST(PauseMenu, PauseAndResumeButtons) {
     f.click("/Canvas/PauseButton");
     f.click("/Canvas/PausePanel/Resume");
     EXPECT_TRUE(f.running());
+}
+
+// The window losing the focus pauses as the pause button does; losing it
+// again while paused changes nothing (the back key still resumes).
+TEST(PauseMenu, LosingTheFocusPausesOnce) {
+    Level f;
+    f.engine.focusLost();
+    EXPECT_TRUE(f.paused());
+    f.engine.focusLost();
+    f.frame();
+    EXPECT_TRUE(f.paused());
+    f.backKey();
+    EXPECT_TRUE(f.running());
+    EXPECT_TRUE(f.engineErrors().empty());
 }
 
 TEST(PauseMenu, OtherButtonNamesDoNothing) {

@@ -49,5 +49,6 @@ if [ -z "${TORVANE_CONTENT:-}" ]; then
   done
   ln -sf "$SRC"/content/scenes/*.json "$HERE"/scenes/*.json "$SRC"/bench/content/scenes/*.json \
     "$WORK/content/scenes/"
+  ln -sf "$SRC"/content/*.json "$WORK/content/"
   export TORVANE_CONTENT=$WORK/content
 fi

@@ -21,10 +21,6 @@ void audioCallback(void* self, Uint8* stream, int len) {
                                    len / static_cast<int>(2 * sizeof(float)));
 }
 
-double minimumGap(std::string_view sound) {
-    return sound == "gun" ? 0.06 : 0.03;
-}
-
 }  // namespace
 
 // Starts SDL's audio with the first driver that opens a device. Drivers
@@ -65,7 +61,7 @@ bool Mixer::openDevice(const SDL_AudioSpec& want, std::string& error) {
     return false;
 }
 
-bool Mixer::open(std::string& error) {
+bool Mixer::open(const SoundBank& bank, std::string& error) {
     SDL_AudioSpec want{};
     want.freq = kRate;
     want.format = AUDIO_F32SYS;
@@ -74,8 +70,9 @@ bool Mixer::open(std::string& error) {
     want.callback = audioCallback;
     want.userdata = this;
     sounds_.clear();
-    for (auto& [name, clip] : makeSounds(kRate)) sounds_.emplace(name, std::move(clip));
-    auto it = sounds_.find("music");
+    for (auto& [name, spec] : bank.sounds())
+        sounds_.emplace(name, SoundClip{synthesize(spec, kRate), spec.gap});
+    auto it = sounds_.find(bank.musicSound());
     musicClip_ = it != sounds_.end() ? &it->second : nullptr;
     if (!openDevice(want, error)) {
         close();
@@ -96,9 +93,9 @@ void Mixer::close() {
 void Mixer::play(std::string_view sound, double now) {
     if (!device_) return;
     auto it = sounds_.find(sound);
-    if (it == sounds_.end() || sound == "music") return;
+    if (it == sounds_.end() || &it->second == musicClip_) return;
     auto last = lastStart_.find(sound);
-    if (last != lastStart_.end() && now - last->second < minimumGap(sound) && now >= last->second)
+    if (last != lastStart_.end() && now - last->second < it->second.gap && now >= last->second)
         return;
     lastStart_[std::string(sound)] = now;
     const SoundClip* clip = &it->second;

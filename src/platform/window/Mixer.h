@@ -1,9 +1,10 @@
-// Plays the game's sounds (Sounds.h) on SDL's default audio device.
+// Plays the sounds of the content's sound bank (SoundBank.h) on SDL's
+// default audio device.
 //
-// play() starts a sound; the same sound started again within a few
-// hundredths of a second is skipped (a gun fires every frame), and at most
+// play() starts a sound; the same sound started again within its `gap` is
+// skipped (a gun fires every frame), and at most
 // four copies of one sound and 24 in all play at once, the oldest giving
-// way. The menu music loops while setMusic(true) and fades in and out.
+// way. The bank's music loops while setMusic(true) and fades in and out.
 // Every sound and the music are scaled by the global volume as it is when
 // each block of samples is mixed, so switching the sound off silences
 // what is already playing. The front end passes Audio::volume() and
@@ -17,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/window/Sounds.h"
+#include "platform/SoundBank.h"
 
 struct SDL_AudioSpec;
 
@@ -32,8 +33,9 @@ class Mixer {
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    // False with the reason when there is no audio device.
-    bool open(std::string& error);
+    // Makes the bank's sounds, then opens the device; false with the reason
+    // when there is no audio device.
+    bool open(const SoundBank& bank, std::string& error);
     void close();
     bool isOpen() const { return device_ != 0; }
 
@@ -46,6 +48,10 @@ class Mixer {
 
   private:
     bool openDevice(const SDL_AudioSpec& want, std::string& error);
+    struct SoundClip {
+        std::vector<float> samples;
+        double gap = 0;
+    };
     struct Voice {
         const SoundClip* clip;
         size_t position;

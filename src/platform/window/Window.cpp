@@ -13,8 +13,8 @@
 // window. The request is recorded, but the window stays a window: full
 // screen only with --fullscreen or F11.
 //
-// Losing the focus lifts every finger, key and held button, and pauses
-// the game through the pause menu where the scene has one.
+// Losing the focus lifts every finger, key and held button, and tells the
+// game (Component::onFocusLost; the pause menu pauses).
 #include <SDL.h>
 
 #include <algorithm>
@@ -49,12 +49,6 @@ struct EngineHooks {
         engine.screen().apply = nullptr;
     }
 };
-
-void pauseThroughMenu(Engine& engine) {
-    Component* menu = engine.findComponent("pausemenu");
-    if (menu && engine.timeScale() != 0)
-        engine.callOp(*menu, "OnButtonClick", OpArg::of(std::string("Pause")));
-}
 
 }  // namespace
 
@@ -98,7 +92,7 @@ int runWindow(Engine& engine, Runner& runner) {
 
     EngineHooks hooks{engine};
     Mixer mixer;
-    if (mixer.open(error)) {
+    if (mixer.open(engine.audio().bank(), error)) {
         engine.audio().device = [&mixer](std::string_view sound, float volume) {
             mixer.setVolume(volume);
             mixer.play(sound, SDL_GetTicks64() / 1000.0);
@@ -161,7 +155,7 @@ int runWindow(Engine& engine, Runner& runner) {
         refreshLayout();
         if (ev.focusLost) input.releaseAll();
         input.flush();
-        if (ev.focusLost) pauseThroughMenu(engine);
+        if (ev.focusLost) engine.focusLost();
         mixer.setVolume(engine.audio().volume());
         mixer.setMusic(engine.audio().music());
         bool more = runner.step(dt);

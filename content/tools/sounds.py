@@ -1,0 +1,128 @@
+"""The game's sounds as layers of waves and noise (content/sounds.json).
+
+Each sound is a few layers; a layer is a wave or noise with a pitch (or a
+pitch sweep), optional low- and high-pass filters (fixed or swept), an
+envelope (attack, decay toward a sustain level, hold and release) and a
+gain, struck once, again and again, or as a list of notes.
+"""
+
+
+def sweep(start, end, rate=None, over=None):
+    s = {"from": start, "to": end}
+    if rate is not None:
+        s["rate"] = rate
+    if over is not None:
+        s["over"] = over
+    return s
+
+
+def layer(wave, gain=1.0, pitch=None, lowpass=None, highpass=None, envelope=None, **strikes):
+    out = {"wave": wave, "gain": gain}
+    if pitch is not None:
+        out["pitch"] = pitch
+    if lowpass is not None:
+        out["lowpass"] = lowpass
+    if highpass is not None:
+        out["highpass"] = highpass
+    if envelope:
+        out["envelope"] = envelope
+    out.update(strikes)
+    return out
+
+
+def env(attack=None, decay=None, sustain=None, hold=None, release=None):
+    e = {"attack": attack, "decay": decay, "sustain": sustain, "hold": hold, "release": release}
+    return {k: v for k, v in e.items() if v is not None}
+
+
+def gun():
+    # A cracking burst of noise over a thump that drops in pitch.
+    return {"length": 0.14, "peak": 0.9, "gap": 0.06, "layers": [
+        layer("noise", 0.9, lowpass=sweep(6400, 400, rate=30), envelope=env(decay=0.03)),
+        layer("sine", 0.7, pitch=sweep(170, 60, rate=40), envelope=env(decay=0.035)),
+    ]}
+
+
+def missile():
+    # A rising hiss as the motor lights, over a climbing tone.
+    return {"length": 1.0, "peak": 0.8, "layers": [
+        layer("noise", 1.0, lowpass=sweep(500, 3500, over=0.6), highpass=120,
+              envelope=env(attack=0.03, decay=0.45)),
+        layer("sine", 0.15, pitch=sweep(300, 800, over=1.0), envelope=env(attack=0.03, decay=0.45)),
+    ]}
+
+
+def explosion():
+    # A sharp crack, a roar that darkens, a low rumble and a falling boom.
+    return {"length": 1.8, "peak": 0.95, "layers": [
+        layer("noise", 0.5, envelope=env(attack=0.004, decay=0.012)),
+        layer("noise", 1.0, lowpass=sweep(2650, 150, rate=3), envelope=env(attack=0.004, decay=0.45)),
+        layer("noise", 6.0, lowpass=90, envelope=env(attack=0.004, decay=0.7)),
+        layer("sine", 0.8, pitch=sweep(70, 30, rate=4), envelope=env(attack=0.004, decay=0.35)),
+    ]}
+
+
+def whoosh():
+    # A transformation: air that swells and fades, a climbing servo whine and
+    # three clanks as the parts lock.
+    swell = env(attack=0.5, hold=0.5, release=0.5)
+    return {"length": 1.0, "peak": 0.8, "layers": [
+        layer("noise", 1.0, lowpass=sweep(250, 3750, over=0.5), envelope=swell),
+        layer("square", 0.12, pitch=sweep(180, 400, over=1.0), envelope=swell),
+        layer("sine", 0.6, pitch=900, envelope=env(decay=0.015, hold=0.08), start=0.22,
+              every=0.28, count=3),
+    ]}
+
+
+def ring():
+    # A chime: three partials, then a higher strike a moment later.
+    strike = lambda decay: env(attack=0.002, decay=decay)  # noqa: E731
+    return {"length": 1.1, "peak": 0.7, "layers": [
+        layer("sine", 0.5, pitch=1318.5, envelope=strike(0.45)),
+        layer("sine", 0.3, pitch=1975.5, envelope=strike(0.3)),
+        layer("sine", 0.2, pitch=2637.0, envelope=strike(0.18)),
+        layer("sine", 0.35, pitch=2637.0, envelope=strike(0.3), start=0.08),
+    ]}
+
+
+def click():
+    return {"length": 0.05, "peak": 0.6, "layers": [
+        layer("sine", 1.0, pitch=1700, envelope=env(decay=0.007)),
+        layer("noise", 0.3, envelope=env(decay=0.007)),
+    ]}
+
+
+def music():
+    # Four bars at 120 beats a minute over A minor, F, C and G: a bass line in
+    # eighths, an arpeggio in sixteenths, a kick on the beat and a hi-hat off
+    # it. Eight seconds that loop seamlessly.
+    beat = 0.5
+    roots = [110.0, 87.31, 130.81, 98.0]  # A2 F2 C3 G2
+    chords = [(0, 3, 7), (0, 4, 7), (0, 4, 7), (0, 4, 7)]  # semitones
+    bass, arp = [], []
+    for bar, root in enumerate(roots):
+        for i in range(8):
+            bass.append([round(bar * 4 * beat + i * beat / 2, 4), root * (2 if i % 2 else 1)])
+        for i in range(16):
+            semis = chords[bar][(0, 1, 2, 1)[i % 4]] + 12 * (2 if (i // 4) % 2 else 1)
+            arp.append([round(bar * 4 * beat + i * beat / 4, 4),
+                        round(root * 2 ** (semis / 12.0), 2)])
+    return {"length": 8.0, "peak": 0.8, "layers": [
+        layer("triangle", 0.5, pitch=110, envelope=env(decay=0.18, hold=0.25, release=0.01),
+              notes=bass),
+        layer("square", 0.22, pitch=220, lowpass=2200,
+              envelope=env(decay=0.09, hold=0.125, release=0.005), notes=arp),
+        layer("sine", 0.7, pitch=sweep(135, 45, rate=30), envelope=env(decay=0.12, hold=0.5),
+              every=beat, count=16),
+        layer("noise", 0.25, highpass=6000, envelope=env(decay=0.03, hold=0.25), start=beat / 2,
+              every=beat, count=16),
+    ]}
+
+
+def bank():
+    return {
+        "button": "click",
+        "music": "music",
+        "sounds": {"gun": gun(), "missile": missile(), "explosion": explosion(),
+                   "whoosh": whoosh(), "ring": ring(), "click": click(), "music": music()},
+    }
