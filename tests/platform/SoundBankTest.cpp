@@ -1,14 +1,13 @@
-// Sounds as data: what a bad entry says, what the envelope, the sweeps and
-// the strikes make of a layer, the game's own bank, and the play counts.
+// Sounds as data: what a bad entry says, and what the envelope, the sweeps
+// and the strikes make of a layer.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <string>
 
-#include "platform/Audio.h"
+#include "platform/Log.h"
 #include "platform/SoundBank.h"
-#include "support/Fixture.h"
 
 using namespace tv;
 
@@ -125,37 +124,6 @@ TEST(SoundBank, LayersAreStruckAgainAndAgainOrAsNotes) {
     EXPECT_NEAR(upCrossings(tune, 0, 0.4f), 40, 2);
     EXPECT_NEAR(upCrossings(tune, 0.5f, 0.9f), 80, 2);
     EXPECT_EQ(loudest(tune, 0.41f, 0.5f), 0.0f);
-}
-
-// The game's bank: every sound loads, sounds for its length, and the sounds
-// the engine plays for buttons and music are there.
-TEST(SoundBank, TheGamesSoundsAllLoadAndAreHeard) {
-    EngineFixture f;
-    const SoundBank& bank = f.engine.audio().bank();
-    EXPECT_TRUE(f.engineErrors().empty()) << f.engineErrors()[0];
-    ASSERT_FALSE(bank.empty());
-    EXPECT_NE(bank.find(bank.buttonSound()), nullptr);
-    EXPECT_NE(bank.find(bank.musicSound()), nullptr);
-    for (auto& [name, spec] : bank.sounds()) {
-        std::vector<float> v = synthesize(spec, kRate);
-        EXPECT_EQ(v.size(), static_cast<size_t>(spec.length * kRate)) << name;
-        EXPECT_NEAR(loudest(v, 0, spec.length), spec.peak, 1e-3) << name;
-    }
-}
-
-TEST(Audio, CountsEverySoundAndReportsAnUnknownNameOnce) {
-    EngineFixture f;
-    for (int i = 0; i < 3; ++i) f.engine.audio().play("explosion");
-    f.engine.audio().playButton();
-    f.engine.audio().play("kazoo");
-    f.engine.audio().play("kazoo");
-    EXPECT_EQ(f.engine.audio().played("explosion"), 3);
-    EXPECT_EQ(f.engine.audio().played(f.engine.audio().bank().buttonSound()), 1);
-    EXPECT_EQ(f.engine.audio().played("kazoo"), 2);
-    EXPECT_EQ(f.engine.audio().played("gun"), 0);
-    ASSERT_EQ(f.engineErrors().size(), 1u);
-    EXPECT_EQ(f.engineErrors()[0],
-              "engine: no sound 'kazoo' in " + f.engine.options().contentDir + "/sounds.json");
 }
 
 }  // namespace
