@@ -15,7 +15,7 @@ class FormButtons : public tv::Component {
 
     tv::ObjectRef RobotMark;   // shown on the robot button while in the robot form
     tv::ObjectRef BusMark;     // on the bus button
-    tv::ObjectRef FlightMark;  // on the jet button
+    tv::ObjectRef FlightMark;  // on the flight button
     tv::ObjectRef WalkingRobot;
     std::vector<tv::ObjectRef> RobotOnly;  // shown only while WalkingRobot is
 };

@@ -20,7 +20,7 @@ assert o("/HUD/RoboWalkUI/DragArea")["activeInHierarchy"]
 assert abs(o("/HUD/RoboWalkUI/Stick")["opacity"] - 0.35) < 0.01, o("/HUD/RoboWalkUI/Stick")["opacity"]
 assert o("/HUD/RoboWalkUI/StickGlow")["opacity"] < 0.01'
 
-# In the air: the stick stays, jump and drag go; the jet button is marked.
+# In the air: the stick stays, jump and drag go; the flight button is marked.
 for btn in "FlyBtn:FlightMark" "BusBtn:BusMark"; do
   IFS=: read -r button mark <<< "$btn"
   fresh

@@ -30,7 +30,7 @@ sleep 1.5
 
 xdotool keydown f
 sleep 0.4
-xdotool key 3            # the fire button's panel goes while the jet unfolds
+xdotool key 3            # the fire button's panel goes while the flight form unfolds
 wait_line "called here"
 sleep 0.2
 xdotool keyup f

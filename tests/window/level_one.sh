@@ -2,7 +2,7 @@
 # A player's first run, in a real window under Xvfb with real clicks and
 # keys (xdotool): from the title card through the menu's PLAY and the level
 # 1 card into the level; there each form once by its key (2 the bus, 3 the
-# jet, 1 the robot) while the objective card shows; a pause in which the
+# flight, 1 the robot) while the objective card shows; a pause in which the
 # form keys do nothing; then up the road on the arrow key with F held for
 # fire until the level's goal is reached and the completion screen shows.
 # Usage: level_one.sh <torvane binary> <source dir>
