@@ -109,16 +109,18 @@ bool SceneRenderer::init(std::string& error) {
     if (!skyProgram_) return false;
     spriteProgram_ = gl::makeProgram(kSpriteVertex, kSpriteFragment, error);
     if (!spriteProgram_) return false;
+    if (!moving_.init(kModelFragment, error)) return false;
     for (int s = 0; s < int(Shape::Count); ++s)
         for (int d = 0; d < 2; ++d) meshes_[s][d] = makeMesh(static_cast<Shape>(s), d);
 
     batch_.attach(&scenery_, meshes_);
-    for (Stream* st : {&models_, &spriteStream_, &sceneryStream_}) {
+    for (Stream* st : {&spriteStream_, &sceneryStream_}) {
         glGenVertexArrays(1, &st->vao);
         glGenBuffers(1, &st->vbo);
         glGenBuffers(1, &st->ibo);
     }
-    for (Stream* st : {&models_, &sceneryStream_}) {
+    {
+        Stream* st = &sceneryStream_;
         glBindVertexArray(st->vao);
         glBindBuffer(GL_ARRAY_BUFFER, st->vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, st->ibo);
@@ -149,7 +151,8 @@ bool SceneRenderer::init(std::string& error) {
 
 void SceneRenderer::release() {
     scenery_ = StaticScenery{};
-    for (Stream* st : {&models_, &spriteStream_, &sceneryStream_}) {
+    moving_.release();
+    for (Stream* st : {&spriteStream_, &sceneryStream_}) {
         glDeleteVertexArrays(1, &st->vao);
         glDeleteBuffers(1, &st->vbo);
         glDeleteBuffers(1, &st->ibo);
@@ -172,6 +175,7 @@ void SceneRenderer::upload(const Stream& s, const void* vertices, size_t vertexB
 
 void SceneRenderer::draw(Engine& engine, int targetW, int targetH) {
     batch_.build(engine, targetW, targetH);
+    moving_.prepare(batch_, meshes_);
     triangles_ = 0;
     const SceneView& v = batch_.view();
     glViewport(0, 0, targetW, targetH);
@@ -236,17 +240,6 @@ void SceneRenderer::drawScenery() {
 
 void SceneRenderer::drawModels(bool transparent) {
     if (!transparent) drawScenery();
-    world_.clear();
-    for (int mirrored = 0; mirrored < 2; ++mirrored)
-        for (int s = 0; s < int(Shape::Count); ++s)
-            for (int d = 0; d < 2; ++d)
-                for (const ModelInstance& m :
-                     batch_.list(SceneBatch::listIndex(transparent, mirrored, Shape(s), d)))
-                    world_.add(meshes_[s][d], m, mirrored != 0);
-    if (world_.indices.empty()) return;
-    upload(models_, world_.vertices.data(), world_.vertices.size() * sizeof(WorldVertex),
-           world_.indices);
-    glUseProgram(modelProgram_);
     if (transparent) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
@@ -255,8 +248,7 @@ void SceneRenderer::drawModels(bool transparent) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
-    glDrawElements(GL_TRIANGLES, GLsizei(world_.indices.size()), GL_UNSIGNED_INT, nullptr);
-    triangles_ += world_.indices.size() / 3;
+    triangles_ += moving_.draw(transparent);
 }
 
 void SceneRenderer::drawSky() {

@@ -10,13 +10,15 @@
 // frame uses the same uniforms and per-model data rides in the vertices
 // (software GL slows badly when fragment uniforms change between draws):
 // opaque scenery that stands still is one draw from vertices uploaded when
-// it settled (StaticScenery.h), the other opaque models another, all
-// see-through ones another, all sprites a fourth.
+// it settled (StaticScenery.h); moving models are drawn from their
+// per-object transforms, one draw per shape and detail (MovingModels.h);
+// all sprites are one draw.
 #pragma once
 
 #include <string>
 
 #include "platform/window/Gl.h"
+#include "platform/window/MovingModels.h"
 #include "platform/window/SceneBatch.h"
 #include "platform/window/StaticScenery.h"
 #include "platform/window/WorldMesh.h"
@@ -48,10 +50,10 @@ class SceneRenderer {
 
     SceneBatch batch_;
     MeshData meshes_[static_cast<int>(Shape::Count)][2];
-    WorldMesh world_;
     StaticScenery scenery_;
+    MovingModels moving_;
     SpriteMesh sprites_;
-    Stream models_, spriteStream_, sceneryStream_;
+    Stream spriteStream_, sceneryStream_;
     GLuint modelProgram_ = 0, skyProgram_ = 0, spriteProgram_ = 0, skyVao_ = 0;
     size_t triangles_ = 0;
 };
