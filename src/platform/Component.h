@@ -26,6 +26,7 @@
 // throw where it is a content mistake.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,6 +156,9 @@ class Component {
     bool awoken_ = false;
     bool started_ = false;
     bool pendingStart_ = false;
+    // Where the engine lists it: one place per list (see Engine::Listed).
+    static constexpr std::uint32_t kUnlisted = ~std::uint32_t(0);
+    std::uint32_t listed_[5] = {kUnlisted, kUnlisted, kUnlisted, kUnlisted, kUnlisted};
 };
 
 template <class T>

@@ -99,7 +99,7 @@ void ContentBuilder::discard(const std::vector<Object*>& roots) {
         std::vector<Object*> kids = r->children();
         discard(kids);
         if (r->parent_) std::erase(r->parent_->children_, r);
-        for (auto& c : r->components_) std::erase(engine_.components_, c.get());
+        for (auto& c : r->components_) engine_.unlistComponent(*c);
         auto& slot = engine_.slots_[r->handle().slot];
         if (++slot.gen == 0) slot.gen = 1;
         engine_.freeSlots_.push_back(r->handle().slot);
@@ -275,7 +275,7 @@ void ContentBuilder::addComponents(Object& o, const Json& list, LoadContext& ctx
             errors.push_back(file + ": " + here + ": " + typeName + ": " + e.what());
         }
         o.components_.push_back(std::move(c));
-        engine_.components_.push_back(raw);
+        engine_.listComponent(*raw);
     }
 }
 

@@ -127,7 +127,7 @@ Component* Engine::addComponent(Object& object, const ComponentType& type) {
     c->type_ = &type;
     Component* raw = c.get();
     object.components_.push_back(std::move(c));
-    components_.push_back(raw);
+    listComponent(*raw);
     if (object.inScene_) bringToLife(*raw);
     return raw;
 }
@@ -252,11 +252,10 @@ void Engine::removeNow(Object& o) {
         survivorRoots_.erase(std::remove(survivorRoots_.begin(), survivorRoots_.end(), &o),
                              survivorRoots_.end());
     }
-    componentsDirty_ = true;
     for (auto& c : o.components_) {
         Component* raw = c.get();
-        std::erase(components_, raw);
-        std::erase(pendingStart_, raw);
+        unlistComponent(*raw);
+        if (raw->pendingStart_) std::erase(pendingStart_, raw);
     }
     Slot& s = slots_[o.handle_.slot];
     if (++s.gen == 0) s.gen = 1;
@@ -272,6 +271,66 @@ void Engine::processRemovals() {
         pendingRemoval_.clear();
         for (Handle h : batch)
             if (Object* o = resolve(h)) removeNow(*o);
+    }
+    compactLists();
+}
+
+// --- the component lists ------------------------------------------------------------
+
+void Engine::listComponent(Component& c) {
+    if (!clipType_) clipType_ = registry_.of<Animation>();
+    const ComponentType& t = *c.type_;
+    const bool in[kListCount] = {true, t.updates, t.lateUpdates, t.paintsGui, &t == clipType_};
+    for (int l = 0; l < kListCount; ++l) {
+        if (!in[l]) continue;
+        c.listed_[l] = static_cast<std::uint32_t>(lists_[l].items.size());
+        lists_[l].items.push_back(&c);
+    }
+}
+
+void Engine::unlistComponent(Component& c) {
+    for (int l = 0; l < kListCount; ++l) {
+        std::uint32_t at = c.listed_[l];
+        if (at == Component::kUnlisted) continue;
+        lists_[l].items[at] = nullptr;
+        ++lists_[l].holes;
+        c.listed_[l] = Component::kUnlisted;
+    }
+}
+
+// Closes the holes of a list once they are an eighth of it: removals cost
+// the same however many components there are.
+void Engine::compactLists() {
+    for (int l = 0; l < kListCount; ++l) {
+        ComponentList& list = lists_[l];
+        if (list.holes == 0 || list.holes * 8 < list.items.size()) continue;
+        std::erase(list.items, nullptr);
+        for (std::size_t i = 0; i < list.items.size(); ++i)
+            list.items[i]->listed_[l] = static_cast<std::uint32_t>(i);
+        list.holes = 0;
+    }
+}
+
+// Each started, enabled, active component of the list, in creation order;
+// those added during the pass wait for the next one.
+template <class Fn>
+void Engine::forEachListed(Listed list, Fn fn) {
+    const std::vector<Component*>& items = lists_[list].items;
+    const std::size_t n = items.size();
+    for (std::size_t i = 0; i < n && i < items.size(); ++i) {
+        Component* c = items[i];
+        if (c && c->started_ && c->enabled_ && c->object_->activeInHierarchy_) fn(*c);
+    }
+}
+
+template <class Fn>
+void Engine::guardedStep(Component& c, const char* step, Fn&& fn) {
+    try {
+        fn();
+    } catch (const MissingReference& e) {
+        stepFailed(c, step, e, true);
+    } catch (const std::exception& e) {
+        stepFailed(c, step, e, false);
     }
 }
 
@@ -330,14 +389,14 @@ void Engine::focusLost() {
 }
 
 Component* Engine::findComponent(const std::function<bool(Component&)>& match) const {
-    for (Component* c : components_)
-        if (c->isActiveAndEnabled() && match(*c)) return c;
+    for (Component* c : lists_[kAll].items)
+        if (c && c->isActiveAndEnabled() && match(*c)) return c;
     return nullptr;
 }
 
 Component* Engine::findComponent(std::string_view className) const {
-    for (Component* c : components_)
-        if (c->isActiveAndEnabled() && !c->object_->destroyed_ && c->className() == className)
+    for (Component* c : lists_[kAll].items)
+        if (c && c->isActiveAndEnabled() && !c->object_->destroyed_ && c->className() == className)
             return c;
     return nullptr;
 }
@@ -358,6 +417,11 @@ bool Engine::guarded(Component* c, const char* step, const std::function<void()>
         log_.engine("error in " + where() + ": " + e.what());
     }
     return false;
+}
+
+void Engine::stepFailed(Component& c, const char* step, const std::exception& e, bool missing) {
+    log_.engine(std::string(missing ? "MissingReference in " : "error in ") + c.object().path() +
+                " (" + c.className() + "." + step + "): " + e.what());
 }
 
 bool Engine::callOp(Component& c, std::string_view op, const OpArg& arg) {
@@ -485,14 +549,6 @@ void Engine::runPendingStarts() {
     }
 }
 
-void Engine::forEachActiveComponent(const std::function<void(Component&)>& fn) {
-    size_t n = components_.size();
-    for (size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->enabled_ && c->object_->activeInHierarchy_) fn(*c);
-    }
-}
-
 void Engine::frame(float unscaledDt) {
     ++frameCount_;
     unscaledDelta_ = unscaledDt;
@@ -537,23 +593,22 @@ void Engine::frame(float unscaledDt) {
     runPendingStarts();
 
     // 5. Update.
-    forEachActiveComponent([&](Component& c) { guarded(&c, "update", [&] { c.update(); }); });
+    forEachListed(kUpdate, [&](Component& c) { guardedStep(c, "update", [&] { c.update(); }); });
 
     // 6. Tweens and clip players.
     tweens_->advance(deltaTime_);
-    forEachActiveComponent([&](Component& c) {
-        if (c.type().type == typeid(Animation))
-            guarded(&c, "animation", [&] { static_cast<Animation&>(c).advance(deltaTime_); });
+    forEachListed(kClips, [&](Component& c) {
+        guardedStep(c, "animation", [&] { static_cast<Animation&>(c).advance(deltaTime_); });
     });
 
     // 7. Late update.
-    forEachActiveComponent(
-        [&](Component& c) { guarded(&c, "lateUpdate", [&] { c.lateUpdate(); }); });
+    forEachListed(kLateUpdate,
+                  [&](Component& c) { guardedStep(c, "lateUpdate", [&] { c.lateUpdate(); }); });
 
     // 8. GUI passes.
     auto gui = [&](GuiEvent::Type type) {
         GuiEvent ev{type};
-        forEachActiveComponent([&](Component& c) { guarded(&c, "onGui", [&] { c.onGui(ev); }); });
+        forEachListed(kGui, [&](Component& c) { guardedStep(c, "onGui", [&] { c.onGui(ev); }); });
     };
     gui(GuiEvent::Type::Layout);
     gui(GuiEvent::Type::Repaint);
@@ -676,6 +731,7 @@ void Engine::unloadScene() {
     pendingRemoval_ = keep;
     scheduler_.prune([&](Handle h) { return resolve(h) != nullptr; });
     std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return !resolve(d.object); });
+    compactLists();
     ui_->clear();
 }
 

@@ -202,7 +202,6 @@ class Engine {
     void processRemovals();
     void unloadScene();
     void commitScene(std::string name, std::vector<Object*> roots);
-    void forEachActiveComponent(const std::function<void(Component&)>& fn);
 
     std::uint32_t id_;
     EngineOptions options_;
@@ -223,7 +222,24 @@ class Engine {
     std::vector<std::uint32_t> freeSlots_;
     std::vector<Object*> sceneRoots_;
     std::vector<Object*> survivorRoots_;
-    std::vector<Component*> components_;  // every live component, in creation order
+    // Live components in creation order: every one, and per per-frame hook
+    // the ones whose class overrides it (the clip pass: the clip players).
+    // A removed component leaves a hole that compaction closes.
+    enum Listed { kAll, kUpdate, kLateUpdate, kGui, kClips, kListCount };
+    struct ComponentList {
+        std::vector<Component*> items;
+        std::size_t holes = 0;
+    };
+    ComponentList lists_[kListCount];
+    const ComponentType* clipType_ = nullptr;
+    void listComponent(Component& c);
+    void unlistComponent(Component& c);
+    void compactLists();
+    template <class Fn>
+    void forEachListed(Listed list, Fn fn);
+    template <class Fn>
+    void guardedStep(Component& c, const char* step, Fn&& fn);
+    void stepFailed(Component& c, const char* step, const std::exception& e, bool missing);
     std::vector<Component*> pendingStart_;
     std::vector<RoutineEntry> routines_;
     std::vector<Object*> pendingRemoval_;
@@ -233,7 +249,6 @@ class Engine {
     };
     std::vector<DelayedDestroy> delayedDestroys_;
     std::unordered_map<std::string, std::unique_ptr<Json>> templates_;
-    bool componentsDirty_ = false;
 
     std::string sceneName_;
     std::string pendingScene_;

@@ -178,6 +178,9 @@ struct ComponentType {
     std::vector<OpInfo> ops;
     // Each puts one class-wide value back to its initial value.
     std::vector<std::function<void()>> classWide;
+    // The per-frame hooks the class overrides; the engine visits a
+    // component only for those.
+    bool updates = true, lateUpdates = true, paintsGui = true;
     const FieldInfo* findField(std::string_view n) const {
         for (auto& f : fields)
             if (f.name == n) return &f;
@@ -281,6 +284,12 @@ class Registry {
         type->name = name;
         type->type = typeid(T);
         type->create = [] { return std::unique_ptr<Component>(new T()); };
+        // A hook the class does not declare (nor a base between it and
+        // Component) has Component's own address type.
+        type->updates = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+        type->lateUpdates = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
+        type->paintsGui =
+            !std::is_same_v<decltype(&T::onGui), void (Component::*)(const GuiEvent&)>;
         Schema<T> schema(*type);
         T::describe(schema);
         for (auto& reset : type->classWide) reset();
