@@ -213,7 +213,7 @@ TEST_F(EngineTest, MissingReferenceCutsTheStepShortKeepsEarlierEffectsAndGoesOn)
     p.startRoutine(p.failing());
     EXPECT_EQ(f.log().count("p.before"), 1);
     EXPECT_EQ(f.log().count("p.after"), 0);
-    ASSERT_EQ(f.engineErrors().size(), 1u);
+    ASSERT_EQ(f.engineErrors().size(), 1u);  // this frame's
     EXPECT_NE(f.engineErrors()[0].find("MissingReference in /A (Probe.routine)"),
               std::string::npos);
     // A destroyed target reads as missing too; other components carry on.
@@ -227,7 +227,7 @@ TEST_F(EngineTest, MissingReferenceCutsTheStepShortKeepsEarlierEffectsAndGoesOn)
 TEST_F(EngineTest, UnknownOperationIsAnErrorNamingComponentAndName) {
     f.load(R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]}]})");
     EXPECT_FALSE(f.engine.callOp(probe(), "Nope"));
-    ASSERT_EQ(f.engineErrors().size(), 1u);
+    ASSERT_EQ(f.engineErrors().size(), 1u);  // this frame's
     EXPECT_NE(f.engineErrors()[0].find("'Nope' on Probe at /A"), std::string::npos);
     EXPECT_TRUE(EngineInternals::guarded(f.engine, &probe(), "invoke", [&] {}));
     EXPECT_FALSE(
@@ -381,3 +381,71 @@ TEST(EngineFocus, LosingTheFocusTellsEveryActiveComponent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Takes only update, and throws from it when told to.
+class Ticker : public Component {
+  public:
+    static void describe(Schema<Ticker>& s) { s.field("label", &Ticker::label); }
+    void update() override {
+        log().write(label + ".update");
+        if (label == "bad") throw std::runtime_error("broken");
+    }
+    std::string label = "t";
+};
+
+// Takes no per-frame hook at all.
+class Still : public Component {
+  public:
+    static void describe(Schema<Still>&) {}
+};
+
+}  // namespace
+
+// Per-frame hooks run in creation order whatever was removed or added
+// before: with most components of a big scene removed, the rest keep their
+// order, a component added at run time comes last, a failing update is
+// logged and the next one still runs, and the lateUpdate and GUI passes
+// skip classes that have no such hook.
+TEST(EngineHookOrder, SurvivesRemovalsAndAdditions) {
+    EngineFixture f;
+    f.engine.registry().add<Probe>("Probe");
+    f.engine.registry().add<Ticker>("Ticker");
+    f.engine.registry().add<Still>("Still");
+    std::string objects;
+    for (int i = 0; i < 40; ++i) {
+        std::string type = i % 3 == 0 || i == 20 ? "Ticker" : i % 3 == 1 ? "Still" : "Probe";
+        std::string label = i == 20 ? "bad" : "n" + std::to_string(i);
+        objects += std::string(i ? "," : "") + R"({"name": "O)" + std::to_string(i) +
+                   R"(", "components": [{"type": ")" + type + R"(")" +
+                   (type == "Still" ? "" : R"(, "label": ")" + label + "\"") + "}]}";
+    }
+    ASSERT_TRUE(f.load(R"({"objects": [)" + objects + "]}"));
+    for (int i = 0; i < 40; ++i)
+        if (auto* p = f.obj("/O" + std::to_string(i)).get<Probe>()) p->logFrames = true;
+    // Remove all but every fifth object (and the failing one).
+    for (int i = 0; i < 40; ++i)
+        if (i % 5 != 0 && i != 20) f.engine.destroy(f.obj("/O" + std::to_string(i)).ref());
+    f.frame();
+    f.obj("/O10").add<Ticker>()->label = "late";
+    f.engine.destroy(f.obj("/O30").ref());  // a removal after the lists were compacted
+    f.frame();
+    f.log().clearLines();
+    f.frame();
+
+    std::vector<std::string> updates, lates;
+    for (const std::string& l : f.log().lines()) {
+        if (l.ends_with(".update")) updates.push_back(l);
+        if (l.ends_with(".lateUpdate")) lates.push_back(l);
+    }
+    EXPECT_EQ(updates,
+              (std::vector<std::string>{"n0.update", "n5.update", "n15.update", "bad.update",
+                                        "n35.update", "late.update"}));
+    EXPECT_EQ(lates, (std::vector<std::string>{"n5.lateUpdate", "n35.lateUpdate"}));
+    ASSERT_EQ(f.engineErrors().size(), 1u);  // this frame's
+    EXPECT_NE(f.engineErrors()[0].find("error in /O20 (Ticker.update): broken"), std::string::npos)
+        << f.engineErrors()[0];
+    EXPECT_EQ(f.log().count("n5.gui.layout"), 1);
+    EXPECT_EQ(f.log().count("n5.gui.repaint"), 1);
+}
