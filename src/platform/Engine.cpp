@@ -384,8 +384,8 @@ std::vector<Object*> Engine::findAllWithTag(std::string_view tag) const {
 }
 
 void Engine::focusLost() {
-    forEachActiveComponent(
-        [&](Component& c) { guarded(&c, "onFocusLost", [&] { c.onFocusLost(); }); });
+    forEachListed(kAll,
+                  [&](Component& c) { guardedStep(c, "onFocusLost", [&] { c.onFocusLost(); }); });
 }
 
 Component* Engine::findComponent(const std::function<bool(Component&)>& match) const {
