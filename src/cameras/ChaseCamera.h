@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "platform/Math.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/ViewClearance.h"
 
