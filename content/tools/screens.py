@@ -35,6 +35,11 @@ def canvas(children, name="Canvas", comps=None):
     return obj(name, comps=[{"type": "Canvas"}] + (comps or []), children=children)
 
 
+def menu_music():
+    """The menu music loop, playing while a menu screen is on."""
+    return obj("Music", comps=[{"type": "MenuMusic"}])
+
+
 def backdrop(color=BG, alpha=1.0):
     c = list(color[:3]) + [alpha]
     return obj("Backdrop", (640, 360), comps=[image((1280, 720), c, "rect", raycast=False)])
@@ -335,7 +340,7 @@ def menu():
         obj("Settings", comps=[{"type": "PhysicsSettings", "ignore": [
             "PlayerProjectile:PlayerProjectile", "PlayerProjectile:Player",
             "EnemyBullet:EnemyBullet", "EnemyBullet:Enemy"]}]),
-        camera((0, 9, 30), (12, 0, 0)), sun(), parts.logic] + menu_battle() + [
+        camera((0, 9, 30), (12, 0, 0)), sun(), menu_music(), parts.logic] + menu_battle() + [
         canvas([backdrop(BG, 0.25)] + ui)]}
 
 
@@ -432,7 +437,7 @@ def menu1():
          "TextPatch": at(radar_parts.patch), "Point": at(radar_parts.point),
          "icon1": at(radar_parts.icons[0]), "icon2": at(radar_parts.icons[1])}])
     return {"objects": [
-        camera((0, 8, 20), (15, 180, 0)), sun(), ground(600),
+        camera((0, 8, 20), (15, 180, 0)), sun(), ground(600), menu_music(),
         home_logic,
         obj("FlyingBus", (0, 6, 0), comps=[
             {"type": "FlyingBusnew", "speed": 8, "rotationSpeed": 60},
@@ -505,7 +510,7 @@ def level_selection():
         # with it.
         camera((0, 5, 14), (8, 180, 0), comps=[{"type": "NewMouseRotateCamera",
                                                   "target": at(showcase), "rotateSpeed": 0.5}]),
-        sun(160), ground(200), showcase, select_logic,
+        sun(160), ground(200), menu_music(), showcase, select_logic,
         canvas([backdrop(BG, 0.55)] + ui)]}
 
 
@@ -544,7 +549,7 @@ def options():
         {"type": "SoundSwitchView", "musicText": at(music_text)},
         {"type": "ControlSchemeView", "steering": at(chosen_on(steering)),
          "arrows": at(chosen_on(arrows))}])
-    return {"objects": [camera((0, 0, -10), (0, 0, 0), bg=BG), options_logic,
+    return {"objects": [camera((0, 0, -10), (0, 0, 0), bg=BG), menu_music(), options_logic,
                         canvas([backdrop()] + ui)]}
 
 

@@ -43,6 +43,29 @@ def gun():
     ]}
 
 
+def enemygun():
+    # An enemy shot, duller and lower than the player's guns: a short snap of
+    # band-passed noise over a falling thud.
+    return {"length": 0.18, "peak": 0.7, "gap": 0.06, "layers": [
+        layer("noise", 1.0, lowpass=sweep(2500, 300, rate=25), highpass=250,
+              envelope=env(attack=0.002, decay=0.025)),
+        layer("sine", 0.8, pitch=sweep(125, 45, rate=30), envelope=env(attack=0.002, decay=0.05)),
+    ]}
+
+
+def hit():
+    # A hit on the player: a metallic clang (inharmonic partials) with a
+    # crunch of noise, over in a quarter of a second.
+    strike = lambda decay: env(attack=0.001, decay=decay)  # noqa: E731
+    return {"length": 0.35, "peak": 0.75, "layers": [
+        layer("sine", 0.6, pitch=320, envelope=strike(0.09)),
+        layer("sine", 0.4, pitch=747, envelope=strike(0.06)),
+        layer("sine", 0.3, pitch=1190, envelope=strike(0.04)),
+        layer("sine", 0.2, pitch=1830, envelope=strike(0.03)),
+        layer("noise", 0.9, lowpass=sweep(3400, 400, rate=12), envelope=strike(0.04)),
+    ]}
+
+
 def missile():
     # A rising hiss as the motor lights, over a climbing tone.
     return {"length": 1.0, "peak": 0.8, "layers": [
@@ -123,6 +146,6 @@ def bank():
     return {
         "button": "click",
         "music": "music",
-        "sounds": {"gun": gun(), "missile": missile(), "explosion": explosion(),
+        "sounds": {"gun": gun(), "enemygun": enemygun(), "hit": hit(), "missile": missile(), "explosion": explosion(),
                    "whoosh": whoosh(), "ring": ring(), "click": click(), "music": music()},
     }

@@ -29,6 +29,7 @@ def sphere(radius, center=(0, 0, 0), trigger=False):
 
 def explosion():
     return obj("Blast", comps=[
+        {"type": "SoundOnStart", "sound": "explosion"},
         {"type": "Flash", "color": [1, 0.8, 0.35, 1], "size": 3, "endSize": 11, "duration": 0.45},
         {"type": "Particles", "count": 40, "color": [1, 0.62, 0.12, 1],
          "endColor": [0.9, 0.15, 0.05, 0], "size": 1.4, "endSize": 3.2, "speed": 11,

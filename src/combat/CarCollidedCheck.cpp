@@ -3,6 +3,7 @@
 #include "combat/HitEffect.h"
 #include "combat/LevelEnds.h"
 #include "platform/Reflection.h"
+#include "platform/Audio.h"
 #include "platform/Store.h"
 #include "state/Keys.h"
 #include "state/LevelFail.h"
@@ -26,6 +27,7 @@ void CarCollidedCheck::onCollisionEnter(const tv::Collision& hit) {
         else
             store().setInt(keys::PlayerHealth, left - 1);
         other.setTag("Untagged");  // a rammed enemy counts once
+        audio().play("explosion");
         HitEffect::showAt(*this, other.position());
     }
     if (other.compareTag("water")) invoke("LevelFail", kFailDelay);

@@ -17,6 +17,7 @@
 #include "combat/ScoreFeedback.h"
 #include "combat/ShootAtPlayer.h"
 #include "combat/ShootAtPlayerFlight.h"
+#include "combat/SoundOnStart.h"
 #include "combat/menuShootingAi.h"
 #include "combat/playerHealthbar.h"
 #include "platform/Reflection.h"
@@ -33,6 +34,7 @@ void registerCombatComponents(tv::Registry& registry) {
     registry.add<playerHealthbar>("playerHealthbar");
     registry.add<CheckSliderValue>("CheckSliderValue");
     registry.add<RingCollection>("RingCollection");
+    registry.add<SoundOnStart>("SoundOnStart");
     registry.add<AIRobotController>("AIRobotController");
     registry.add<NewRobotTocar>("NewRobotTocar");
     registry.add<MenuPlayerShoot>("MenuPlayerShoot");

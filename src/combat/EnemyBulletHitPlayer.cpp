@@ -4,6 +4,7 @@
 #include "combat/DamageEdge.h"
 #include "combat/playerHealthbar.h"
 #include "platform/Reflection.h"
+#include "platform/Audio.h"
 
 void EnemyBulletHitPlayer::describe(tv::Schema<EnemyBulletHitPlayer>&) {}
 
@@ -12,4 +13,5 @@ void EnemyBulletHitPlayer::onCollisionEnter(const tv::Collision& hit) {
     playerHealthbar::Health -= 1;
     // The shot came along the bullet's own way: the player moved little.
     DamageEdge::hitBy(*this, -hit.relativeVelocity);
+    audio().play("hit");
 }

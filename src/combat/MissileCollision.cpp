@@ -3,12 +3,14 @@
 #include "combat/ContactTag.h"
 #include "combat/HitEffect.h"
 #include "platform/Reflection.h"
+#include "platform/Audio.h"
 #include "player/TorvaneVehicleControlsSwitch.h"
 
 void MissileCollision::describe(tv::Schema<MissileCollision>&) {}
 
 void MissileCollision::onCollisionEnter(const tv::Collision& hit) {
     if (tagOf(hit) != "Untagged") return;
+    audio().play("explosion");
     HitEffect::showAt(*this, object().position());
     TorvaneVehicleControlsSwitch::Instance->CallFireReset();
 }

@@ -1,14 +1,19 @@
 // A gun that fires at the player robot: keeps facing the first object
 // tagged "PlayerRobot" and, from two seconds after it comes to life, fires
-// a bullet every 0.15 s backwards along its muzzle. The chain ends for good
+// a bullet every 0.15 s backwards along its muzzle, heard when the player's
+// view is near. The chain ends for good
 // at the first shot time that finds the gun switched off. Each gun is this
 // component with its own kind, which says whether a scene without a player
-// robot is expected:
+// robot is expected and whether the player hears its shots:
 //
-//   struct GroundGunner { static constexpr bool kPlayerMayBeMissing = true; };
+//   struct GroundGunner {
+//       static constexpr bool kPlayerMayBeMissing = true;
+//       static constexpr bool kHeardByPlayer = true;
+//   };
 //   using ShootAtPlayer = PlayerRobotGunner<GroundGunner>;
 #pragma once
 
+#include "combat/NearbySound.h"
 #include "combat/Projectile.h"
 #include "platform/Component.h"
 
@@ -37,6 +42,8 @@ class PlayerRobotGunner : public tv::Component {
         if (!object().activeInHierarchy()) return;
         // The bullets fly backwards along the muzzle's forward axis.
         fireProjectile(*this, BulletPrefab, *BulletShootPoint1, -kBulletSpeed, kBulletLifetime);
+        if constexpr (Kind::kHeardByPlayer)
+            playNearPlayer(*this, "enemygun", BulletShootPoint1->position(), kHeardWithin);
         invoke("ShootFromPoint1", kShotInterval);
     }
 
@@ -48,4 +55,6 @@ class PlayerRobotGunner : public tv::Component {
     static constexpr float kShotInterval = 0.15f;
     static constexpr float kBulletSpeed = 50.0f;
     static constexpr float kBulletLifetime = 1.0f;
+    // The shots are heard from a little beyond where they can hit.
+    static constexpr float kHeardWithin = 70.0f;
 };

@@ -8,5 +8,6 @@
 // A level may hold no player robot: the gunner then fires along its aim.
 struct GroundGunner {
     static constexpr bool kPlayerMayBeMissing = true;
+    static constexpr bool kHeardByPlayer = true;
 };
 using ShootAtPlayer = PlayerRobotGunner<GroundGunner>;

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "combat/NearbySound.h"
 #include "combat/Projectile.h"
 #include "platform/Log.h"
 #include "platform/Reflection.h"
@@ -33,5 +34,6 @@ void ShootAtPlayerFlight::update() {
 void ShootAtPlayerFlight::ShootFromPoint1() {
     if (!object().activeInHierarchy()) return;
     fireProjectile(*this, BulletPrefab, *BulletShootPoint1, -kBulletSpeed, kBulletLifetime);
+    playNearPlayer(*this, "enemygun", BulletShootPoint1->position(), kHeardWithin);
     invoke("ShootFromPoint1", kShotInterval);
 }

@@ -24,4 +24,5 @@ class ShootAtPlayerFlight : public tv::Component {
     static constexpr float kShotInterval = 0.15f;
     static constexpr float kBulletSpeed = 100.0f;
     static constexpr float kBulletLifetime = 2.0f;
+    static constexpr float kHeardWithin = 70.0f;  // its shots, from the player's view
 };

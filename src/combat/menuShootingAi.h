@@ -9,5 +9,7 @@
 // reports the missing reference each frame, and the gun fires along its aim.
 struct MenuBattleGun {
     static constexpr bool kPlayerMayBeMissing = false;
+    // A sound of the level, not of the menus.
+    static constexpr bool kHeardByPlayer = false;
 };
 using menuShootingAi = PlayerRobotGunner<MenuBattleGun>;

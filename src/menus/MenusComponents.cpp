@@ -7,6 +7,7 @@
 #include "menus/Levelbtns.h"
 #include "menus/LockedLevelHint.h"
 #include "menus/MenuAnims.h"
+#include "menus/MenuMusic.h"
 #include "menus/NewMenuButtonActions.h"
 #include "menus/NumbersBgAnim.h"
 #include "menus/OptionsAnim.h"
@@ -34,4 +35,5 @@ void registerMenusComponents(tv::Registry& registry) {
     registry.add<ControlSchemeView>("ControlSchemeView");
     registry.add<LockedLevelHint>("LockedLevelHint");
     registry.add<PagingArrows>("PagingArrows");
+    registry.add<MenuMusic>("MenuMusic");
 }

@@ -19,6 +19,11 @@ void Audio::playButton() {
     if (!bank_.buttonSound().empty()) play(bank_.buttonSound());
 }
 
+void Audio::setMusic(bool on) {
+    if (on && !music_) ++counts_["music"];
+    music_ = on;
+}
+
 int Audio::played(std::string_view sound) const {
     auto it = counts_.find(sound);
     return it == counts_.end() ? 0 : it->second;

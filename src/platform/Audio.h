@@ -24,7 +24,8 @@ class Audio {
     void play(std::string_view sound);
     // The sound the content gives to button presses (nothing when none).
     void playButton();
-    void setMusic(bool on) { music_ = on; }
+    // Switching the music on counts as one play of "music".
+    void setMusic(bool on);
     bool music() const { return music_; }
     // Set by the window front end to hear the sounds.
     std::function<void(std::string_view sound, float volume)> device;

@@ -256,6 +256,7 @@ std::string Runner::dumpScene(Engine& engine) {
     scene["time"] = engine.time();
     scene["timeScale"] = engine.timeScale();
     scene["volume"] = engine.audio().volume();
+    scene["music"] = engine.audio().music();
     Json played = Json::object();
     for (auto& [name, n] : engine.audio().playCounts()) played[name] = n;
     scene["soundsPlayed"] = played;

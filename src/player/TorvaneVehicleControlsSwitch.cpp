@@ -5,6 +5,7 @@
 #include "platform/Animation.h"
 #include "platform/Log.h"
 #include "platform/Reflection.h"
+#include "platform/Audio.h"
 #include "platform/Store.h"
 #include "player/PlayerProjectile.h"
 #include "state/Keys.h"
@@ -189,6 +190,7 @@ std::optional<TorvaneVehicleControlsSwitch::Form> TorvaneVehicleControlsSwitch::
         show({from.model});
         placeAt(parts(target).model, from.model);
         playClip(from.model, from.leavingClip);
+        audio().play("whoosh");
         return form;
     }
     return std::nullopt;
@@ -306,11 +308,13 @@ void TorvaneVehicleControlsSwitch::ShootBtn() {
     FormParts form = currentForm();
     launchProjectile(*this, BulletPrefab, *form.muzzle1, kBulletSpeed, kShotLifetime);
     launchProjectile(*this, BulletPrefab, *form.muzzle2, kBulletSpeed, kShotLifetime);
+    audio().play("gun");
 }
 
 // The launch itself does not test the reload: the hidden button does.
 void TorvaneVehicleControlsSwitch::Missilebtn() {
     launchProjectile(*this, Missile, *currentForm().missilePoint, kMissileSpeed, kShotLifetime);
+    audio().play("missile");
     show({missiledummy});
     hide({misiileBtn});
     invoke("MissileDummyimage", kMissileReload);

@@ -39,6 +39,13 @@ TEST(GameSounds, EveryOneLoadsAndIsHeard) {
     }
 }
 
+// The names the game plays at its moments are all in the bank.
+TEST(GameSounds, EverySoundTheGamePlaysIsInTheBank) {
+    EngineFixture f;
+    for (const char* name : {"gun", "enemygun", "hit", "missile", "explosion", "whoosh", "ring"})
+        EXPECT_NE(f.engine.audio().bank().find(name), nullptr) << name;
+}
+
 TEST(GameSounds, PlaysAreCountedAndAnUnknownNameIsReportedOnce) {
     EngineFixture f;
     for (int i = 0; i < 3; ++i) f.engine.audio().play("explosion");

@@ -15,6 +15,10 @@ constexpr size_t kMaxVoices = 24;
 constexpr int kMaxCopies = 4;
 constexpr float kMusicLevel = 0.45f;
 constexpr float kMusicFadeSeconds = 0.3f;
+// The output limiter: above kLimit the gain drops at once to hold the peak
+// there, then recovers over kLimiterRelease seconds.
+constexpr float kLimit = 0.89f;
+constexpr float kLimiterRelease = 0.25f;
 
 void audioCallback(void* self, Uint8* stream, int len) {
     static_cast<Mixer*>(self)->mix(reinterpret_cast<float*>(stream),
@@ -118,6 +122,14 @@ void Mixer::play(std::string_view sound, double now) {
     SDL_UnlockAudioDevice(device_);
 }
 
+float Mixer::limit(float v) {
+    const float level = std::abs(v);
+    const float fall = std::exp(-1.0f / (kLimiterRelease * kRate));
+    limiterLevel_ = std::max(level, limiterLevel_ * fall);
+    const float gain = limiterLevel_ > kLimit ? kLimit / limiterLevel_ : 1.0f;
+    return v * gain;
+}
+
 void Mixer::mix(float* out, int frames) {
     const float volume = std::clamp(volume_.load(std::memory_order_relaxed), 0.0f, 1.0f);
     const float musicTarget = music_.load(std::memory_order_relaxed) ? 1.0f : 0.0f;
@@ -132,7 +144,7 @@ void Mixer::mix(float* out, int frames) {
             v += musicClip_->samples[musicPosition_] * musicGain_ * kMusicLevel;
             musicPosition_ = (musicPosition_ + 1) % musicClip_->samples.size();
         }
-        v = std::tanh(v * volume);
+        v = limit(v * volume);
         out[2 * f] = v;
         out[2 * f + 1] = v;
     }

@@ -4,7 +4,10 @@
 // play() starts a sound; the same sound started again within its `gap` is
 // skipped (a gun fires every frame), and at most
 // four copies of one sound and 24 in all play at once, the oldest giving
-// way. The bank's music loops while setMusic(true) and fades in and out.
+// way. The mix goes through a limiter that holds its peaks at 0.89 (the
+// gain falls at once and recovers over a quarter of a second), so many
+// sounds at once grow no louder than one loud one and never clip. The bank's
+// music loops while setMusic(true) and fades in and out.
 // Every sound and the music are scaled by the global volume as it is when
 // each block of samples is mixed, so switching the sound off silences
 // what is already playing. The front end passes Audio::volume() and
@@ -45,6 +48,8 @@ class Mixer {
 
     // Fills `frames` stereo frames (the audio thread calls this).
     void mix(float* out, int frames);
+    // The limiter, one sample at a time (part of mix).
+    float limit(float sample);
 
   private:
     bool openDevice(const SDL_AudioSpec& want, std::string& error);
@@ -64,6 +69,7 @@ class Mixer {
     const SoundClip* musicClip_ = nullptr;
     size_t musicPosition_ = 0;
     float musicGain_ = 0;
+    float limiterLevel_ = 0;
     std::atomic<float> volume_{1};
     std::atomic<bool> music_{false};
     std::uint32_t device_ = 0;

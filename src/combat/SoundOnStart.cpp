@@ -1,0 +1,12 @@
+#include "combat/SoundOnStart.h"
+
+#include "platform/Reflection.h"
+#include "platform/Audio.h"
+
+void SoundOnStart::describe(tv::Schema<SoundOnStart>& s) {
+    s.field("sound", &SoundOnStart::sound);
+}
+
+void SoundOnStart::start() {
+    if (!sound.empty()) audio().play(sound);
+}

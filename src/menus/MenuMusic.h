@@ -1,0 +1,13 @@
+// The menu music: the loop plays from the moment a menu screen comes to
+// life until that screen goes, under the global volume like every sound.
+// Going from one menu screen to the next keeps it playing.
+#pragma once
+
+#include "platform/Component.h"
+
+class MenuMusic : public tv::Component {
+  public:
+    static void describe(tv::Schema<MenuMusic>& s);
+    void start() override;
+    void onDestroy() override;
+};
