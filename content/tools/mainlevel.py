@@ -150,16 +150,23 @@ def loop_points(kind, xa, xb, za, zb):
 
 
 class Foes:
-    """The enemies worth points, in the order they are placed; an unnamed one is
+    """The enemies worth points, in the order they are placed, each in a group
+    that a level has or has not (the level layout chooses); an unnamed one is
     called after its template and its number among them all."""
 
     def __init__(self):
         self.all = []
+        self.groups = []       # group names, in the layout's order
+        self.group_of = []     # per enemy, its group's number
+
+    def group(self, name):
+        self.groups.append(name)
 
     def add(self, template, pos, rot, comps=None, name=None, children=None):
         o = obj(name or "%s%02d" % (template, len(self.all) + 1), pos, rot, template=template,
                 comps=comps, children=children)
         self.all.append(o)
+        self.group_of.append(len(self.groups) - 1)
         return o
 
 
@@ -174,6 +181,26 @@ def flak(p, gun, muzzle):
             "Gun": at(gun, relative=True), "BulletShootPoint1": at(muzzle, relative=True)}
 
 
+TASKS = {"convoy": "BUS: THE CONVOY UP THE ROAD", "saucer": "JET: THE SAUCER",
+         "guard post": "ROBOT: THE GUARD POST"}
+
+
+def lessons(foes, p):
+    """The first levels' three tasks, all far up the city from the first start:
+    a convoy parked up the road ahead (drive there in the bus), a saucer over
+    the north-west (fly up to it) and a guard post beside the convoy (fight it
+    on foot)."""
+    foes.group("convoy")
+    for i, z in enumerate([-84, -93, -102, -111]):
+        foes.add("EnemyTruck", (START[0], 0, z), (0, 180, 0), name="Convoy%d" % (i + 1))
+    foes.group("saucer")
+    routes = [skyway(foes, p, "Lesson", -80, 30, -70, -180)]
+    foes.group("guard post")
+    foes.add("GroundGunner", (START[0] + 14, 0, -118), (0, 180, 0), name="Guard1")
+    foes.add("EnemyCar", (START[0] - 14, 0, -96), (0, 90, 0), [robot_watch(p)], name="Guard2")
+    return routes
+
+
 def loops(foes):
     """Five-waypoint loops round city blocks, 4 units inside the road centres."""
     routes = []
@@ -186,7 +213,10 @@ def loops(foes):
             ("VehicleMove", -120, -40, -40, 40, 13, "EnemyTruck"),
             ("VehicleMoveHarrowin", -40, 40, 40, 120, 14, "EnemyCar"),
             ("VehicleMoveHarrowin", 40, 120, 40, 120, 12, "EnemyTruck"),
-            ("VehicleMoveHarrowin", -200 + 12, -120, -120, 40, 15, "EnemyCar")]):
+            ("VehicleMoveHarrowin", -200 + 12, -120, -120, 40, 15, "EnemyCar"),
+            ("VehicleMove", -200 + 12, -120, -200 + 12, -120, 14, "EnemyTruck"),
+            ("VehicleMove", 120, 200 - 12, -200 + 12, -120, 14, "EnemyCar")]):
+        foes.group("loop %d" % (li + 1))
         xa, xb, za, zb = xa + 4, xb - 4, za + 4, zb - 4
         pts = loop_points(kind, xa, xb, za, zb)
         points = [obj("W%d" % (i + 1), (x, 0, z)) for i, (x, z) in enumerate(pts)]
@@ -208,12 +238,14 @@ def loops(foes):
 def shuttles(foes, p):
     """Two-waypoint shuttles (Velodrix): along the x roads, out and back."""
     routes = []
-    for si, (xa, xb, z) in enumerate([(-150, 150, -120 - 4), (-150, 150, 40 + 4),
-                                      (-180, 100, -40 - 4), (-100, 180, 120 + 4)]):
+    for si, (xa, xb, z, cars) in enumerate([(-150, 150, -120 - 4, 2), (-150, 150, 40 + 4, 2),
+                                            (-180, 100, -40 - 4, 2), (-100, 180, 120 + 4, 2),
+                                            (-170, 170, -120 + 4, 3), (-170, 170, -194, 5)]):
+        foes.group("shuttle %d" % (si + 1))
         w1, w2 = obj("W1", (xb, 0, z)), obj("W2", (xa, 0, z))
         routes.append(group("Shuttle%d" % (si + 1), [w1, w2]))
-        for k in range(2):
-            x = xa + (xb - xa) * (0.25 + 0.5 * k)
+        for k in range(cars):
+            x = xa + (xb - xa) * (k + 0.5) / cars
             comp = {"type": "VehicleMoveVelodrix", "Vehicle": ".", "speed": 16,
                     "target1": at(w1), "target2": at(w2)}
             foes.add("EnemyCar", (x, 0, z), (0, 90, 0), [comp] + ([robot_watch(p)] if k else []))
@@ -227,6 +259,8 @@ def pendulums(foes):
                                            (120 + 4, -170, -60, "VehicleMoveSkelvane"),
                                            (-40 - 4, -170, -60, "VehicleMoveDunmoor"),
                                            (120 - 4, 20, 140, "VehicleMoveSkelvane")]):
+        if i % 2 == 0:
+            foes.group("north lanes %d" % (i // 2 + 1))
         a, b = obj("A", (x, 0, za)), obj("B", (x, 0, zb))
         routes.append(group("Pendulum%d" % (i + 1), [a, b]))
         foes.add("EnemyTruck" if i % 2 else "EnemyCar", (x, 0, za), (0, 0, 0), [
@@ -244,20 +278,32 @@ def spawn_routes():
     return routes
 
 
+def skyway(foes, p, name, x, y, za, zb):
+    """A flying saucer shuttling high over the city (B lies -z of A), with a
+    gun that fires at the craft."""
+    a, b = obj("A", (x, y, za)), obj("B", (x, y, zb))
+    muzzle = obj("Muzzle", (0, 0, 2.4), (0, 180, 0))
+    gun = obj("Gun", (0, -1.2, 0), children=[
+        mesh("Barrel", (0, 0, 0.8), (0.4, 1.4, 0.4), "cylinder", M.DARK, rot=(90, 0, 0)),
+        muzzle])
+    foes.add("EnemyUfo", (x, y, za), (0, 180, 0), [
+        {"type": "Ufo180Move", "speed": 14, "Ship": ".", "pointA": at(a), "pointB": at(b)},
+        flak(p, gun, muzzle)], children=[gun])
+    return group("Skyway" + name, [a, b])
+
+
 def skyways(foes, p):
-    """Flying saucers shuttle high over the city (B lies -z of A)."""
+    """Saucers high over the city: alone, and in squadrons over the north."""
     routes = []
     for i, (x, y, za, zb) in enumerate([(-80, 28, 150, -150), (80, 36, 150, -150),
                                         (0, 55, 120, -180), (-160, 22, 100, -100)]):
-        a, b = obj("A", (x, y, za)), obj("B", (x, y, zb))
-        routes.append(group("Skyway%d" % (i + 1), [a, b]))
-        muzzle = obj("Muzzle", (0, 0, 2.4), (0, 180, 0))
-        gun = obj("Gun", (0, -1.2, 0), children=[
-            mesh("Barrel", (0, 0, 0.8), (0.4, 1.4, 0.4), "cylinder", M.DARK, rot=(90, 0, 0)),
-            muzzle])
-        foes.add("EnemyUfo", (x, y, za), (0, 180, 0), [
-            {"type": "Ufo180Move", "speed": 14, "Ship": ".", "pointA": at(a), "pointB": at(b)},
-            flak(p, gun, muzzle)], children=[gun])
+        foes.group("saucer %d" % (i + 1))
+        routes.append(skyway(foes, p, str(i + 1), x, y, za, zb))
+    for side, x0 in [("west", -150), ("centre", -30), ("east", 90)]:
+        foes.group("squadron %s" % side)
+        for k in range(4):
+            routes.append(skyway(foes, p, "%s%d" % (side.capitalize(), k + 1), x0 + 20 * k,
+                                 40 + 6 * k, -90 - 8 * k, -190))
     return routes
 
 
@@ -267,6 +313,8 @@ def patrols(foes):
     for i, (sx, sz, ex, ez) in enumerate([(-116, -180, -116, -130), (124, 100, 124, 176),
                                           (-176, 44, -136, 44), (160, -44, 190, -44),
                                           (176, 140, 176, 176), (160, 124, 185, 124)]):
+        if i % 3 == 0:
+            foes.group("patrols %d" % (i // 3 + 1))
         end = obj("PatrolEnd%d" % (i + 1), (ex, 0, ez))
         routes.append(end)
         foes.add("EnemyCar", (sx, 0, sz), (0, 0, 0), [
@@ -275,22 +323,44 @@ def patrols(foes):
 
 
 def parked(foes, p):
-    """The convoy ahead of the start, and vehicles in hiding."""
-    for i, z in enumerate([150, 141, 132, 123]):
-        foes.add("EnemyTruck", (START[0], 0, z), (0, 180, 0), name="Convoy%d" % (i + 1))
-    for i, (x, z, rot) in enumerate([(-150, -150, 30), (150, -150, -40), (-170, 140, 90),
-                                     (100, 0, 0), (-100, 0, 90), (0, -80, 45),
-                                     (-60, 150, 0), (170, 60, 120)]):
-        foes.add("EnemyTruck" if i % 3 else "EnemyCar", (x, 0, z), (0, rot, 0),
-                 [robot_watch(p)] if i % 2 == 0 else [])
+    """Vehicles in hiding, some turning into robots as the player comes near,
+    and depots in the northern corners held by gunners."""
+    for gi, spots in enumerate([[(-150, -150, 30), (150, -150, -40), (-170, 140, 90),
+                                 (100, 0, 0)],
+                                [(-100, 0, 90), (0, -80, 45), (-60, 150, 0), (170, 60, 120)]]):
+        foes.group("hideouts %d" % (gi + 1))
+        for i, (x, z, rot) in enumerate(spots):
+            foes.add("EnemyTruck" if i % 3 else "EnemyCar", (x, 0, z), (0, rot, 0),
+                     [robot_watch(p)] if i % 2 == 0 else [])
+    # The open corners of the northern blocks (the buildings stand on the
+    # other two): two depots with two gunners each, and yards with one.
+    for name, (cx, cz), cars, guards in [("depot west", (-147, -173), 6, 2),
+                                         ("depot east", (173, -173), 6, 2),
+                                         ("yard 1", (-67, -173), 4, 1),
+                                         ("yard 2", (13, -173), 4, 1),
+                                         ("yard 3", (93, -173), 4, 1),
+                                         ("yard 4", (-13, -147), 4, 1)]:
+        foes.group(name)
+        for i in range(cars):
+            foes.add("EnemyTruck" if i % 2 else "EnemyCar",
+                     (cx - 6 + 9 * (i % 2), 0, cz - 8 + 8 * (i // 2)), (0, 90, 0),
+                     [robot_watch(p)] if i == 2 else [])
+        for i in range(guards):
+            foes.add("GroundGunner", (cx + 8, 0, cz - 6 + 10 * i), (0, 180, 0),
+                     name="%sGunner%d" % (name.title().replace(" ", ""), i + 1))
 
 
 def gunners(foes, p):
-    # A gun nest on the waterfront east of the start, and posts.
-    for i, (x, z) in enumerate([(100, 172), (108, 176), (104, 166), (112, 168), (-140, -60),
-                                (60, -150), (-60, 60), (150, -100), (-150, 100), (60, 60)]):
+    # A gun nest on the waterfront east of the first start, and posts.
+    foes.group("harbour nest")
+    for i, (x, z) in enumerate([(100, 172), (108, 176), (104, 166), (112, 168)]):
         foes.add("GroundGunner", (x, 0, z), (0, 180, 0), name="Gunner%d" % (i + 1))
+    foes.group("gun posts")
+    for i, (x, z) in enumerate([(-140, -60), (60, -150), (-60, 60), (150, -100), (-150, 100),
+                                (60, 60)]):
+        foes.add("GroundGunner", (x, 0, z), (0, 180, 0), name="Gunner%d" % (i + 5))
     # Anti-air guns on rooftops and in the open.
+    foes.group("flak")
     for i, (x, y, z) in enumerate([(-80, 0, -80), (80, 0, -80), (-80, 0, 80), (160, 0, 0),
                                    (-160, 0, -20), (0, 42, 0)]):
         muzzle = obj("Muzzle", (0, 0, 2.6), (0, 180, 0))
@@ -303,11 +373,13 @@ def gunners(foes, p):
 
 
 def kill_targets():
-    # A firing range along the waterfront, west of the start, out of the line
-    # of fire toward the convoy.
-    return group("KillTargets", [
-        obj("Target%d" % (i + 1), (START[0] - 12 - 6 * i, 0, START[2] + 2), (0, 90, 0),
-            template="TargetDrone") for i in range(16)])
+    # Two firing ranges of target boards: along the waterfront west of the
+    # first start (out of its line of fire), and in the park of the far west.
+    ranges = [[obj("Target%d" % (i + 1), (START[0] - 12 - 6 * i, 0, START[2] + 2), (0, 90, 0),
+                   template="TargetDrone") for i in range(16)],
+              [obj("Target%d" % (i + 17), (-186 + 6 * (i % 4), 0, -60 + 8 * (i // 4)),
+                   (0, 90, 0), template="TargetDrone") for i in range(16)]]
+    return group("KillTargets", ranges[0] + ranges[1]), ranges
 
 
 def rings():
@@ -319,15 +391,40 @@ def rings():
     return group("Rings", kids)
 
 
+# Where a level may start: the first start on the waterfront facing up the
+# city (the lessons), then the waterfront's two far corners, all facing -z.
+STARTS = [START, (-176, 0, 172), (176, 0, 172)]
+CLEARANCE = 250      # no enemy this near a start (the guns reach 200)
+MAX_ENEMIES = 140    # what the frame budget allows at once (bench/level.cpp)
+
+
 def enemies(p):
-    """The routes, the enemies on them, the kill-count targets and the rings;
-    and how many enemies are worth points."""
+    """The routes, the enemies on them, the kill-count targets, the rings and
+    the level layout that chooses among them; and how many enemies are worth
+    points."""
     foes = Foes()
-    routes = (loops(foes) + shuttles(foes, p) + pendulums(foes) + spawn_routes() +
-              skyways(foes, p) + patrols(foes))
+    routes = lessons(foes, p)
+    routes += (loops(foes) + shuttles(foes, p) + pendulums(foes) + spawn_routes() +
+               skyways(foes, p) + patrols(foes))
     parked(foes, p)
     gunners(foes, p)
-    return (group(ROUTES, routes), group("Enemies", foes.all), kill_targets(), rings(),
+    targets, ranges = kill_targets()
+    members, member_group = list(foes.all), list(foes.group_of)
+    names, boards = list(foes.groups), []
+    for i, r in enumerate(ranges):
+        boards.append(len(names))
+        names.append("boards %d" % (i + 1))
+        members += r
+        member_group += [boards[-1]] * len(r)
+    starts = [obj("Start%d" % (i + 1), s) for i, s in enumerate(STARTS)]
+    layout = obj("Layout", comps=[{
+        "type": "LevelLayout", "members": [at(m) for m in members],
+        "memberGroup": member_group, "groupNames": names,
+        "groupTasks": [TASKS.get(n, "") for n in names], "boardGroups": boards,
+        "starts": [at(s) for s in starts], "Player": at(lambda: p.group),
+        "lessonLevels": 3, "lessonGroups": 3, "clearance": CLEARANCE,
+        "maxEnemies": MAX_ENEMIES}], children=starts)
+    return (layout, group(ROUTES, routes), group("Enemies", foes.all), targets, rings(),
             len(foes.all))
 
 
@@ -470,7 +567,8 @@ def player(p, h):
     bounds = {"type": "WorldBounds", "Forms": [at(p.robot), at(p.bus), at(p.craft)],
               "Min": [-EDGE - 8, -8, -EDGE - 8], "Max": [EDGE + 8, CEILING + 12, SEA_EDGE + 8],
               "SafeMin": [-EDGE + 5, -0.5, -EDGE + 5], "SafeMax": [EDGE - 5, CEILING, QUAY - 4]}
-    return obj("Player", comps=[bounds], children=kids + [p.controls])
+    p.group = obj("Player", comps=[bounds], children=kids + [p.controls])
+    return p.group
 
 
 # ---- HUD -----------------------------------------------------------------------------
@@ -663,13 +761,14 @@ def pause_panel(h, pause):
 
 def objective_card(h):
     """The level's goal, shown as it starts: filled in by ObjectiveCard."""
-    lines = [("Title", 46, 36, (1, 0.85, 0.2, 1)), ("Goal", 8, 24, (1, 1, 1, 1)),
-             ("Clock", -24, 22, (1, 1, 1, 1)), ("KillPath", -54, 16, (0.75, 0.9, 1, 1))]
+    lines = [("Title", 62, 36, (1, 0.85, 0.2, 1)), ("Goal", 24, 24, (1, 1, 1, 1)),
+             ("Clock", -8, 22, (1, 1, 1, 1)), ("Tasks", -38, 17, (1, 0.9, 0.55, 1)),
+             ("KillPath", -68, 16, (0.75, 0.9, 1, 1))]
     parts = {n: label(n, (0, y, 0), "", f, size=(760, f * 1.5), color=c)
              for n, y, f, c in lines}
     h.card_parts = parts
     h.card = obj("ObjectiveCard", (640, 560), active=False, comps=[
-        image((720, 150), (0.04, 0.06, 0.12, 0.8), "round", raycast=False)],
+        image((760, 180), (0.04, 0.06, 0.12, 0.8), "round", raycast=False)],
         children=list(parts.values()))
     return h.card
 
@@ -722,9 +821,10 @@ def scene():
     p, h = SimpleNamespace(), SimpleNamespace()
     player_group = player(p, h)
     hud_group = hud(h, p)
-    routes, foes, targets, ring_group, n = enemies(p)
+    layout, routes, foes, targets, ring_group, n = enemies(p)
     p.kill_targets, p.rings = targets, ring_group
     objects = [
+        layout,
         obj("Settings", comps=[
             {"type": "PhysicsSettings", "ignore": [
                 "PlayerProjectile:PlayerProjectile", "PlayerProjectile:Player",

@@ -6,6 +6,7 @@
 #include "platform/Store.h"
 #include "platform/Tween.h"
 #include "state/Keys.h"
+#include "state/LevelLayout.h"
 #include "state/LevelTargetmanager.h"
 #include "state/TimeManager.h"
 
@@ -20,6 +21,7 @@ void ObjectiveCard::describe(tv::Schema<ObjectiveCard>& s) {
         .field("Goal", &ObjectiveCard::Goal)
         .field("Clock", &ObjectiveCard::Clock)
         .field("KillPath", &ObjectiveCard::KillPath)
+        .field("Tasks", &ObjectiveCard::Tasks)
         .field("ShowFor", &ObjectiveCard::ShowFor);
     s.op("HideCard", &ObjectiveCard::HideCard);
 }
@@ -51,6 +53,10 @@ void ObjectiveCard::start() {
     Goal->text = l.goal;
     Clock->text = l.clock;
     KillPath->text = l.killPath;
+    if (Tasks) {
+        auto* layout = findComponent<LevelLayout>().tryGet();
+        Tasks->text = layout ? layout->tasks() : "";
+    }
     Card->setActive(true);
     invoke("HideCard", ShowFor);
 }

@@ -18,6 +18,7 @@ class ObjectiveCard : public tv::Component {
     tv::Ref<tv::Text> Goal;      // "DESTROY 16 ENEMIES  (8000 POINTS)"
     tv::Ref<tv::Text> Clock;     // "TIME 05:50"
     tv::Ref<tv::Text> KillPath;  // "OR 7 KILLS: ..." (empty off that path)
+    tv::Ref<tv::Text> Tasks;     // a lesson's tasks, from the level layout (optional)
     float ShowFor = 5;
 
     void HideCard();

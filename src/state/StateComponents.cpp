@@ -5,6 +5,7 @@
 #include "state/GameConfigs.h"
 #include "state/LevelComplete.h"
 #include "state/LevelFail.h"
+#include "state/LevelLayout.h"
 #include "state/LevelTargetmanager.h"
 #include "state/Loading.h"
 #include "state/NewLevelLockTExt.h"
@@ -13,6 +14,7 @@
 #include "state/pausemenu.h"
 
 void registerStateComponents(tv::Registry& registry) {
+    registry.add<LevelLayout>("LevelLayout");
     registry.add<GameConfigs>("GameConfigs");
     registry.add<Loading>("Loading");
     registry.add<LevelTargetmanager>("LevelTargetmanager");

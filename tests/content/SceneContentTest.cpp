@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameComponents.h"
+#include "GameContent.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -21,47 +22,9 @@
 
 namespace {
 
-const std::vector<std::string> kScenes = {"Boot",  "Menu",      "Menu1",    "LevelSelection",
-                                          "Options", "Loading", "MainLevel", "Complete", "Fail"};
-
-struct GameContent : EngineFixture {
-    GameContent() : EngineFixture(options()) { registerComponents(registerGameComponents); }
-    static tv::EngineOptions options() {
-        tv::EngineOptions o;
-        o.contentDir = TORVANE_SOURCE_DIR "/content";
-        return o;
-    }
-    bool loadScene(const std::string& name) {
-        std::vector<std::string> errors;
-        bool ok = engine.loadSceneNow(name, &errors);
-        for (auto& e : errors) ADD_FAILURE() << e;
-        return ok;
-    }
-    std::vector<tv::Object*> all() {
-        std::vector<tv::Object*> out;
-        engine.forEachObject([&](tv::Object& o) { out.push_back(&o); });
-        return out;
-    }
-    std::vector<tv::Object*> named(const std::string& name) {
-        std::vector<tv::Object*> out;
-        for (auto* o : all())
-            if (o->name() == name) out.push_back(o);
-        return out;
-    }
-    std::vector<tv::Object*> tagged(const std::string& tag) {
-        std::vector<tv::Object*> out;
-        for (auto* o : all())
-            if (o->tag() == tag) out.push_back(o);
-        return out;
-    }
-    std::vector<tv::Component*> components(const std::string& cls) {
-        std::vector<tv::Component*> out;
-        for (auto* o : all())
-            for (auto& c : o->components())
-                if (c->className() == cls) out.push_back(c.get());
-        return out;
-    }
-};
+const std::vector<std::string> kScenes = {"Boot",           "Menu",     "Menu1",
+                                          "LevelSelection", "Options",  "Loading",
+                                          "MainLevel",      "Complete", "Fail"};
 
 // The clip player on an object or, for a form whose model is a child, below it.
 tv::Animation* animationOf(const tv::Object& o) {
@@ -167,9 +130,9 @@ TEST(MainLevelContent, CarriesEveryNameTagAndClip) {
         std::vector<std::string> clips;
     };
     for (const ClipCase& c : std::vector<ClipCase>{{"WalkingRobotAnim", {"RoboOut", "RoboIn"}},
-                                                    {"BusAnim", {"BusOut", "BusIn"}},
-                                                    {"AircroftcontrollerAnim", {"UfoOut", "UfoIn"}},
-                                                    {"WalkingRobot", {"Walking", "Idle"}}}) {
+                                                   {"BusAnim", {"BusOut", "BusIn"}},
+                                                   {"AircroftcontrollerAnim", {"UfoOut", "UfoIn"}},
+                                                   {"WalkingRobot", {"Walking", "Idle"}}}) {
         auto objs = f.named(c.object);
         ASSERT_EQ(objs.size(), 1u) << c.object;
         auto* anim = animationOf(*objs[0]);
@@ -190,9 +153,9 @@ TEST(MainLevelContent, CarriesEveryNameTagAndClip) {
     EXPECT_EQ(f.named("Aircroftcontroller")[0]->parent(),
               f.named("AircroftcontrollerAnim")[0]->parent());
     // The state components the level needs.
-    for (const char* cls : {"LevelTargetmanager", "TimeManager", "pausemenu", "playerHealthbar",
-                            "CheckSliderValue", "TorvaneVehicleControlsSwitch",
-                            "VehicleInstantiate", "MiniMapRotationScript"})
+    for (const char* cls :
+         {"LevelTargetmanager", "TimeManager", "pausemenu", "playerHealthbar", "CheckSliderValue",
+          "TorvaneVehicleControlsSwitch", "VehicleInstantiate", "MiniMapRotationScript"})
         EXPECT_EQ(f.components(cls).size(), 1u) << cls;
 }
 
@@ -236,8 +199,8 @@ TEST(MenuContent, CarriesTheBattleAndThePanels) {
     EXPECT_FALSE(f.tagged("enemy").empty());
     EXPECT_FALSE(f.tagged("PlayerRobot").empty());
     for (const char* cls : {"NewMenuButtonActions", "CheckLevelLocks", "SoundOnOffCanvas",
-                            "Pingpong", "MenuPlayerShoot", "menuShootingAi",
-                            "MenuEnemyaiBullethit", "MoveCharecter", "RotateSpaceship"})
+                            "Pingpong", "MenuPlayerShoot", "menuShootingAi", "MenuEnemyaiBullethit",
+                            "MoveCharecter", "RotateSpaceship"})
         EXPECT_EQ(f.components(cls).size(), 1u) << cls;
     auto walker = f.components("MoveCharecter")[0]->object().get<tv::Animation>();
     ASSERT_NE(walker, nullptr);
@@ -253,10 +216,12 @@ TEST(ScreenContent, EachScreenHasItsComponentsAndNames) {
     for (const Case& c : std::vector<Case>{
              {"Boot", {"GameConfigs"}, {}},
              {"Loading", {"Loading"}, {}},
-             {"Menu1", {"MenuAnims", "ButtonActions", "NumbersBgAnim", "FlyingBusnew",
-                        "BusFlyCamera"}, {}},
-             {"LevelSelection", {"Levelbtns", "levellocksnew", "LevelSeleanim",
-                                 "NewMouseRotateCamera"}, {"Levels"}},
+             {"Menu1",
+              {"MenuAnims", "ButtonActions", "NumbersBgAnim", "FlyingBusnew", "BusFlyCamera"},
+              {}},
+             {"LevelSelection",
+              {"Levelbtns", "levellocksnew", "LevelSeleanim", "NewMouseRotateCamera"},
+              {"Levels"}},
              {"Options", {"OptionsAnim", "ButtonActions"}, {"MusicText", "QuitPage"}},
              {"Complete", {"LevelComplete", "CameraRotateWithSwipe"}, {}},
              {"Fail", {"LevelFail"}, {}}}) {

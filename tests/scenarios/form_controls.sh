@@ -35,12 +35,12 @@ fresh
 play '1.0 press FlyBtn\n' --scene MainLevel --set CurrentLevel=1 --seconds 3
 dump 'assert o("/HUD/RoboWalkUI/Stick")["activeInHierarchy"]'
 
-# The bus rams the first truck of the convoy at about 4.8 s and turns back
-# into the robot at 5.2 s: the wreck is gone 1.5 s after the ram, and the
-# fire with it.
+# The bus drives up the road and rams the first truck of the convoy at
+# about 12.6 s and turns back into the robot at 13.0 s: the wreck is gone
+# 1.5 s after the ram, and the fire with it.
 fresh
-play '1.0 press BusBtn\n3.0 down Accelerate\n5.0 up Accelerate\n5.2 press RobotBtn\n' \
-  --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=5 --seconds 8
+play '1.0 press BusBtn\n3.0 down Accelerate\n12.8 up Accelerate\n13.0 press RobotBtn\n' \
+  --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=5 --seconds 15.8
 expect_no_engine_errors
 expect_key PlayerHealth 4
 dump 'assert "/Enemies/Convoy1" not in by, "the rammed truck is still there"

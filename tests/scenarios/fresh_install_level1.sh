@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# A fresh install: boot, the menu, the play strip, level 1; the robot fires
-# at the convoy ahead until 2000 points are reached; the completion screen
-# unlocks level 2.
+# A fresh install: boot, the menu, the play strip, level 1; the robot turns
+# into the bus, drives up the road until the convoy parked far ahead is in
+# reach, and fires at it until 2000 points are reached; the completion
+# screen unlocks level 2.
 source "$(dirname "$0")/lib/common.sh" "$@"
-play '1.5 press PlayButton\n2.0 press Level1\n3.0 down FireBtn\n4.6 up FireBtn\n' \
-  --seconds 11
+play '1.5 press PlayButton\n2.0 press Level1\n3.0 press BusBtn\n5.0 down Accelerate\n8.0 up Accelerate\n8.0 down FireBtn\n13.0 up FireBtn\n' \
+  --seconds 16
 expect_scenes "Boot Menu Loading MainLevel MainLevel Complete"
 expect_no_engine_errors
 # The boot went to the menu after a second; the level loaded once more at

@@ -2,9 +2,11 @@
 # The last level. With every level unlocked the fifty-level screen opens on
 # its last page; level 50 asks for 37000 points in 1100 s. A kill-count
 # left at 1 by an earlier level (the fifty-level buttons do not reset it)
-# completes it on its first target, and the completion unlocks "level 51".
+# completes it on its first target (the robot, in the south-west corner,
+# turns to the boards on the waterfront), and the completion unlocks
+# "level 51".
 source "$(dirname "$0")/lib/common.sh" "$@"
-S='1.5 press Level50\n3.0 axis Horizontal 1\n3.3 axis Horizontal 0\n3.6 down FireBtn\n4.2 up FireBtn\n'
+S='1.5 press Level50\n3.0 axis Horizontal -1\n3.3 axis Horizontal 0\n3.6 down FireBtn\n4.2 up FireBtn\n'
 play "$S" --scene LevelSelection --set TotalLevelsUnlocked=50 --set PlayerHealth=1 --seconds 2.5
 expect_no_engine_errors
 expect_scenes "LevelSelection Loading MainLevel MainLevel"

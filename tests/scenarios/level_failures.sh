@@ -18,17 +18,18 @@ t=$(scene_time Fail); python3 -c "assert abs($t - 240.05) < 0.2, $t" || fail "ti
 dump 'assert d["scene"] == "Fail" and o("/Canvas/tittle")["activeInHierarchy"]
 assert o("/Canvas/tittle/Sub")["text"] == "TIME RAN OUT", o("/Canvas/tittle/Sub")["text"]'
 
-# By health: walk east along the waterfront into the gun nest's range and
-# stand there; 500 enemy bullets later the failure screen loads at once.
+# By health: level 18 starts in the south-west corner and has the gun nest
+# on the waterfront; walk east along the waterfront into the nest's range
+# and stand there; 500 enemy bullets later the failure screen loads at once.
 fresh
-play '1.0 axis Horizontal -1\n5.5 axis Horizontal 0\n' --scene MainLevel --set CurrentLevel=1 \
-  --seconds 12
+play '1.0 axis Horizontal -1\n29.4 axis Horizontal 0\n' --scene MainLevel --set CurrentLevel=18 \
+  --seconds 35.9
 expect_no_engine_errors
 dump 'f = o("/HUD/HealthBar")["fillAmount"]
 assert 0.3 < f < 0.95, f'
 fresh
-play '1.0 axis Horizontal -1\n5.5 axis Horizontal 0\n' --scene MainLevel --set CurrentLevel=1 \
-  --seconds 40
+play '1.0 axis Horizontal -1\n29.4 axis Horizontal 0\n' --scene MainLevel --set CurrentLevel=18 \
+  --seconds 63.9
 expect_no_engine_errors
 expect_scenes "MainLevel MainLevel Fail"
 expect_no_log "Fail.."

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The kill-count path by ramming: level 2 with two kills to go. The robot
-# turns into the bus, which drives into the convoy parked ahead; each rammed
+# turns into the bus, which drives up the road into the convoy parked far
+# ahead (some 250 units, out of the guns' reach of the start); each rammed
 # "enemy" counts "PlayerHealth" down, shows the hit effect there and goes
 # 1.5 s later; two seconds after the second ram the level completes through
 # the loading scene. Ramming scores no points.
 source "$(dirname "$0")/lib/common.sh" "$@"
-S='1.0 press BusBtn\n3.0 down Accelerate\n9.3 up Accelerate\n'
-play "$S" --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=2 --seconds 9.4
+S='1.0 press BusBtn\n3.0 down Accelerate\n17.05 up Accelerate\n'
+play "$S" --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=2 --seconds 17.15
 expect_no_engine_errors
 expect_scenes "MainLevel MainLevel"
 expect_log "Busbuttion...."
@@ -18,7 +19,7 @@ assert "/Enemies/Convoy3" in by, "the third truck should still stand"
 assert o("/HUD/Points")["text"] == "0/3000", o("/HUD/Points")["text"]
 assert o("/Player/Bus")["activeInHierarchy"] and o("/HUD/Mobile_UI")["activeInHierarchy"]'
 fresh
-play "$S" --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=2 --seconds 11
+play "$S" --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=2 --seconds 18.75
 expect_scenes "MainLevel MainLevel Loading Complete"
 expect_log "Level Complete"
 expect_key PlayerHealth 1

@@ -1,0 +1,144 @@
+#include "state/LevelLayout.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Reflection.h"
+#include "platform/Store.h"
+#include "state/Keys.h"
+#include "state/LevelTargetmanager.h"
+#include "state/TimeManager.h"
+
+namespace {
+
+constexpr int kLevels = 50;
+// Later levels begin their walk through the groups this many groups on from
+// the level before.
+constexpr int kGroupStride = 7;
+
+}  // namespace
+
+void LevelLayout::describe(tv::Schema<LevelLayout>& s) {
+    s.field("members", &LevelLayout::members)
+        .field("memberGroup", &LevelLayout::memberGroup)
+        .field("groupNames", &LevelLayout::groupNames)
+        .field("groupTasks", &LevelLayout::groupTasks)
+        .field("boardGroups", &LevelLayout::boardGroups)
+        .field("starts", &LevelLayout::starts)
+        .field("Player", &LevelLayout::Player)
+        .field("lessonLevels", &LevelLayout::lessonLevels)
+        .field("lessonGroups", &LevelLayout::lessonGroups)
+        .field("clearance", &LevelLayout::clearance)
+        .field("maxEnemies", &LevelLayout::maxEnemies);
+}
+
+int LevelLayout::target() const {
+    return LevelTargetmanager::TargetFor(level_, 0);
+}
+
+int LevelLayout::seconds() const {
+    return TimeManager::LimitFor(level_);
+}
+
+int LevelLayout::enemiesNeeded() const {
+    return enemiesNeededFor(target());
+}
+
+std::string LevelLayout::tasks() const {
+    return tasks_;
+}
+
+bool LevelLayout::isPresent(const std::string& group) const {
+    return std::find(present_.begin(), present_.end(), group) != present_.end();
+}
+
+std::vector<LevelLayout::Group> LevelLayout::measure(tv::Vec3 start) const {
+    std::vector<Group> groups(groupNames.size());
+    for (int b : boardGroups)
+        if (b >= 0 && b < static_cast<int>(groups.size())) groups[b].board = true;
+    for (size_t i = 0; i < members.size(); ++i) {
+        Group& g = groups[memberGroup[i]];
+        const tv::Object& m = *members[i];
+        if (m.compareTag("enemy")) ++g.enemies;
+        g.nearest = std::min(g.nearest, glm::distance(m.position(), start));
+    }
+    return groups;
+}
+
+std::vector<bool> LevelLayout::choose(const std::vector<Group>& groups) const {
+    const int n = static_cast<int>(groups.size());
+    std::vector<bool> chosen(n, false);
+    const int needed = enemiesNeeded();
+    int count = 0;
+    // A lesson's groups are all there, however few enemies it needs.
+    auto take = [&](int g, bool lesson = false) {
+        const Group& group = groups[g];
+        if (chosen[g] || group.board || (count >= needed && !lesson)) return;
+        if (group.nearest < clearance || count + group.enemies > maxEnemies) return;
+        chosen[g] = true;
+        count += group.enemies;
+    };
+    const bool lesson = level_ <= lessonLevels;
+    if (lesson)
+        for (int g = 0; g < std::min(lessonGroups, n); ++g) take(g, true);
+    const int first = lesson ? 0 : (level_ * kGroupStride) % std::max(n, 1);
+    for (int k = 0; k < n; ++k) take((first + k) % n);
+
+    // Board ranges: all while kills are to be made, else one in turn.
+    std::vector<int> boards;
+    for (int g = 0; g < n; ++g)
+        if (groups[g].board) boards.push_back(g);
+    for (size_t b = 0; b < boards.size(); ++b)
+        chosen[boards[b]] = killsToGo_ > 0 || (lesson ? b == 0 : b == (level_ / 2) % boards.size());
+    return chosen;
+}
+
+void LevelLayout::awake() {
+    if (memberGroup.size() != members.size()) {
+        log().engine("LevelLayout: memberGroup has " + std::to_string(memberGroup.size()) +
+                     " entries for " + std::to_string(members.size()) +
+                     " members; the layout is left as it is");
+        return;
+    }
+    for (int g : memberGroup)
+        if (g < 0 || g >= static_cast<int>(groupNames.size())) {
+            log().engine("LevelLayout: memberGroup names group " + std::to_string(g) + " of " +
+                         std::to_string(groupNames.size()) + "; the layout is left as it is");
+            return;
+        }
+    int n = store().getInt(keys::CurrentLevel);
+    level_ = n >= 1 && n <= kLevels ? n : 1;
+    killsToGo_ = std::max(0, store().getInt(keys::PlayerHealth));
+
+    const int markers = static_cast<int>(starts.size());
+    start_ = level_ <= lessonLevels || markers <= 1
+                 ? 0
+                 : 1 + (level_ - lessonLevels - 1) % (markers - 1);
+    tv::Vec3 from = markers > 0 ? starts[0]->position() : tv::Vec3(0);
+    tv::Vec3 to = markers > 0 ? starts[start_]->position() : tv::Vec3(0);
+
+    std::vector<Group> groups = measure(to);
+    std::vector<bool> chosen = choose(groups);
+    present_.clear();
+    tasks_.clear();
+    enemiesPresent_ = 0;
+    for (size_t g = 0; g < groups.size(); ++g)
+        if (chosen[g]) {
+            present_.push_back(groupNames[g]);
+            enemiesPresent_ += groups[g].enemies;
+            if (level_ <= lessonLevels && g < groupTasks.size() && !groupTasks[g].empty())
+                tasks_ += (tasks_.empty() ? "" : "   ") + groupTasks[g];
+        }
+    for (size_t i = 0; i < members.size(); ++i)
+        if (!chosen[memberGroup[i]]) members[i]->setActive(false);
+    if (Player) Player->setPosition(Player->position() + (to - from));
+
+    std::string names;
+    for (auto& p : present_) names += (names.empty() ? "" : ", ") + p;
+    log().write("layout: level " + std::to_string(level_) + " from start " +
+                std::to_string(start_ + 1) + ", " + std::to_string(enemiesPresent_) +
+                " enemies for " + std::to_string(enemiesNeeded()) + " needed: " + names);
+}

@@ -1,0 +1,203 @@
+// The fifty levels' layouts, from the real content: each level holds enough
+// enemies for its points target (a quarter more than the target's enemies)
+// and no more than the frame budget allows, none of them within the guns'
+// reach of the start while the first seconds pass with FIRE held, and the
+// player stands on the level's start. The choice itself: lessons first,
+// neighbours that differ, board ranges for the kill-count path, and
+// content that does not add up.
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GameContent.h"
+#include "platform/Script.h"
+#include "platform/Store.h"
+#include "state/LevelLayout.h"
+#include "state/LevelTargetmanager.h"
+
+namespace {
+
+// A player bullet flies 100 units a second for 2 s.
+constexpr float kGunReach = 200.0f;
+constexpr float kFirstSeconds = 3.0f;
+// The most enemies bench/level.cpp finds a frame to carry with room to
+// spare (its worst case runs the whole level with fire held).
+constexpr int kFrameBudgetEnemies = 140;
+
+int enemiesFor(int target) {
+    // 500 points each, plus a quarter more, rounded up.
+    return (target / 500 * 5 + 3) / 4 + (target % 500 ? 1 : 0);
+}
+
+struct Level : GameContent {
+    explicit Level(int n, int killsToGo = 0) {
+        store().setInt("CurrentLevel", n);
+        if (killsToGo > 0) store().setInt("PlayerHealth", killsToGo);
+    }
+    LevelLayout& layout() {
+        auto c = components("LevelLayout");
+        EXPECT_EQ(c.size(), 1u);
+        return *static_cast<LevelLayout*>(c.at(0));
+    }
+    // Active objects tagged "enemy": the level's and any spawned since.
+    std::vector<tv::Object*> enemies() {
+        std::vector<tv::Object*> out;
+        for (auto* o : tagged("enemy"))
+            if (o->activeInHierarchy() && !o->isDestroyed()) out.push_back(o);
+        return out;
+    }
+    std::vector<tv::Object*> activeBoards() {
+        std::vector<tv::Object*> out;
+        for (auto* c : components("BulletHit"))
+            if (c->object().activeInHierarchy()) out.push_back(&c->object());
+        return out;
+    }
+    tv::Vec3 robot() { return named("WalkingRobot").at(0)->position(); }
+};
+
+TEST(LevelLayout, EveryLevelHasEnoughEnemiesNoneWithinReachOfTheStartAndStartsOnItsMarker) {
+    std::set<int> startsUsed;
+    for (int n = 1; n <= 50; ++n) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        Level f(n);
+        ASSERT_TRUE(f.loadScene("MainLevel"));
+        LevelLayout& layout = f.layout();
+        const int target = LevelTargetmanager::TargetFor(n, -1);
+        const int present = static_cast<int>(f.enemies().size());
+        EXPECT_GE(present, enemiesFor(target)) << "target " << target;
+        EXPECT_LE(present, kFrameBudgetEnemies);
+        EXPECT_EQ(layout.enemiesPresent(), present);
+        EXPECT_EQ(layout.level(), n);
+
+        // The player's forms and view moved together onto the start marker.
+        const tv::Vec3 start = layout.starts.at(layout.startIndex())->position();
+        startsUsed.insert(layout.startIndex());
+        EXPECT_LT(glm::distance(f.robot(), start), 0.01f);
+        EXPECT_LT(glm::distance(f.named("WalkRobotCamera").at(0)->position(), start), 20.0f);
+
+        // FIRE held from the first frame: nothing comes within reach, nothing
+        // is destroyed.
+        tv::ScriptAction fire;
+        fire.verb = "down";
+        fire.args = {"FireBtn"};
+        f.frame();
+        ASSERT_TRUE(tv::applyAction(f.engine, fire));
+        float nearest = 1e9f;
+        for (int i = 0; i < static_cast<int>(kFirstSeconds * 30); ++i) {
+            f.frame(1.0f / 30);
+            for (auto* e : f.enemies())
+                nearest = std::min(nearest, glm::distance(e->position(), start));
+        }
+        int bullets = 0;
+        for (auto* o : f.engine.roots()) bullets += o->name().starts_with("PlayerBullet");
+        EXPECT_GT(bullets, 100);  // the guns did fire all along
+        EXPECT_GT(nearest, kGunReach);
+        EXPECT_EQ(LevelTargetmanager::TargetsFinished, 0);
+        EXPECT_EQ(f.engine.activeSceneName(), "MainLevel");
+        EXPECT_TRUE(f.engineErrors().empty()) << f.engineErrors().front();
+    }
+    EXPECT_EQ(startsUsed.size(), 3u);  // every start marker serves some level
+}
+
+// Each level's groups, and its neighbours' differ from level 4 on.
+TEST(LevelLayout, NeighbouringLevelsDifferAndLessonsComeFirst) {
+    std::map<int, std::vector<std::string>> groups;
+    std::map<int, std::string> tasks;
+    for (int n : {1, 2, 3, 4, 5, 6, 20, 21, 49, 50}) {
+        Level f(n);
+        ASSERT_TRUE(f.loadScene("MainLevel"));
+        groups[n] = f.layout().presentGroups();
+        tasks[n] = f.layout().tasks();
+        EXPECT_TRUE(f.layout().isPresent(groups[n].front()));
+        EXPECT_FALSE(f.layout().isPresent("no such group"));
+    }
+    // Level 1: the convoy up the road (the bus), the saucer in the sky (the
+    // craft), the guard post (on foot), and one range of boards.
+    EXPECT_EQ(groups[1], (std::vector<std::string>{"convoy", "saucer", "guard post", "boards 1"}));
+    for (int n : {2, 3}) {
+        ASSERT_GE(groups[n].size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(groups[n].begin(), groups[n].begin() + 3),
+                  (std::vector<std::string>{"convoy", "saucer", "guard post"}));
+    }
+    // The card tells a lesson's player what each form is for; later levels
+    // leave the hunt to the player.
+    for (int n : {1, 2, 3})
+        for (const char* form : {"BUS", "JET", "ROBOT"})
+            EXPECT_NE(tasks[n].find(form), std::string::npos) << n << ": " << tasks[n];
+    for (int n : {4, 50}) EXPECT_EQ(tasks[n], "") << n;
+    for (auto [a, b] : {std::pair{4, 5}, std::pair{5, 6}, std::pair{20, 21}, std::pair{49, 50}})
+        EXPECT_NE(groups[a], groups[b]) << a << " and " << b;
+}
+
+TEST(LevelLayout, TheSaucerOfTheFirstLevelFliesOutOfReachOfTheGround) {
+    Level f(1);
+    ASSERT_TRUE(f.loadScene("MainLevel"));
+    tv::Object* saucer = nullptr;
+    for (auto* e : f.enemies())
+        if (e->position().y > 20) saucer = e;
+    ASSERT_NE(saucer, nullptr);
+    EXPECT_GT(glm::distance(saucer->position(), f.robot()), kGunReach);
+}
+
+TEST(LevelLayout, EveryBoardRangeWhileKillsAreToBeMadeElseOne) {
+    struct Case {
+        int level;
+        int killsToGo;
+        bool allRanges;
+    };
+    for (Case c : {Case{1, 0, false}, Case{1, 1, true}, Case{7, 0, false}, Case{7, 7, true},
+                   Case{50, 3, true}, Case{50, 0, false}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", kills to go " +
+                     std::to_string(c.killsToGo));
+        Level f(c.level, c.killsToGo);
+        ASSERT_TRUE(f.loadScene("MainLevel"));
+        const int all = static_cast<int>(f.components("BulletHit").size());
+        ASSERT_EQ(all, 32);
+        EXPECT_EQ(static_cast<int>(f.activeBoards().size()), c.allRanges ? all : all / 2);
+        EXPECT_EQ(f.layout().killCountApplies(), c.killsToGo > 0);
+    }
+}
+
+// A level number outside 1 to 50 plays level 1's layout; content whose lists
+// do not add up leaves the scene as it is, with a line naming the field.
+TEST(LevelLayout, OutOfRangeLevelsAndBrokenListsAreHandled) {
+    struct Case {
+        const char* what;
+        const char* groups;
+        bool laidOut;
+        const char* logged;
+    };
+    for (Case c : {Case{"fine", "[0, 1]", true, ""},
+                   Case{"short", "[0]", false, "memberGroup has 1 entries for 2 members"},
+                   Case{"unknown group", "[0, 5]", false, "memberGroup names group 5 of 2"}}) {
+        SCOPED_TRACE(c.what);
+        EngineFixture f;
+        f.registerComponents(registerGameComponents);
+        f.store().setInt("CurrentLevel", 99);
+        ASSERT_TRUE(f.load(std::string(R"({"objects": [
+            {"name": "Layout", "components": [{"type": "LevelLayout",
+                "members": ["/Near", "/Far"], "memberGroup": )") +
+                           c.groups + R"(, "groupNames": ["near", "far"],
+                "starts": ["/Start"], "lessonGroups": 0, "clearance": 100}]},
+            {"name": "Start", "position": [0, 0, 0]},
+            {"name": "Near", "tag": "enemy", "position": [50, 0, 0]},
+            {"name": "Far", "tag": "enemy", "position": [300, 0, 0]}]})"));
+        auto* layout = f.engine.find("Layout")->get<LevelLayout>();
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(f.obj("/Near").activeSelf(), !c.laidOut);
+        EXPECT_TRUE(f.obj("/Far").activeSelf());
+        if (c.laidOut) {
+            EXPECT_EQ(layout->level(), 1);
+            EXPECT_EQ(layout->presentGroups(), std::vector<std::string>{"far"});
+        } else {
+            ASSERT_EQ(f.engineErrors().size(), 1u);
+            EXPECT_NE(f.engineErrors()[0].find(c.logged), std::string::npos) << f.engineErrors()[0];
+        }
+    }
+}
+
+}  // namespace
