@@ -23,11 +23,12 @@ fresh
 play '' --scene MainLevel --set CurrentLevel=7 --seconds 7
 dump 'assert "/HUD/ObjectiveCard" not in by'
 
-# The gun nest east of the start fires at the robot walking toward it; the
-# camera looks south, so east is the screen's left.
+# The gun nest east of the start fires at the robot walking toward it (level
+# 18 starts in the south-west corner and has the nest on the waterfront);
+# the camera looks south, so east is the screen's left.
 fresh
-play '1.0 axis Horizontal -1\n5.5 axis Horizontal 0\n' --scene MainLevel --set CurrentLevel=1 \
-  --seconds 8
+play '1.0 axis Horizontal -1\n29.4 axis Horizontal 0\n' --scene MainLevel --set CurrentLevel=18 \
+  --seconds 31.9
 expect_no_engine_errors
 dump 'e = {n: o("/HUD/Edge" + n)["opacity"] for n in ("Top", "Bottom", "Left", "Right")}
 assert o("/HUD/HealthBar")["fillAmount"] < 1
