@@ -561,17 +561,17 @@ def end_buttons(win, logic):
     if win:
         heading = title("tittle", (640, 600), "LEVEL COMPLETE!", 72, (0.4, 1, 0.45, 1),
                         sub="the next level is unlocked")
-        specs = [("Next", (1020, 110), GREEN, "NEXT", 40, None),
+        rows = [("Next", (1020, 110), GREEN, "NEXT", 40, None),
                  ("Retry", (640, 110), ORANGE, "PLAY AGAIN", 32, DARKTXT),
                  ("Home", (260, 110), GREYB, "HOME", 36, None)]
     else:
         heading = title("tittle", (640, 600), "LEVEL FAILED", 72, (1, 0.35, 0.3, 1),
                         sub="out of time, out of health, or into the water")
-        specs = [("Retry", (640, 110), ORANGE, "TRY AGAIN", 34, DARKTXT),
+        rows = [("Retry", (640, 110), ORANGE, "TRY AGAIN", 34, DARKTXT),
                  ("Home", (260, 110), GREYB, "HOME", 36, None),
                  ("More", (1020, 110), BLUEB, "MORE GAMES", 30, None)]
     buttons = {}
-    for name, pos, color, t, font, label_color in specs:
+    for name, pos, color, t, font, label_color in rows:
         extra = {"label_color": label_color} if label_color else {}
         buttons[name] = button(name, pos, (280, 90), color, t, font,
                                click=bind(logic, kind, name), **extra)

@@ -39,7 +39,7 @@ void ScoreFeedback::popup(tv::Vec3 where, int points) {
     tv::Object& label = createObject("ScorePopup", &object());
     label.setPosition({at.x, at.y, 0});
     auto* text = label.add<tv::Text>();
-    text->text = "+" + std::to_string(points);
+    text->text = '+' + std::to_string(points);
     text->fontSize = 38;
     text->size = {200, 50};
     text->color = Color;

@@ -245,11 +245,11 @@ const SoundSpec* SoundBank::find(std::string_view name) const {
     return it == sounds_.end() ? nullptr : &it->second;
 }
 
-std::vector<float> synthesize(const SoundSpec& spec, int sampleRate) {
+std::vector<float> synthesize(const SoundSpec& sound, int sampleRate) {
     const float rate = static_cast<float>(sampleRate);
-    std::vector<float> out(static_cast<size_t>(spec.length * rate));
+    std::vector<float> out(static_cast<size_t>(sound.length * rate));
     std::uint32_t seed = 0x12345678u;
-    for (const SoundLayer& l : spec.layers) {
+    for (const SoundLayer& l : sound.layers) {
         for (auto [at, notePitch] : l.strikes) {
             Noise noise{seed += 0x9e3779b9u};
             if (noise.s == 0) noise.s = 1;
@@ -273,7 +273,7 @@ std::vector<float> synthesize(const SoundSpec& spec, int sampleRate) {
     float m = 0;
     for (float v : out) m = std::max(m, std::abs(v));
     if (m > 0)
-        for (float& v : out) v *= spec.peak / m;
+        for (float& v : out) v *= sound.peak / m;
     return out;
 }
 

@@ -100,6 +100,6 @@ class SoundBank {
 };
 
 // The sound's mono samples in -1..1 at `sampleRate`, normalized to its peak.
-std::vector<float> synthesize(const SoundSpec& spec, int sampleRate);
+std::vector<float> synthesize(const SoundSpec& sound, int sampleRate);
 
 }  // namespace tv

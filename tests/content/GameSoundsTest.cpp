@@ -32,10 +32,10 @@ TEST(GameSounds, EveryOneLoadsAndIsHeard) {
     ASSERT_FALSE(bank.empty());
     EXPECT_NE(bank.find(bank.buttonSound()), nullptr);
     EXPECT_NE(bank.find(bank.musicSound()), nullptr);
-    for (auto& [name, spec] : bank.sounds()) {
-        std::vector<float> v = synthesize(spec, kRate);
-        EXPECT_EQ(v.size(), static_cast<size_t>(spec.length * kRate)) << name;
-        EXPECT_NEAR(loudest(v), spec.peak, 1e-3) << name;
+    for (auto& [name, sound] : bank.sounds()) {
+        std::vector<float> v = synthesize(sound, kRate);
+        EXPECT_EQ(v.size(), static_cast<size_t>(sound.length * kRate)) << name;
+        EXPECT_NEAR(loudest(v), sound.peak, 1e-3) << name;
     }
 }
 
