@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots with the game itself (window mode, in an
-# off-screen window): bash docs/screenshots/take.sh [torvane binary]
+# off-screen window): bash docs/screenshots/take.sh [torvane binary], by
+# default the one ./run.sh builds.
 set -eu
 HERE=$(cd "$(dirname "$0")" && pwd)
-BIN=${1:-$HERE/../../build/torvane}
+BIN=${1:-$HERE/../../build/release/torvane}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
