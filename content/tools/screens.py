@@ -225,7 +225,7 @@ def right_popup(menu, logic, parts):
                click=bind(logic, "ButtonActions", "Options")),
     ])
     parts.more = obj("MoreCanvasObj", children=[
-        label("Title", (0, 200, 0), "MORE GAMES", 44),
+        label("Title", (0, 200, 0), "MORE GAMES", 44, size=(400, 70)),
         button("Game1", (0, 60, 0), (400, 110), (0.5, 0.3, 0.8, 1), "TORVANE RACERS", 30,
                click=menu("Game1Link")),
         button("Game2", (0, -80, 0), (400, 110), (0.2, 0.6, 0.6, 1), "TORVANE SKIES", 30,

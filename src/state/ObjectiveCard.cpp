@@ -37,7 +37,7 @@ ObjectiveCard::Lines ObjectiveCard::linesFor(int level, int target, int seconds,
     l.clock = clock;
     if (kills > 0)
         l.killPath = "OR " + std::to_string(kills) + (kills == 1 ? " KILL" : " KILLS") +
-                     ": SHOOT A YELLOW BOARD ON THE RANGE OR RAM AN ENEMY WITH THE BUS";
+                     ": SHOOT RANGE BOARDS OR RAM ENEMIES WITH THE BUS";
     return l;
 }
 
