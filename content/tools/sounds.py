@@ -77,7 +77,9 @@ def missile():
 
 def explosion():
     # A sharp crack, a roar that darkens, a low rumble and a falling boom.
-    return {"length": 1.8, "peak": 0.95, "layers": [
+    # A destroyed enemy throws a blast for every hit in its last 0.2 s: they
+    # are heard as one bang.
+    return {"length": 1.8, "peak": 0.95, "gap": 0.2, "layers": [
         layer("noise", 0.5, envelope=env(attack=0.004, decay=0.012)),
         layer("noise", 1.0, lowpass=sweep(2650, 150, rate=3), envelope=env(attack=0.004, decay=0.45)),
         layer("noise", 6.0, lowpass=90, envelope=env(attack=0.004, decay=0.7)),
