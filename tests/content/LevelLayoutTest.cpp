@@ -123,10 +123,10 @@ TEST(LevelLayout, NeighbouringLevelsDifferAndLessonsComeFirst) {
         EXPECT_EQ(std::vector<std::string>(groups[n].begin(), groups[n].begin() + 3),
                   (std::vector<std::string>{"convoy", "saucer", "guard post"}));
     }
-    // The card tells a lesson's player what each form is for; later levels
-    // leave the hunt to the player.
+    // The card tells a lesson's player what each form is for, by the names
+    // on the FORM buttons; later levels leave the hunt to the player.
     for (int n : {1, 2, 3})
-        for (const char* form : {"BUS", "JET", "ROBOT"})
+        for (const char* form : {"BUS", "FLIGHT", "ROBOT"})
             EXPECT_NE(tasks[n].find(form), std::string::npos) << n << ": " << tasks[n];
     for (int n : {4, 50}) EXPECT_EQ(tasks[n], "") << n;
     for (auto [a, b] : {std::pair{4, 5}, std::pair{5, 6}, std::pair{20, 21}, std::pair{49, 50}})
