@@ -1,5 +1,6 @@
 #include "combat/ScoreFeedback.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Reflection.h"
@@ -30,12 +31,36 @@ bool ScoreFeedback::toCanvas(tv::Engine& engine, tv::Vec3 world, tv::Vec2& out) 
     return true;
 }
 
+tv::Vec2 ScoreFeedback::clearOfOthers(tv::Vec2 at) const {
+    // Up the column while there is room under the top bar, else down it.
+    for (float step : {kPopupHeight, -kPopupHeight}) {
+        tv::Vec2 place = at;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const tv::Object* o : object().children()) {
+                if (o->name() != "ScorePopup") continue;
+                tv::Vec3 p = o->position();
+                if (std::abs(p.x - place.x) < kPopupWidth &&
+                    std::abs(p.y - place.y) < kPopupHeight) {
+                    place.y = p.y + step;
+                    moved = true;
+                }
+            }
+        }
+        if (step < 0 || place.y <= std::max(at.y, kHighest)) return place;
+    }
+    return at;
+}
+
 void ScoreFeedback::popup(tv::Vec3 where, int points) {
     tv::Vec2 at;
     if (!toCanvas(engine(), where + tv::Vec3(0, 2, 0), at)) {
         tv::Vec3 c = Counter->position();
         at = {c.x, c.y - 50};
+    } else {
+        at.y = std::min(at.y, kHighest);
     }
+    at = clearOfOthers(at);
     tv::Object& label = createObject("ScorePopup", &object());
     label.setPosition({at.x, at.y, 0});
     auto* text = label.add<tv::Text>();

@@ -1,7 +1,7 @@
 // What a kill looks like on the HUD: a "+500" rises and fades where the
 // enemy was (projected through the main camera onto the canvas; a kill out
 // of sight shows under the points counter), and the points counter swells
-// and settles.
+// and settles. Popups that would land on one another stack up.
 #pragma once
 
 #include "platform/Component.h"
@@ -25,4 +25,14 @@ class ScoreFeedback : public tv::Component {
 
     static constexpr float kRise = 70;        // canvas pixels
     static constexpr float kLifetime = 1.1f;  // seconds
+    // A popup's footprint: one that would land on a popup still rising
+    // from an earlier kill goes just above it (below it near the top), so
+    // kills in one place read as a column of "+500"s instead of one blur.
+    static constexpr float kPopupWidth = 120, kPopupHeight = 44;
+    // The highest a popup where the enemy was starts, so that it rises to
+    // just under the top bar.
+    static constexpr float kHighest = 560;
+
+  private:
+    tv::Vec2 clearOfOthers(tv::Vec2 at) const;
 };

@@ -2,6 +2,8 @@
 // points counter swelling; the red edge on the side a shot came from.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "CombatFixture.h"
 #include "combat/DamageEdge.h"
 #include "combat/ScoreFeedback.h"
@@ -73,6 +75,55 @@ TEST(HudFeedback, APopupRisesWhereTheEnemyWasAndTheCounterSwells) {
         EXPECT_NEAR(f.obj("/HUD/Points").localScale().x, 1.0f, 0.05f);
         f.runSeconds(0.6f);
         EXPECT_TRUE(popups(f).empty());
+    }
+}
+
+// Kills in one place at once (a convoy's blast) stack their popups in a
+// column, each clear of the one below; up from where the enemies were, down
+// when that would reach the top bar; a kill elsewhere is not moved.
+TEST(HudFeedback, PopupsOfKillsInOnePlaceStackInsteadOfCovering) {
+    constexpr float kH = ScoreFeedback::kPopupHeight;
+    struct Case {
+        const char* what;
+        Vec3 enemy;  // three die there at once
+        float x;
+        float y[3];
+    };
+    const Case cases[] = {
+        {"straight ahead", {0, -2, 20}, 640, {360, 360 + kH, 360 + 2 * kH}},
+        // Seven ninths of the half-height up at depth 20 shows at y 640;
+        // popups start no higher than kHighest and stack down from there.
+        {"high up",
+         {0, 20 * 0.57735f * 7 / 9 - 2, 20},
+         640,
+         {ScoreFeedback::kHighest, ScoreFeedback::kHighest - kH, ScoreFeedback::kHighest - 2 * kH}},
+        {"behind the camera", {0, -2, -20}, 850, {628, 628 - kH, 628 - 2 * kH}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CombatFixture f;
+        f.load(kHud);
+        f.frame();
+        auto& feedback = f.comp<ScoreFeedback>("/HUD");
+        for (int i = 0; i < 3; ++i) ScoreFeedback::enemyDestroyed(feedback, c.enemy, 500);
+        // One more, up and to the left, away from the column.
+        ScoreFeedback::enemyDestroyed(feedback, {-20 * 0.57735f * 1.7777778f / 2, -2, 20}, 500);
+        auto shown = popups(f);
+        ASSERT_EQ(shown.size(), 4u);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(shown[i]->position().x, c.x, 1.0f) << i;
+            EXPECT_NEAR(shown[i]->position().y, c.y[i], 1.0f) << i;
+        }
+        EXPECT_NEAR(shown[3]->position().x, 320, 1.0f);
+        EXPECT_NEAR(shown[3]->position().y, 360, 1.0f);
+        // Half a second later the column has risen; a kill there lands clear
+        // of every popup still on screen.
+        f.runSeconds(0.5f);
+        ScoreFeedback::enemyDestroyed(feedback, c.enemy, 500);
+        auto later = popups(f);
+        ASSERT_EQ(later.size(), 5u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_GE(std::abs(later[4]->position().y - later[i]->position().y), kH - 1.0f) << i;
     }
 }
 
