@@ -585,7 +585,7 @@ def end_screen(win):
     heading, b = end_buttons(win, logic)
     ui = [heading] + list(b.values())
     if win:
-        ui.append(label("Hint", (640, 210), "hold and drag to look round", 20,
+        ui.append(label("Hint", (640, 30), "hold and drag to look round", 20,
                         color=(1, 1, 1, 0.6)))
         fields = {"type": "LevelComplete", "tittle": at(heading), "next": at(b["Next"]),
                   "home": at(b["Home"]), "retry": at(b["Retry"])}
