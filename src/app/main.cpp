@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 
 #include "GameComponents.h"
 #include "app/Options.h"
@@ -11,6 +13,15 @@
 #include "platform/window/WindowApp.h"
 
 namespace {
+
+// The engine, the log file and the runner, together: in a browser the
+// frames run after main has returned, so they live as long as the page.
+struct Program {
+    explicit Program(const tv::EngineOptions& eo) : engine(eo) {}
+    tv::Engine engine;
+    std::ofstream logFile;
+    std::optional<tv::Runner> runner;
+};
 
 std::string contentDir() {
     if (const char* env = std::getenv("TORVANE_CONTENT"); env && *env) return env;
@@ -27,10 +38,11 @@ int main(int argc, char** argv) {
     tv::EngineOptions eo;
     eo.contentDir = contentDir();
     eo.headless = headless;
-    tv::Engine engine(eo);
+    auto program = std::make_unique<Program>(eo);
+    tv::Engine& engine = program->engine;
     registerGameComponents(engine.registry());
 
-    std::ofstream logFile;
+    std::ofstream& logFile = program->logFile;
     if (!opt.logFile.empty()) {
         logFile.open(opt.logFile);
         if (!logFile) {
@@ -43,11 +55,15 @@ int main(int argc, char** argv) {
         });
     }
     // The script is read and every option checked before the store is opened.
-    tv::Runner runner(engine, opt);
+    tv::Runner& runner = program->runner.emplace(engine, opt);
     if (int rc = runner.check(); rc != 0) return rc;
     engine.setStore(tv::openFileStore(
         opt.storePath.empty() ? tv::defaultStorePath() : opt.storePath, engine.log()));
 
     if (headless) return runner.runHeadless();
-    return tv::runWindow(engine, runner);
+    int rc = tv::runWindow(engine, runner);
+#ifdef __EMSCRIPTEN__
+    if (rc == 0) program.release();  // the page's frames go on from here
+#endif
+    return rc;
 }

@@ -1,7 +1,11 @@
 #include "platform/UrlOpener.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +15,9 @@
 
 #include "platform/Log.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace tv {
 
@@ -68,9 +74,18 @@ bool UrlOpener::open(std::string_view url, Log& log, bool launch) {
     }
     log.engine("open url " + address);
     if (!launch) return true;
+    std::string u = address;
+#ifdef __EMSCRIPTEN__
+    // In a browser: a new tab, which gets no handle on the game's page.
+    // clang-format off
+    EM_ASM({
+        if (typeof window !== 'undefined') window.open(UTF8ToString($0), '_blank', 'noopener');
+    }, u.c_str());
+    // clang-format on
+    return true;
+#else
     // The desktop's opener, started directly (no shell) with the address as
     // its one argument.
-    std::string u = address;
     char prog[] = "xdg-open";
     char* argv[] = {prog, u.data(), nullptr};
     pid_t pid;
@@ -85,6 +100,7 @@ bool UrlOpener::open(std::string_view url, Log& log, bool launch) {
         }
     }).detach();
     return true;
+#endif
 }
 
 }  // namespace tv

@@ -15,30 +15,6 @@ constexpr int kFirstKeyPointer = -100;
 
 }  // namespace
 
-std::string InputBridge::keyName(SDL_Keycode k) {
-    if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) return "Escape";
-    if (k == SDLK_SPACE) return "Space";
-    if (k >= SDLK_a && k <= SDLK_z) return std::string(1, static_cast<char>('A' + (k - SDLK_a)));
-    if (k >= SDLK_0 && k <= SDLK_9) return std::string(1, static_cast<char>('0' + (k - SDLK_0)));
-    if (k >= SDLK_F1 && k <= SDLK_F12) return "F" + std::to_string(1 + (k - SDLK_F1));
-    switch (k) {
-        case SDLK_RETURN:
-            return "Return";
-        case SDLK_TAB:
-            return "Tab";
-        case SDLK_LEFT:
-            return "Left";
-        case SDLK_RIGHT:
-            return "Right";
-        case SDLK_UP:
-            return "Up";
-        case SDLK_DOWN:
-            return "Down";
-        default:
-            return "";
-    }
-}
-
 void InputBridge::pointer(int id, PointerEvent::Kind kind, Vec2 at) {
     if (kind == PointerEvent::Kind::Move) {
         // Only a pointer that is held, or the mouse, moves.
@@ -59,30 +35,54 @@ void InputBridge::pointer(int id, PointerEvent::Kind kind, Vec2 at) {
     pending_.push_back({id, kind, at});
 }
 
+void InputBridge::mouse(PointerEvent::Kind kind, Vec2 canvas) {
+    pointer(-1, kind, canvas);
+}
+
+void InputBridge::finger(std::int64_t finger, PointerEvent::Kind kind, Vec2 canvas) {
+    auto it = fingers_.find(finger);
+    if (kind == PointerEvent::Kind::Down) {
+        if (it != fingers_.end()) return;
+        auto used = [&](int n) {
+            for (auto& entry : fingers_)
+                if (entry.second == n) return true;
+            return false;
+        };
+        int id = 0;
+        while (used(id)) ++id;
+        fingers_[finger] = id;
+        pointer(id, kind, canvas);
+        return;
+    }
+    if (it == fingers_.end()) return;
+    int id = it->second;
+    if (kind == PointerEvent::Kind::Up) fingers_.erase(it);
+    pointer(id, kind, canvas);
+}
+
 void InputBridge::flush() {
     for (const PointerEvent& e : pending_) engine_.input().pushPointer(e);
     pending_.clear();
 }
 
 void InputBridge::updateAxes() {
-    auto held = [&](SDL_Keycode a, SDL_Keycode b) { return held_.count(a) || held_.count(b); };
-    float h = float(held(SDLK_RIGHT, SDLK_d)) - float(held(SDLK_LEFT, SDLK_a));
-    float v = float(held(SDLK_UP, SDLK_w)) - float(held(SDLK_DOWN, SDLK_s));
+    auto held = [&](const char* a, const char* b) { return held_.count(a) || held_.count(b); };
+    float h = float(held("Right", "D")) - float(held("Left", "A"));
+    float v = float(held("Up", "W")) - float(held("Down", "S"));
     engine_.input().setAxis("Horizontal", h);
     engine_.input().setAxis("Vertical", v);
 }
 
-void InputBridge::key(SDL_Keycode k, bool down) {
+void InputBridge::key(const std::string& name, bool down) {
+    if (name.empty()) return;
     Input& in = engine_.input();
-    std::string name = keyName(k);
     if (down) {
-        held_.insert(k);
-    } else {
-        held_.erase(k);
+        if (!held_.insert(name).second) return;  // a repeat
+    } else if (!held_.erase(name)) {
+        return;
     }
     updateAxes();
-    if (k == SDLK_SPACE) in.setButton("Jump", down);
-    if (name.empty()) return;
+    if (name == "Space") in.setButton("Jump", down);
     if (down)
         in.pressKey(name);
     else
@@ -113,75 +113,12 @@ void InputBridge::key(SDL_Keycode k, bool down) {
     }
 }
 
-void InputBridge::handle(const SDL_Event& e, const Layout& layout, Events& out) {
-    switch (e.type) {
-        case SDL_QUIT:
-            out.quit = true;
-            break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.focusLost = true;
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) out.resized = true;
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (e.key.repeat) break;
-            bool down = e.type == SDL_KEYDOWN;
-            if (e.key.keysym.sym == SDLK_F11 && down) out.toggleFullscreen = true;
-            key(e.key.keysym.sym, down);
-            break;
-        }
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            pointer(
-                -1,
-                e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
-                layout.windowToCanvas(float(e.button.x), float(e.button.y)));
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            pointer(-1, PointerEvent::Kind::Move,
-                    layout.windowToCanvas(float(e.motion.x), float(e.motion.y)));
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            Vec2 at = layout.windowToCanvas(e.tfinger.x * float(layout.windowW),
-                                            e.tfinger.y * float(layout.windowH));
-            auto it = fingers_.find(e.tfinger.fingerId);
-            if (e.type == SDL_FINGERDOWN) {
-                if (it != fingers_.end()) break;
-                auto used = [&](int n) {
-                    for (auto& entry : fingers_)
-                        if (entry.second == n) return true;
-                    return false;
-                };
-                int id = 0;
-                while (used(id)) ++id;
-                fingers_[e.tfinger.fingerId] = id;
-                pointer(id, PointerEvent::Kind::Down, at);
-            } else if (it != fingers_.end()) {
-                int id = it->second;
-                if (e.type == SDL_FINGERUP) {
-                    fingers_.erase(it);
-                    pointer(id, PointerEvent::Kind::Up, at);
-                } else {
-                    pointer(id, PointerEvent::Kind::Move, at);
-                }
-            }
-            break;
-        }
-        default:
-            break;
-    }
-}
-
 void InputBridge::releaseAll() {
     std::vector<std::pair<int, Vec2>> held(down_.begin(), down_.end());
     for (auto& [id, at] : held) pointer(id, PointerEvent::Kind::Up, at);
     fingers_.clear();
-    std::set<SDL_Keycode> keys = held_;
-    for (SDL_Keycode k : keys) key(k, false);
+    std::set<std::string> keys = held_;
+    for (const std::string& k : keys) key(k, false);
 }
 
 }  // namespace tv

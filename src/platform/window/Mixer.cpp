@@ -1,11 +1,7 @@
 #include "platform/window/Mixer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 
 namespace tv {
 
@@ -20,82 +16,19 @@ constexpr float kMusicFadeSeconds = 0.3f;
 constexpr float kLimit = 0.89f;
 constexpr float kLimiterRelease = 0.25f;
 
-void audioCallback(void* self, Uint8* stream, int len) {
-    static_cast<Mixer*>(self)->mix(reinterpret_cast<float*>(stream),
-                                   len / static_cast<int>(2 * sizeof(float)));
-}
-
 }  // namespace
 
-// Starts SDL's audio with the first driver that opens a device. Drivers
-// that talk to sound hardware directly are skipped on machines without any
-// (a test machine), where they would only print the sound library's errors.
-bool Mixer::openDevice(const SDL_AudioSpec& want, std::string& error) {
-    auto tryDriver = [&](const char* driver) {
-        if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            error = SDL_GetError();
-            return false;
-        }
-        SDL_AudioSpec have{};
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-        if (device_) {
-            ownsAudio_ = true;
-            return true;
-        }
-        error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    };
-    if (const char* asked = std::getenv("SDL_AUDIODRIVER"); asked && *asked)
-        return tryDriver(nullptr);
-    std::error_code ec;
-    const bool hardware =
-        std::filesystem::exists("/dev/snd", ec) || std::filesystem::exists("/dev/dsp", ec);
-    std::vector<std::string> drivers;
-    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) drivers.emplace_back(SDL_GetAudioDriver(i));
-    std::string tried;
-    for (const std::string& name : drivers) {
-        if (name == "disk" || name == "dummy") continue;
-        if (!hardware && (name == "alsa" || name == "dsp" || name == "sndio")) continue;
-        if (tryDriver(name.c_str())) return true;
-        tried += (tried.empty() ? "" : ", ") + name;
-    }
-    error = "no sound server or sound card found; tried " + (tried.empty() ? "nothing" : tried);
-    return false;
-}
-
-bool Mixer::open(const SoundBank& bank, std::string& error) {
-    SDL_AudioSpec want{};
-    want.freq = kRate;
-    want.format = AUDIO_F32SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    want.callback = audioCallback;
-    want.userdata = this;
+void Mixer::load(const SoundBank& bank) {
+    std::lock_guard<std::mutex> hold(voicesLock_);
+    voices_.clear();
     sounds_.clear();
     for (auto& [name, spec] : bank.sounds())
         sounds_.emplace(name, SoundClip{synthesize(spec, kRate), spec.gap});
     auto it = sounds_.find(bank.musicSound());
     musicClip_ = it != sounds_.end() ? &it->second : nullptr;
-    if (!openDevice(want, error)) {
-        close();
-        return false;
-    }
-    SDL_PauseAudioDevice(device_, 0);
-    return true;
-}
-
-void Mixer::close() {
-    if (device_) SDL_CloseAudioDevice(device_);
-    device_ = 0;
-    if (ownsAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    ownsAudio_ = false;
-    voices_.clear();
 }
 
 void Mixer::play(std::string_view sound, double now) {
-    if (!device_) return;
     auto it = sounds_.find(sound);
     if (it == sounds_.end() || &it->second == musicClip_) return;
     auto last = lastStart_.find(sound);
@@ -103,7 +36,7 @@ void Mixer::play(std::string_view sound, double now) {
         return;
     lastStart_[std::string(sound)] = now;
     const SoundClip* clip = &it->second;
-    SDL_LockAudioDevice(device_);
+    std::lock_guard<std::mutex> hold(voicesLock_);
     int copies = 0;
     for (auto& v : voices_) copies += v.clip == clip;
     auto oldest = [&](bool sameSound) {
@@ -119,7 +52,6 @@ void Mixer::play(std::string_view sound, double now) {
     else if (voices_.size() >= kMaxVoices)
         voices_.erase(oldest(false));
     voices_.push_back({clip, 0, ++serial_});
-    SDL_UnlockAudioDevice(device_);
 }
 
 float Mixer::limit(float v) {
@@ -134,6 +66,7 @@ void Mixer::mix(float* out, int frames) {
     const float volume = std::clamp(volume_.load(std::memory_order_relaxed), 0.0f, 1.0f);
     const float musicTarget = music_.load(std::memory_order_relaxed) ? 1.0f : 0.0f;
     const float fadeStep = 1.0f / (kMusicFadeSeconds * kRate);
+    std::lock_guard<std::mutex> hold(voicesLock_);
     for (int f = 0; f < frames; ++f) {
         float v = 0;
         for (auto& voice : voices_)

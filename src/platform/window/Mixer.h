@@ -1,5 +1,6 @@
-// Plays the sounds of the content's sound bank (SoundBank.h) on SDL's
-// default audio device.
+// Mixes the sounds of the content's sound bank (SoundBank.h) into blocks
+// of stereo samples for an audio device: SDL's on the desktop
+// (SdlAudio.h), Web Audio in a browser (web/WebAudio.h).
 //
 // play() starts a sound; the same sound started again within its `gap` is
 // skipped (a gun fires every frame), and at most
@@ -17,13 +18,12 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/SoundBank.h"
-
-struct SDL_AudioSpec;
 
 namespace tv {
 
@@ -32,27 +32,23 @@ class Mixer {
     static constexpr int kRate = 48000;
 
     Mixer() = default;
-    ~Mixer() { close(); }
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    // Makes the bank's sounds, then opens the device; false with the reason
-    // when there is no audio device.
-    bool open(const SoundBank& bank, std::string& error);
-    void close();
-    bool isOpen() const { return device_ != 0; }
+    // Makes the bank's sounds; until then play() and mix() are silent.
+    void load(const SoundBank& bank);
+    bool loaded() const { return !sounds_.empty(); }
 
     void play(std::string_view sound, double nowSeconds);
     void setVolume(float volume) { volume_.store(volume, std::memory_order_relaxed); }
     void setMusic(bool on) { music_.store(on, std::memory_order_relaxed); }
 
-    // Fills `frames` stereo frames (the audio thread calls this).
+    // Fills `frames` stereo frames (a device's audio thread may call this).
     void mix(float* out, int frames);
     // The limiter, one sample at a time (part of mix).
     float limit(float sample);
 
   private:
-    bool openDevice(const SDL_AudioSpec& want, std::string& error);
     struct SoundClip {
         std::vector<float> samples;
         double gap = 0;
@@ -64,7 +60,8 @@ class Mixer {
     };
     std::map<std::string, SoundClip, std::less<>> sounds_;
     std::map<std::string, double, std::less<>> lastStart_;
-    std::vector<Voice> voices_;  // shared with the audio thread, under its lock
+    std::mutex voicesLock_;
+    std::vector<Voice> voices_;  // shared with the audio thread, under voicesLock_
     std::uint64_t serial_ = 0;
     const SoundClip* musicClip_ = nullptr;
     size_t musicPosition_ = 0;
@@ -72,8 +69,6 @@ class Mixer {
     float limiterLevel_ = 0;
     std::atomic<float> volume_{1};
     std::atomic<bool> music_{false};
-    std::uint32_t device_ = 0;
-    bool ownsAudio_ = false;
 };
 
 }  // namespace tv

@@ -1,10 +1,10 @@
 // The window front end's main loop:
 //   open the window (exit status 2 without a display), the renderer and
 //   the sound; runner.prepare(); then each frame:
-//     SDL events -> the engine's input; runner.step(real frame time, at
-//     most 0.1 s), which renders through the engine's render hook;
-//     present; wait out the rest of 1/fps unless presenting waits for the
-//     display;
+//     SDL events -> the engine's input; the front end's frame
+//     (FrontEnd.h) with the real frame time, at most 0.1 s, which renders
+//     through the engine's render hook; present; unless presenting waits
+//     for the display, wait for the frame's deadline (FramePacer.h);
 //   then the screenshot (--screenshot) and runner.finish().
 //
 // Screen: the render resolution is the window's surface size until the
@@ -26,12 +26,15 @@
 #include "platform/Engine.h"
 #include "platform/Runner.h"
 #include "platform/Screen.h"
+#include "platform/window/FramePacer.h"
+#include "platform/window/FrontEnd.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/Gl.h"
 #include "platform/window/InputBridge.h"
 #include "platform/window/Mixer.h"
 #include "platform/window/Renderer.h"
 #include "platform/window/Screenshot.h"
+#include "platform/window/SdlAudio.h"
 #include "platform/window/WindowApp.h"
 
 namespace tv {
@@ -92,7 +95,9 @@ int runWindow(Engine& engine, Runner& runner) {
 
     EngineHooks hooks{engine};
     Mixer mixer;
-    if (mixer.open(engine.audio().bank(), error)) {
+    SdlAudio audio;
+    mixer.load(engine.audio().bank());
+    if (audio.open(mixer, error)) {
         engine.audio().device = [&mixer](std::string_view sound, float volume) {
             mixer.setVolume(volume);
             mixer.play(sound, SDL_GetTicks64() / 1000.0);
@@ -134,11 +139,11 @@ int runWindow(Engine& engine, Runner& runner) {
     InputBridge input(engine);
     if (int rc = runner.prepare(); rc != 0) return rc;
 
-    using Clock = std::chrono::steady_clock;
+    using Clock = FramePacer::Clock;
     const float fps = opt.fps > 0 ? opt.fps : 60;
-    const auto framePeriod =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    FramePacer pacer(fps);
     auto frameStart = Clock::now();
+    pacer.start(frameStart);
     float dt = 1.0f / fps;
     for (bool first = true;; first = false) {
         if (!first) {
@@ -153,15 +158,10 @@ int runWindow(Engine& engine, Runner& runner) {
         if (ev.quit) break;
         if (ev.toggleFullscreen) window.setFullscreen(!window.fullscreen());
         refreshLayout();
-        if (ev.focusLost) input.releaseAll();
-        input.flush();
-        if (ev.focusLost) engine.focusLost();
-        mixer.setVolume(engine.audio().volume());
-        mixer.setMusic(engine.audio().music());
-        bool more = runner.step(dt);
+        bool more = frontEndFrame(engine, runner, input, mixer, dt, ev.focusLost);
         window.present();
         if (!more) break;
-        if (!window.vsync()) std::this_thread::sleep_until(frameStart + framePeriod);
+        if (!window.vsync()) std::this_thread::sleep_until(pacer.next(Clock::now()));
     }
 
     int status = 0;

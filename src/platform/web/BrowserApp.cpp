@@ -1,0 +1,270 @@
+// The browser front end: the page's canvas (#canvas) with a WebGL 2
+// context, its touch, mouse and key events, Web Audio, and a frame loop
+// driven by the browser's animation frames (emscripten_set_main_loop_arg),
+// sharing the desktop window's renderer, input bridge, mixer and frame
+// (FrontEnd.h).
+//
+//   size       the canvas is drawn at its CSS size times the device pixel
+//              ratio, checked every frame, so resizes and rotations follow;
+//              the 3D view fills it and the 1280 x 720 UI canvas is fitted
+//              and centred inside (Layout.h). A resolution the game asks
+//              for is recorded but not applied: a phone's screen is what
+//              it is.
+//   touch      each touch is a finger with the browser's identifier; the
+//              events are consumed (preventDefault), so the browser makes
+//              no mouse events or gestures of them
+//   keys       KeyA..KeyZ, Digit0..Digit9, arrows, Space, Enter, Tab,
+//              Escape and F1..F12 by their engine names; the browser's back
+//              key ("GoBack", "BrowserBack") is the back key, "Escape"
+//   focus      a hidden page or a window that loses the focus tells the
+//              game at once (Engine::focusLost: the level pauses), as focus
+//              loss does on the desktop
+//   the page   Module.tvScene(name) is called when a scene has loaded, and
+//              Module.tvEnded(status) when the run is over (quit); the
+//              exported tv_page_dump(page, what) gives the scene ("scene")
+//              or the store ("store") as the headless runner dumps them.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Runner.h"
+#include "platform/Audio.h"
+#include "platform/Screen.h"
+#include "platform/web/WebAudio.h"
+#include "platform/window/FrontEnd.h"
+#include "platform/window/Gl.h"
+#include "platform/window/InputBridge.h"
+#include "platform/window/Mixer.h"
+#include "platform/window/Renderer.h"
+#include "platform/window/WindowApp.h"
+
+namespace tv {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr double kLongestFrame = 0.1;
+
+struct Page {
+    Page(Engine& e, Runner& r) : engine(e), runner(r), input(e) {}
+    Engine& engine;
+    Runner& runner;
+    Renderer renderer;
+    Layout layout;
+    InputBridge input;
+    Mixer mixer;
+    WebAudio audio;
+    double lastFrameMs = 0;
+    bool focusLost = false;
+    bool ended = false;
+    std::string lastScene;
+};
+
+void refreshLayout(Page& p) {
+    double cssW = 0, cssH = 0;
+    emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const int w = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
+    const int h = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
+    int haveW = 0, haveH = 0;
+    emscripten_get_canvas_element_size(kCanvas, &haveW, &haveH);
+    if (haveW != w || haveH != h) emscripten_set_canvas_element_size(kCanvas, w, h);
+    p.layout.windowW = std::max(1, static_cast<int>(std::lround(cssW)));
+    p.layout.windowH = std::max(1, static_cast<int>(std::lround(cssH)));
+    p.layout.drawableW = w;
+    p.layout.drawableH = h;
+    p.layout.targetW = w;
+    p.layout.targetH = h;
+    Screen& screen = p.engine.screen();
+    screen.width = w;
+    screen.height = h;
+    EmscriptenFullscreenChangeEvent fs{};
+    screen.fullScreen =
+        emscripten_get_fullscreen_status(&fs) == EMSCRIPTEN_RESULT_SUCCESS && fs.isFullscreen;
+}
+
+void frame(void* arg) {
+    Page& p = *static_cast<Page*>(arg);
+    if (p.ended) return;
+    const double now = emscripten_get_now();
+    const float dt =
+        static_cast<float>(std::clamp((now - p.lastFrameMs) / 1000.0, 0.0, kLongestFrame));
+    p.lastFrameMs = now;
+    refreshLayout(p);
+    const bool focusLost = p.focusLost;
+    p.focusLost = false;
+    const bool more = frontEndFrame(p.engine, p.runner, p.input, p.mixer, dt, focusLost);
+    p.audio.pump();
+    if (p.engine.activeSceneName() != p.lastScene) {
+        p.lastScene = p.engine.activeSceneName();
+        // clang-format off
+        EM_ASM({ if (Module.tvScene) Module.tvScene(UTF8ToString($0)); }, p.lastScene.c_str());
+        // clang-format on
+    }
+    if (!more) {
+        p.ended = true;
+        emscripten_cancel_main_loop();
+        const int status = p.runner.finish();
+        EM_ASM(
+            {
+                if (Module.tvEnded) Module.tvEnded($0);
+            },
+            status);
+    }
+}
+
+std::string keyName(const EmscriptenKeyboardEvent& e) {
+    const std::string code = e.code;
+    const std::string key = e.key;
+    if (code == "Escape" || key == "GoBack" || key == "BrowserBack" || code == "BrowserBack")
+        return "Escape";
+    if (code.size() == 4 && code.rfind("Key", 0) == 0) return code.substr(3);
+    if (code.size() == 6 && code.rfind("Digit", 0) == 0) return code.substr(5);
+    if (code.size() >= 2 && code.size() <= 3 && code[0] == 'F' &&
+        std::isdigit(static_cast<unsigned char>(code[1]))) {
+        int n = std::atoi(code.c_str() + 1);
+        return n >= 1 && n <= 12 ? code : "";
+    }
+    if (code == "Space") return "Space";
+    if (code == "Enter" || code == "NumpadEnter") return "Return";
+    if (code == "Tab") return "Tab";
+    if (code.rfind("Arrow", 0) == 0) return code.substr(5);
+    return "";
+}
+
+EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* arg) {
+    Page& p = *static_cast<Page*>(arg);
+    const std::string name = keyName(*e);
+    if (name.empty()) return EM_FALSE;
+    if (!e->repeat) p.input.key(name, type == EMSCRIPTEN_EVENT_KEYDOWN);
+    // The browser keeps its function keys (reload, full screen, tools).
+    const bool functionKey = name.size() >= 2 && name[0] == 'F';
+    return functionKey ? EM_FALSE : EM_TRUE;
+}
+
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* arg) {
+    Page& p = *static_cast<Page*>(arg);
+    PointerEvent::Kind kind = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? PointerEvent::Kind::Down
+                              : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? PointerEvent::Kind::Move
+                                                                   : PointerEvent::Kind::Up;
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged) continue;
+        p.input.finger(t.identifier, kind,
+                       p.layout.windowToCanvas(float(t.targetX), float(t.targetY)));
+    }
+    return EM_TRUE;
+}
+
+EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* arg) {
+    Page& p = *static_cast<Page*>(arg);
+    if (type != EMSCRIPTEN_EVENT_MOUSEMOVE && e->button != 0) return EM_FALSE;
+    PointerEvent::Kind kind = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? PointerEvent::Kind::Down
+                              : type == EMSCRIPTEN_EVENT_MOUSEUP ? PointerEvent::Kind::Up
+                                                                 : PointerEvent::Kind::Move;
+    p.input.mouse(kind, p.layout.windowToCanvas(float(e->targetX), float(e->targetY)));
+    return EM_TRUE;
+}
+
+// Leaving the page pauses the game now, not when the player comes back:
+// hidden pages get no animation frames.
+void loseFocus(Page& p) {
+    p.focusLost = true;
+    if (!p.ended) frame(&p);
+}
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* arg) {
+    if (e->hidden) loseFocus(*static_cast<Page*>(arg));
+    return EM_FALSE;
+}
+
+EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void* arg) {
+    loseFocus(*static_cast<Page*>(arg));
+    return EM_FALSE;
+}
+
+EM_BOOL onContextLost(int, const void*, void* arg) {
+    static_cast<Page*>(arg)->engine.log().engine("window: the WebGL context was lost");
+    return EM_TRUE;
+}
+
+}  // namespace
+
+// For the page and its tests: the scene or the store as text (free() it).
+extern "C" EMSCRIPTEN_KEEPALIVE char* tv_page_dump(Page* p, const char* what) {
+    std::string text = std::strcmp(what, "store") == 0 ? Runner::dumpStore(p->engine)
+                                                       : Runner::dumpScene(p->engine);
+    char* out = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(out, text.c_str(), text.size() + 1);
+    return out;
+}
+
+int runWindow(Engine& engine, Runner& runner) {
+    // The page lives as long as the tab: so does its front end.
+    Page* page = new Page(engine, runner);
+    Page& p = *page;
+
+    EmscriptenWebGLContextAttributes attrs;
+    emscripten_webgl_init_context_attributes(&attrs);
+    attrs.majorVersion = 2;
+    attrs.minorVersion = 0;
+    attrs.alpha = EM_FALSE;
+    attrs.depth = EM_TRUE;
+    attrs.stencil = EM_FALSE;
+    attrs.antialias = EM_FALSE;
+    attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gl = emscripten_webgl_create_context(kCanvas, &attrs);
+    if (gl <= 0) {
+        engine.log().engine("window: this browser has no WebGL 2");
+        return 2;
+    }
+    emscripten_webgl_make_context_current(gl);
+    std::string error;
+    if (!p.renderer.init(engine.log(), error)) {
+        engine.log().engine("window: the renderer does not work here: " + error);
+        return 2;
+    }
+    engine.log().engine("window: " + gl::describeDriver());
+
+    p.mixer.load(engine.audio().bank());
+    if (p.audio.open(p.mixer)) {
+        engine.audio().device = [page](std::string_view sound, float volume) {
+            page->mixer.setVolume(volume);
+            page->mixer.play(sound, emscripten_get_now() / 1000.0);
+        };
+    } else {
+        engine.log().engine("window: this browser has no Web Audio; running silently");
+    }
+    engine.screen().apply = nullptr;
+    engine.renderHook = [page] { page->renderer.render(page->engine, page->layout); };
+
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, page, EM_TRUE, onKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, page, EM_TRUE, onKey);
+    emscripten_set_touchstart_callback(kCanvas, page, EM_TRUE, onTouch);
+    emscripten_set_touchmove_callback(kCanvas, page, EM_TRUE, onTouch);
+    emscripten_set_touchend_callback(kCanvas, page, EM_TRUE, onTouch);
+    emscripten_set_touchcancel_callback(kCanvas, page, EM_TRUE, onTouch);
+    emscripten_set_mousedown_callback(kCanvas, page, EM_TRUE, onMouse);
+    emscripten_set_mouseup_callback(kCanvas, page, EM_TRUE, onMouse);
+    emscripten_set_mousemove_callback(kCanvas, page, EM_TRUE, onMouse);
+    emscripten_set_visibilitychange_callback(page, EM_FALSE, onVisibility);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, page, EM_FALSE, onBlur);
+    emscripten_set_webglcontextlost_callback(kCanvas, page, EM_FALSE, onContextLost);
+
+    refreshLayout(p);
+    if (int rc = runner.prepare(); rc != 0) return rc;
+    // clang-format off
+    EM_ASM({ Module.tvPage = $0; }, page);
+    // clang-format on
+    p.lastFrameMs = emscripten_get_now() - 1000.0 / 60;
+    emscripten_set_main_loop_arg(frame, page, 0, EM_FALSE);
+    return 0;
+}
+
+}  // namespace tv

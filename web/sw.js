@@ -1,0 +1,31 @@
+// The service worker: keeps this version's files in a cache of its own,
+// so that after one visit the game starts with no network. A new version
+// installs beside the old one (every file fetched fresh), takes over when
+// the page asks (before a game runs) or at the next start, and then
+// deletes the old caches; a page is always served by one version.
+'use strict';
+const VERSION = '__VERSION__';
+const CACHE = 'torvane-' + VERSION;
+const FILES = __FILES__;
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) =>
+    cache.addAll(FILES.map((f) => new Request(f, {cache: 'reload'})))));
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data === 'take-over') self.skipWaiting();
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys().then((names) => Promise.all(
+    names.filter((n) => n.startsWith('torvane-') && n !== CACHE).map((n) => caches.delete(n))))
+    .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(caches.open(CACHE).then((cache) =>
+    cache.match(request, {ignoreSearch: true}).then((hit) => hit || fetch(request))));
+});
