@@ -23,13 +23,55 @@ fail() {
 # play SCRIPT ARGS...: a headless run with the script, traced scene loads,
 # the log, the store and the scene dumped. The store file is kept between
 # plays of one test unless `fresh` is called.
+# With TORVANE_TWIN naming a second build of the game (the node build
+# beside the desktop one), every play runs on both, each with a store of
+# its own, and the two must write the same log (scene traces included),
+# store dump and scene dump.
 play() {
   local script=$1; shift
   printf '%b' "$script" > "$WORK/script.txt"
   "$BIN" --headless --store "$STORE" --log "$LOG" --trace-scenes --script "$WORK/script.txt" \
     --dump-store --dump-scene "$SCENE" "$@" > "$KEYS" || fail "run exited with status $?"
+  if [ -n "${TORVANE_TWIN:-}" ]; then
+    "$TORVANE_TWIN" --headless --store "$WORK/twin-store" --log "$WORK/twin-log.txt" --trace-scenes \
+      --script "$WORK/script.txt" --dump-store --dump-scene "$WORK/twin-scene.json" "$@" \
+      > "$WORK/twin-keys.txt" || fail "the twin build's run exited with status $?"
+    local what
+    for what in "log.txt:twin-log.txt" "keys.txt:twin-keys.txt"; do
+      diff -u "$WORK/${what%%:*}" "$WORK/${what##*:}" > "$WORK/twin.diff" ||
+        fail "the twin build differs in ${what%%:*}: $(head -20 "$WORK/twin.diff")"
+    done
+    # Each build has its own maths library (sines, arc tangents), so bodies
+    # that collide drift apart by millimetres and bounce apart after that:
+    # the same objects, flags, texts and values, transforms left out.
+    python3 - "$SCENE" "$WORK/twin-scene.json" <<'PY' || fail "the twin build's scene dump differs"
+import json, sys
+def same(a, b, where):
+    if isinstance(a, bool) or isinstance(b, bool) or not isinstance(a, (int, float)):
+        if type(a) != type(b):
+            sys.exit(f"{where}: {a!r} against {b!r}")
+        if isinstance(a, dict):
+            if a.keys() != b.keys():
+                sys.exit(f"{where}: keys {sorted(a)} against {sorted(b)}")
+            for k in a:
+                if k not in ("position", "rotation", "localPosition", "localScale"):
+                    same(a[k], b[k], f"{where}.{k}")
+        elif isinstance(a, list):
+            if len(a) != len(b):
+                sys.exit(f"{where}: {len(a)} items against {len(b)}")
+            for i, (x, y) in enumerate(zip(a, b)):
+                same(x, y, f"{where}[{i}]")
+        elif a != b:
+            sys.exit(f"{where}: {a!r} against {b!r}")
+    elif not isinstance(b, (int, float)) or isinstance(b, bool):
+        sys.exit(f"{where}: {a!r} against {b!r}")
+    elif abs(a - b) > 1e-4 * max(1, abs(a)):
+        sys.exit(f"{where}: {a!r} against {b!r}")
+same(json.load(open(sys.argv[1])), json.load(open(sys.argv[2])), "scene")
+PY
+  fi
 }
-fresh() { rm -f "$STORE"; }
+fresh() { rm -f "$STORE" "$WORK/twin-store"; }
 
 # The scene names in load order, one line.
 scenes() { sed -n 's/^engine: scene \([^ ]*\) t=.*/\1/p' "$LOG" | tr '\n' ' ' | sed 's/ $//'; }

@@ -1,0 +1,260 @@
+// The browser build in headless Chromium, as a player on a phone meets it:
+// a landscape phone screen (844 x 390 at 2 device pixels per CSS pixel)
+// with touch. Boot, menu, the card strip and level 1 by taps; FIRE held
+// with one finger while another drags the stick; a form button; the sound
+// switched off; then a reload and a browser restart that keep the unlocked
+// level and the sound setting; portrait shows the turn-your-phone overlay;
+// offline, the service worker starts the game again.
+//
+//   node tests/web/browser.mjs STATIC_DIR OUT_DIR
+// Screenshots go to OUT_DIR. Needs Debian's chromium (CHROMIUM overrides).
+import { chromium } from 'playwright-core';
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import http from 'node:http';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+const [staticDir, outDir] = process.argv.slice(2);
+assert.ok(staticDir && outDir, 'usage: browser.mjs STATIC_DIR OUT_DIR');
+fs.mkdirSync(outDir, { recursive: true });
+
+const PHONE = { width: 844, height: 390 };
+const CANVAS = { width: 1280, height: 720 };
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+  '.txt': 'text/plain' };
+
+// A static server for the folder, as any web host would serve it.
+function serve(dir) {
+  const server = http.createServer((req, res) => {
+    let name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    if (name.endsWith('/')) name += 'index.html';
+    const file = path.join(dir, path.normalize(name).replace(/^(\.\.[/\\])+/, ''));
+    fs.readFile(file, (err, body) => {
+      if (err) { res.writeHead(404); res.end(); return; }
+      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+        'Cache-Control': 'no-cache' });
+      res.end(body);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+const server = await serve(staticDir);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'torvane-profile-'));
+const launchOptions = {
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+    '--autoplay-policy=no-user-gesture-required', '--no-sandbox'],
+  viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+};
+
+let context, page, cdp;
+const errors = [];
+async function open() {
+  context = await chromium.launchPersistentContext(profile, launchOptions);
+  page = context.pages()[0] || await context.newPage();
+  page.on('pageerror', (e) => errors.push(e.message));
+  cdp = await context.newCDPSession(page);
+}
+async function close() { if (context) await context.close(); context = null; }
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const dump = async (what) => {
+  const text = await page.evaluate((w) => window.torvane.dump(w), what);
+  assert.ok(text, 'the page gives no ' + what);
+  return what === 'scene' ? JSON.parse(text) : text;
+};
+const object = (scene, p) => scene.objects.find((o) => o.path === p);
+const named = (scene, name) => scene.objects.find((o) => o.name === name && o.activeInHierarchy);
+async function waitScene(name, timeout = 60000) {
+  await page.waitForFunction((n) => window.torvane && window.torvane.scene === n, name, { timeout });
+}
+async function waitFor(check, what, timeout = 20000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const scene = await dump('scene');
+    if (check(scene)) return scene;
+    if (Date.now() > end) assert.fail('timed out waiting for ' + what);
+    await sleep(200);
+  }
+}
+
+// A canvas point (1280 x 720, origin bottom-left) on the page, in CSS
+// pixels: the canvas is fitted into the viewport and centred.
+function toPage(x, y) {
+  const vp = page.viewportSize();
+  const scale = Math.min(vp.width / CANVAS.width, vp.height / CANVAS.height);
+  const ox = (vp.width - CANVAS.width * scale) / 2, oy = (vp.height - CANVAS.height * scale) / 2;
+  return { x: ox + x * scale, y: vp.height - (oy + y * scale) };
+}
+async function tap(name) {
+  const o = named(await dump('scene'), name);
+  assert.ok(o, `no active element ${name}`);
+  const at = toPage(o.position[0], o.position[1]);
+  await page.touchscreen.tap(at.x, at.y);
+  return at;
+}
+// Raw touches through the DevTools protocol: several fingers at once.
+async function touches(type, points) {
+  await cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id, radiusX: 4, radiusY: 4, force: 1 })),
+  });
+}
+
+// Statistics of a screenshot, taken in the page itself from the PNG.
+async function look(file, boxes = {}) {
+  const png = await page.screenshot({ path: path.join(outDir, file) });
+  return page.evaluate(async ({ b64, boxes, ratio }) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width; c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const all = g.getImageData(0, 0, c.width, c.height).data;
+    const colours = new Set();
+    let sum = 0, sum2 = 0;
+    for (let i = 0; i < all.length; i += 4 * 7) {
+      colours.add((all[i] >> 3) << 10 | (all[i + 1] >> 3) << 5 | (all[i + 2] >> 3));
+      const l = (all[i] + all[i + 1] + all[i + 2]) / 3;
+      sum += l; sum2 += l * l;
+    }
+    const n = all.length / 28;
+    const out = { colours: colours.size, spread: Math.sqrt(sum2 / n - (sum / n) ** 2), boxes: {} };
+    for (const [name, b] of Object.entries(boxes)) {
+      const d = g.getImageData(Math.round((b.x - b.r) * ratio), Math.round((b.y - b.r) * ratio),
+        Math.round(2 * b.r * ratio), Math.round(2 * b.r * ratio)).data;
+      let red = 0;
+      for (let i = 0; i < d.length; i += 4) if (d[i] > 150 && d[i + 1] < 90 && d[i + 2] < 90) ++red;
+      out.boxes[name] = red / (d.length / 4);
+    }
+    return out;
+  }, { b64: png.toString('base64'), boxes, ratio: launchOptions.deviceScaleFactor });
+}
+function assertPicture(stats, what) {
+  assert.ok(stats.colours > 40 && stats.spread > 10, `${what} looks blank: ${JSON.stringify(stats)}`);
+}
+
+test('the browser build on a phone', { timeout: 600000 }, async (t) => {
+  t.after(async () => { await close(); server.close(); fs.rmSync(profile, { recursive: true, force: true }); });
+  await open();
+
+  await t.test('boot, menu, the card strip and level 1 by taps', async () => {
+    await page.goto(url);
+    await waitScene('Menu');
+    const times = await page.evaluate(() => window.torvane.scenes);
+    console.log(`# first menu frame ${Math.round(times.Menu)} ms after navigation`);
+    assert.equal(await page.evaluate(() => document.getElementById('loading').style.display), 'none');
+    assertPicture(await look('menu.png'), 'the menu');
+    await tap('PlayButton');
+    await waitFor((s) => named(s, 'Level1'), 'the card strip');
+    await sleep(600);  // the strip slides in
+    await tap('Level1');
+    await waitScene('MainLevel');
+    await waitFor((s) => named(s, 'FireBtn'), 'the level HUD');
+  });
+
+  await t.test('FIRE held with one finger while another drags the stick', async () => {
+    const start = object(await dump('scene'), '/Player/WalkingRobot').position;
+    const s = await dump('scene');
+    const fire = toPage(...named(s, 'FireBtn').position);
+    const stick = toPage(...named(s, 'Stick').position);
+    await touches('touchStart', [{ ...fire, id: 1 }]);
+    await sleep(150);
+    await touches('touchStart', [{ ...fire, id: 1 }, { ...stick, id: 2 }]);
+    for (let i = 1; i <= 10; ++i) {
+      await touches('touchMove', [{ ...fire, id: 1 }, { x: stick.x, y: stick.y - 5 * i, id: 2 }]);
+      await sleep(40);
+    }
+    await sleep(700);
+    const during = await dump('scene');
+    const bullets = during.objects.filter((o) => o.name === 'PlayerBullet' && o.activeInHierarchy);
+    await touches('touchEnd', [{ ...fire, id: 1 }]);  // the stick's finger lifts
+    const moved = object(during, '/Player/WalkingRobot').position;
+    const distance = Math.hypot(moved[0] - start[0], moved[2] - start[2]);
+    assert.ok(distance > 0.5, `the robot moved only ${distance.toFixed(2)} (${start} -> ${moved})`);
+    assert.ok(bullets.length > 0, 'no bullets while FIRE was held');
+    const fireBox = toPage(named(during, 'FireBtn').position[0], named(during, 'FireBtn').position[1] - 50);
+    const stats = await look('level.png', { fire: { ...fireBox, r: 12 } });
+    assertPicture(stats, 'the level');
+    assert.ok(stats.boxes.fire > 0.3, `no FIRE button on screen: ${JSON.stringify(stats.boxes)}`);
+    await touches('touchEnd', []);
+  });
+
+  await t.test('a form button transforms the robot into the bus', async () => {
+    await tap('BusBtn');
+    const s = await waitFor((sc) => object(sc, '/Player/Bus').activeInHierarchy &&
+                                    !object(sc, '/Player/WalkingRobot').activeInHierarchy,
+                            'the bus form');
+    assert.ok(object(s, '/HUD/Mobile_UI').activeInHierarchy, 'the bus controls are hidden');
+    assertPicture(await look('bus.png'), 'the bus');
+  });
+
+  await t.test('firing wins the level, which unlocks level 2', async () => {
+    await tap('RobotBtn');
+    await waitFor((sc) => object(sc, '/Player/WalkingRobot').activeInHierarchy, 'the robot form');
+    const fire = toPage(...named(await dump('scene'), 'FireBtn').position);
+    await touches('touchStart', [{ ...fire, id: 1 }]);
+    await waitScene('Complete', 90000);
+    await touches('touchEnd', []);
+    assert.match(await dump('store'), /^TotalLevelsUnlocked=2$/m);
+  });
+
+  await t.test('the sound switched off on the menu', async () => {
+    await page.goto(url);  // the game started again, as from the home screen icon
+    await waitScene('Menu');
+    await sleep(500);
+    const before = await dump('store');
+    await tap('SoundButton');
+    await page.waitForFunction((b) => window.torvane.dump('store') !== b, before, { timeout: 10000 });
+    const after = await dump('store');
+    assert.notEqual(after, before);
+    page.savedStore = after;
+  });
+
+  await t.test('a reload and a browser restart keep the unlocked level and the sound', async () => {
+    const saved = page.savedStore;
+    const keys = (text) => Object.fromEntries(text.trim().split('\n').map((l) => l.split('=')));
+    const want = keys(saved);
+    await page.reload();
+    await waitScene('Menu');
+    let have = keys(await dump('store'));
+    for (const k of ['TotalLevelsUnlocked', 'Sound', 'SoundValue'].filter((k) => k in want))
+      assert.equal(have[k], want[k], `after a reload ${k}`);
+    await close();
+    await open();
+    await page.goto(url);
+    await waitScene('Menu');
+    have = keys(await dump('store'));
+    assert.equal(have.TotalLevelsUnlocked, '2');
+    for (const k of ['Sound', 'SoundValue'].filter((k) => k in want))
+      assert.equal(have[k], want[k], `after a restart ${k}`);
+  });
+
+  await t.test('portrait shows the turn-your-phone overlay', async () => {
+    await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('turn')).display === 'flex');
+    await look('portrait.png');
+    await page.setViewportSize(PHONE);
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('turn')).display === 'none');
+  });
+
+  await t.test('offline, the service worker starts the game again', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => !!navigator.serviceWorker.controller);
+    await context.setOffline(true);
+    server.closeAllConnections();
+    await page.reload();
+    await waitScene('Menu');
+    assertPicture(await look('offline-menu.png'), 'the menu offline');
+    await context.setOffline(false);
+  });
+
+  assert.deepEqual(errors, []);
+});
