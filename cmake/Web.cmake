@@ -86,3 +86,8 @@ target_link_options(torvane-node PRIVATE ${WEB_LINK} -sENVIRONMENT=node -sNODERA
   -sEXPORTED_FUNCTIONS=['_main','_malloc','_free']
   -sEXIT_RUNTIME=1 "SHELL:--pre-js ${CMAKE_BINARY_DIR}/node-pre.js")
 set_target_properties(torvane-node PROPERTIES LINK_DEPENDS "${CMAKE_BINARY_DIR}/node-pre.js")
+
+# The number-text check of the web tests (tests/web/numbers.sh).
+add_executable(number-text-node tests/web/NumberText.cpp)
+target_include_directories(number-text-node SYSTEM BEFORE PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/web/compat)
+target_link_options(number-text-node PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1)

@@ -83,28 +83,6 @@
     backKey();
   });
 
-  // --- the service worker -------------------------------------------------
-  var reloading = false;
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.addEventListener('controllerchange', function () {
-      // A new version took over while the game was still loading: start it.
-      if (!reloading && !page.scene) { reloading = true; location.reload(); }
-    });
-    navigator.serviceWorker.register('sw.js').then(function (reg) {
-      // A new version that waits is started now, before the game runs;
-      // one found during play waits for the next start.
-      var ask = function (worker) { if (!page.scene) worker.postMessage('take-over'); };
-      if (reg.waiting && navigator.serviceWorker.controller) ask(reg.waiting);
-      reg.addEventListener('updatefound', function () {
-        var worker = reg.installing;
-        if (!worker) return;
-        worker.addEventListener('statechange', function () {
-          if (worker.state === 'installed' && navigator.serviceWorker.controller) ask(worker);
-        });
-      });
-    }, function (e) { keep('page: no service worker (' + e + ')'); });
-  }
-
   // --- downloads with a loading bar ---------------------------------------
   var total = SIZES.wasm + SIZES.data + SIZES.js;
   var got = {wasm: 0, data: 0, js: 0};
@@ -143,6 +121,33 @@
     fill.style.background = '#c0392b';
   }
 
+  // --- the service worker -------------------------------------------------
+  // On a first visit it is installed once the game's files are here, so
+  // that it copies them from the browser's cache; on later visits at once,
+  // so that a new version found before the game runs takes over.
+  var reloading = false;
+  function installWorker() {
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      // A new version took over while the game was still loading: start it.
+      if (!reloading && !page.scene) { reloading = true; location.reload(); }
+    });
+    navigator.serviceWorker.register('sw.js').then(function (reg) {
+      // A new version that waits is started now, before the game runs;
+      // one found during play waits for the next start.
+      var ask = function (worker) { if (!page.scene) worker.postMessage('take-over'); };
+      if (reg.waiting && navigator.serviceWorker.controller) ask(reg.waiting);
+      reg.addEventListener('updatefound', function () {
+        var worker = reg.installing;
+        if (!worker) return;
+        worker.addEventListener('statechange', function () {
+          if (worker.state === 'installed' && navigator.serviceWorker.controller) ask(worker);
+        });
+      });
+    }, function (e) { keep('page: no service worker (' + e + ')'); });
+  }
+  var haveWorker = 'serviceWorker' in navigator && location.protocol !== 'file:';
+  if (haveWorker && navigator.serviceWorker.controller) installWorker();
+
   progress();
   Promise.all([download('wasm', 'torvane.wasm'), download('data', 'torvane.data'),
                download('js', 'torvane.js')]).then(function (files) {
@@ -167,6 +172,7 @@
     var script = document.createElement('script');
     script.text = new TextDecoder().decode(files[2]);
     document.body.appendChild(script);
+    if (haveWorker && !navigator.serviceWorker.controller) installWorker();
   }, function (e) {
     failed(navigator.onLine === false ? 'Offline, and the game is not stored yet'
                                       : 'Cannot load the game: ' + e.message);

@@ -89,8 +89,10 @@ def main():
         if not target.exists() or not stamp.exists() or stamp.read_text() != key:
             png(target, size, icon(maskable))
             stamp.write_text(key)
-    files = ["./", "index.html", "page.js", "manifest.webmanifest"] + GAME_FILES + \
-            [name for name, _, _ in ICONS]
+    # The addresses as the page asks for them, so that the service worker's
+    # first copy comes from the browser's cache instead of a second download.
+    files = ["./", "index.html", f"page.js?v={version}", "manifest.webmanifest"] + \
+            [f"{name}?v={version}" for name in GAME_FILES] + [name for name, _, _ in ICONS]
     for name in PAGE_FILES:
         text = (HERE / name).read_text()
         text = text.replace("__VERSION__", version)

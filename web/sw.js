@@ -1,8 +1,10 @@
 // The service worker: keeps this version's files in a cache of its own,
 // so that after one visit the game starts with no network. A new version
-// installs beside the old one (every file fetched fresh), takes over when
-// the page asks (before a game runs) or at the next start, and then
-// deletes the old caches; a page is always served by one version.
+// installs beside the old one (each file checked with the host, so what
+// the page has just downloaded is not downloaded again), takes over when
+// the page asks (before a game runs) or once no page of the old version
+// is open, and then deletes the old caches: a page is always served by
+// one version.
 'use strict';
 const VERSION = '__VERSION__';
 const CACHE = 'torvane-' + VERSION;
@@ -10,7 +12,7 @@ const FILES = __FILES__;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) =>
-    cache.addAll(FILES.map((f) => new Request(f, {cache: 'reload'})))));
+    cache.addAll(FILES.map((f) => new Request(f, {cache: 'no-cache'})))));
 });
 
 self.addEventListener('message', (event) => {
@@ -26,6 +28,8 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(caches.open(CACHE).then((cache) =>
-    cache.match(request, {ignoreSearch: true}).then((hit) => hit || fetch(request))));
+  // Exact addresses only: a file of another version is never served.
+  event.respondWith(caches.open(CACHE).then((cache) => cache.match(request)
+    .then((hit) => hit || (request.mode === 'navigate' ? cache.match('./') : undefined))
+    .then((hit) => hit || fetch(request))));
 });

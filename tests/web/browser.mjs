@@ -16,9 +16,12 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-const [staticDir, outDir] = process.argv.slice(2);
-assert.ok(staticDir && outDir, 'usage: browser.mjs STATIC_DIR OUT_DIR');
+const [builtDir, outDir] = process.argv.slice(2);
+assert.ok(builtDir && outDir, 'usage: browser.mjs STATIC_DIR OUT_DIR');
 fs.mkdirSync(outDir, { recursive: true });
+// The host's copy of the folder, which the test replaces with a new version.
+const staticDir = fs.mkdtempSync(path.join(os.tmpdir(), 'torvane-host-'));
+fs.cpSync(builtDir, staticDir, { recursive: true });
 
 const PHONE = { width: 844, height: 390 };
 const CANVAS = { width: 1280, height: 720 };
@@ -142,7 +145,11 @@ function assertPicture(stats, what) {
 }
 
 test('the browser build on a phone', { timeout: 600000 }, async (t) => {
-  t.after(async () => { await close(); server.close(); fs.rmSync(profile, { recursive: true, force: true }); });
+  t.after(async () => {
+    await close();
+    server.close();
+    for (const dir of [profile, staticDir]) fs.rmSync(dir, { recursive: true, force: true });
+  });
   await open();
 
   await t.test('boot, menu, the card strip and level 1 by taps', async () => {
@@ -180,6 +187,9 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     const distance = Math.hypot(moved[0] - start[0], moved[2] - start[2]);
     assert.ok(distance > 0.5, `the robot moved only ${distance.toFixed(2)} (${start} -> ${moved})`);
     assert.ok(bullets.length > 0, 'no bullets while FIRE was held');
+    const audio = await page.evaluate(() => ({ state: Module.tvAudio.context.state, peak: Module.tvAudio.peak }));
+    assert.equal(audio.state, 'running', 'the sound did not start on the taps');
+    assert.ok(audio.peak > 0.05, `the guns were not heard: peak ${audio.peak}`);
     const fireBox = toPage(named(during, 'FireBtn').position[0], named(during, 'FireBtn').position[1] - 50);
     const stats = await look('level.png', { fire: { ...fireBox, r: 12 } });
     assertPicture(stats, 'the level');
@@ -194,6 +204,32 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
                             'the bus form');
     assert.ok(object(s, '/HUD/Mobile_UI').activeInHierarchy, 'the bus controls are hidden');
     assertPicture(await look('bus.png'), 'the bus');
+  });
+
+  await t.test('leaving the page or the back gesture pauses the level', async () => {
+    const paused = (sc) => sc.timeScale === 0 && object(sc, '/HUD/PausePanel').activeInHierarchy;
+    assert.ok(!paused(await dump('scene')), 'paused before anything happened');
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    // Paused at once, before the page could draw another frame.
+    assert.ok(paused(await dump('scene')), 'a hidden page did not pause the level');
+    await page.evaluate(() => {
+      delete document.hidden;
+      delete document.visibilityState;
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await tap('Resume');
+    await waitFor((sc) => sc.timeScale === 1, 'the level to resume');
+    const address = page.url();
+    await page.goBack();
+    await waitFor(paused, 'the back gesture to pause the level');
+    assert.equal(page.url(), address, 'the back gesture left the game');
+    assert.equal(await page.evaluate(() => window.torvane.scene), 'MainLevel');
+    await tap('Resume');
+    await waitFor((sc) => sc.timeScale === 1, 'the level to resume');
   });
 
   await t.test('firing wins the level, which unlocks level 2', async () => {
@@ -254,6 +290,27 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     await waitScene('Menu');
     assertPicture(await look('offline-menu.png'), 'the menu offline');
     await context.setOffline(false);
+  });
+
+  await t.test('a new version on the host replaces the old one cleanly', async () => {
+    const old = await page.evaluate(() => window.torvane.version);
+    const next = 'n' + old.slice(1);
+    for (const f of ['index.html', 'page.js', 'sw.js']) {
+      const file = path.join(staticDir, f);
+      fs.writeFileSync(file, fs.readFileSync(file, 'utf8').split(old).join(next));
+    }
+    // A game that runs is left alone; a start after the new version has
+    // installed runs the new version.
+    for (let i = 0; i < 4 && await page.evaluate(() => window.torvane.version) !== next; ++i) {
+      await page.reload();
+      await waitScene('Menu');
+      await page.waitForFunction(() => navigator.serviceWorker.getRegistration()
+        .then((r) => !!r && !r.installing), null, { timeout: 30000 });
+    }
+    assert.equal(await page.evaluate(() => window.torvane.version), next);
+    const caches = await page.evaluate(() => caches.keys());
+    assert.deepEqual(caches, ['torvane-' + next], 'the old version\'s files were not removed');
+    assert.match(await dump('store'), /^TotalLevelsUnlocked=2$/m, 'the new version lost the progress');
   });
 
   assert.deepEqual(errors, []);

@@ -15,7 +15,8 @@ EM_JS(int, tv_audio_open, (int rate), {
     } catch (e) {
         context = new AudioContextClass();
     }
-    Module.tvAudio = {context: context, rate: rate, next: 0};
+    // peak: the loudest sample queued so far (the page's tests listen to it).
+    Module.tvAudio = {context: context, rate: rate, next: 0, peak: 0};
     return 1;
 });
 
@@ -34,10 +35,14 @@ EM_JS(void, tv_audio_queue, (const float* samples, int frames), {
     const buffer = a.context.createBuffer(2, frames, a.rate);
     const left = buffer.getChannelData(0), right = buffer.getChannelData(1);
     const base = samples >> 2;
+    let peak = a.peak;
     for (let i = 0; i < frames; ++i) {
-        left[i] = HEAPF32[base + 2 * i];
-        right[i] = HEAPF32[base + 2 * i + 1];
+        const l = HEAPF32[base + 2 * i], r = HEAPF32[base + 2 * i + 1];
+        left[i] = l;
+        right[i] = r;
+        peak = Math.max(peak, Math.abs(l), Math.abs(r));
     }
+    a.peak = peak;
     const source = a.context.createBufferSource();
     source.buffer = buffer;
     source.connect(a.context.destination);
