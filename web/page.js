@@ -136,6 +136,8 @@
       // one found during play waits for the next start.
       var ask = function (worker) { if (!page.scene) worker.postMessage('take-over'); };
       if (reg.waiting && navigator.serviceWorker.controller) ask(reg.waiting);
+      // Look for a new version at every start, not only when the browser does.
+      if (navigator.serviceWorker.controller) reg.update().catch(function () {});
       reg.addEventListener('updatefound', function () {
         var worker = reg.installing;
         if (!worker) return;

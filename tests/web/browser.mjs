@@ -30,8 +30,10 @@ const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
   '.txt': 'text/plain' };
 
 // A static server for the folder, as any web host would serve it.
+const requests = [];  // what the browser asked the host for
 function serve(dir) {
   const server = http.createServer((req, res) => {
+    requests.push(req.url);
     let name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     if (name.endsWith('/')) name += 'index.html';
     const file = path.join(dir, path.normalize(name).replace(/^(\.\.[/\\])+/, ''));
@@ -57,6 +59,7 @@ const launchOptions = {
 };
 
 let context, page, cdp;
+let startPosition;  // where the robot starts level 1
 const errors = [];
 async function open() {
   context = await chromium.launchPersistentContext(profile, launchOptions);
@@ -82,7 +85,12 @@ async function waitFor(check, what, timeout = 20000) {
   for (;;) {
     const scene = await dump('scene');
     if (check(scene)) return scene;
-    if (Date.now() > end) assert.fail('timed out waiting for ' + what);
+    if (Date.now() > end) {
+      const shot = path.join(outDir, 'timeout-' + what.replace(/\W+/g, '-') + '.png');
+      await page.screenshot({ path: shot });
+      const log = await page.evaluate(() => window.torvane.log.slice(-8).join(' | '));
+      assert.fail(`timed out waiting for ${what} in scene ${scene.scene} (${shot}; log: ${log})`);
+    }
     await sleep(200);
   }
 }
@@ -95,9 +103,16 @@ function toPage(x, y) {
   const ox = (vp.width - CANVAS.width * scale) / 2, oy = (vp.height - CANVAS.height * scale) / 2;
   return { x: ox + x * scale, y: vp.height - (oy + y * scale) };
 }
+// Taps an element once it has come to rest (screens slide their buttons in).
 async function tap(name) {
-  const o = named(await dump('scene'), name);
-  assert.ok(o, `no active element ${name}`);
+  let o = null;
+  for (let tries = 0; ; ++tries) {
+    const now = named(await dump('scene'), name);
+    if (now && o && now.position[0] === o.position[0] && now.position[1] === o.position[1]) break;
+    if (tries > 50) assert.fail(now ? `${name} never came to rest` : `no active element ${name}`);
+    o = now;
+    await sleep(150);
+  }
   const at = toPage(o.position[0], o.position[1]);
   await page.touchscreen.tap(at.x, at.y);
   return at;
@@ -160,8 +175,6 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     assert.equal(await page.evaluate(() => document.getElementById('loading').style.display), 'none');
     assertPicture(await look('menu.png'), 'the menu');
     await tap('PlayButton');
-    await waitFor((s) => named(s, 'Level1'), 'the card strip');
-    await sleep(600);  // the strip slides in
     await tap('Level1');
     await waitScene('MainLevel');
     await waitFor((s) => named(s, 'FireBtn'), 'the level HUD');
@@ -169,6 +182,7 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
 
   await t.test('FIRE held with one finger while another drags the stick', async () => {
     const start = object(await dump('scene'), '/Player/WalkingRobot').position;
+    startPosition = start;
     const s = await dump('scene');
     const fire = toPage(...named(s, 'FireBtn').position);
     const stick = toPage(...named(s, 'Stick').position);
@@ -187,14 +201,38 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     const distance = Math.hypot(moved[0] - start[0], moved[2] - start[2]);
     assert.ok(distance > 0.5, `the robot moved only ${distance.toFixed(2)} (${start} -> ${moved})`);
     assert.ok(bullets.length > 0, 'no bullets while FIRE was held');
-    const audio = await page.evaluate(() => ({ state: Module.tvAudio.context.state, peak: Module.tvAudio.peak }));
+    const audio = await page.evaluate(() => ({ state: Module.tvAudio.context.state,
+      ahead: Module.tvAudio.next - Module.tvAudio.context.currentTime, peak: Module.tvAudio.peak }));
     assert.equal(audio.state, 'running', 'the sound did not start on the taps');
-    assert.ok(audio.peak > 0.05, `the guns were not heard: peak ${audio.peak}`);
+    assert.ok(audio.ahead > 0.02, `no sound queued ahead: ${JSON.stringify(audio)}`);
+    // The guns are heard whenever the game's volume is up.
+    if (during.volume > 0) assert.ok(audio.peak > 0.05, `the guns were not heard: ${JSON.stringify(audio)}`);
+    console.log(`# game volume ${during.volume}, loudest sample ${audio.peak.toFixed(3)}`);
     const fireBox = toPage(named(during, 'FireBtn').position[0], named(during, 'FireBtn').position[1] - 50);
     const stats = await look('level.png', { fire: { ...fireBox, r: 12 } });
     assertPicture(stats, 'the level');
     assert.ok(stats.boxes.fire > 0.3, `no FIRE button on screen: ${JSON.stringify(stats.boxes)}`);
     await touches('touchEnd', []);
+  });
+
+  await t.test('firing wins the level, which unlocks level 2', async () => {
+    // From the start again (the pause panel's Retry), the convoy ahead.
+    await tap('PauseButton');
+    await waitFor((sc) => sc.timeScale === 0 && named(sc, 'Retry'), 'the pause panel');
+    await tap('Retry');
+    await waitFor((sc) => {
+      const robot = object(sc, '/Player/WalkingRobot');
+      return sc.timeScale === 1 && robot && robot.activeInHierarchy &&
+             Math.hypot(robot.position[0] - startPosition[0], robot.position[2] - startPosition[2]) < 0.3;
+    }, 'the level to start again');
+    const fire = toPage(...named(await dump('scene'), 'FireBtn').position);
+    await touches('touchStart', [{ ...fire, id: 1 }]);
+    await waitScene('Complete', 90000);
+    await touches('touchEnd', []);
+    assert.match(await dump('store'), /^TotalLevelsUnlocked=2$/m);
+    await sleep(1500);  // the completion screen takes taps once it has faded in
+    await tap('Retry');  // PLAY AGAIN
+    await waitFor((sc) => sc.scene === 'MainLevel' && named(sc, 'BusBtn'), 'level 1 again');
   });
 
   await t.test('a form button transforms the robot into the bus', async () => {
@@ -230,16 +268,6 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     assert.equal(await page.evaluate(() => window.torvane.scene), 'MainLevel');
     await tap('Resume');
     await waitFor((sc) => sc.timeScale === 1, 'the level to resume');
-  });
-
-  await t.test('firing wins the level, which unlocks level 2', async () => {
-    await tap('RobotBtn');
-    await waitFor((sc) => object(sc, '/Player/WalkingRobot').activeInHierarchy, 'the robot form');
-    const fire = toPage(...named(await dump('scene'), 'FireBtn').position);
-    await touches('touchStart', [{ ...fire, id: 1 }]);
-    await waitScene('Complete', 90000);
-    await touches('touchEnd', []);
-    assert.match(await dump('store'), /^TotalLevelsUnlocked=2$/m);
   });
 
   await t.test('the sound switched off on the menu', async () => {
@@ -281,17 +309,6 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     await page.waitForFunction(() => getComputedStyle(document.getElementById('turn')).display === 'none');
   });
 
-  await t.test('offline, the service worker starts the game again', async () => {
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForFunction(() => !!navigator.serviceWorker.controller);
-    await context.setOffline(true);
-    server.closeAllConnections();
-    await page.reload();
-    await waitScene('Menu');
-    assertPicture(await look('offline-menu.png'), 'the menu offline');
-    await context.setOffline(false);
-  });
-
   await t.test('a new version on the host replaces the old one cleanly', async () => {
     const old = await page.evaluate(() => window.torvane.version);
     const next = 'n' + old.slice(1);
@@ -301,16 +318,36 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     }
     // A game that runs is left alone; a start after the new version has
     // installed runs the new version.
+    const seen = [];
+    requests.length = 0;
     for (let i = 0; i < 4 && await page.evaluate(() => window.torvane.version) !== next; ++i) {
       await page.reload();
       await waitScene('Menu');
+      // The browser's own check for a new version, made now.
+      await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
       await page.waitForFunction(() => navigator.serviceWorker.getRegistration()
         .then((r) => !!r && !r.installing), null, { timeout: 30000 });
+      seen.push(await page.evaluate(async () => {
+        const r = await navigator.serviceWorker.getRegistration();
+        return { version: window.torvane.version, waiting: !!r.waiting, caches: await caches.keys() };
+      }));
     }
-    assert.equal(await page.evaluate(() => window.torvane.version), next);
+    assert.equal(await page.evaluate(() => window.torvane.version), next,
+      JSON.stringify(seen) + ' requests ' + requests.slice(-40).join(' '));
     const caches = await page.evaluate(() => caches.keys());
     assert.deepEqual(caches, ['torvane-' + next], 'the old version\'s files were not removed');
     assert.match(await dump('store'), /^TotalLevelsUnlocked=2$/m, 'the new version lost the progress');
+  });
+
+  await t.test('offline, the service worker starts the game again', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => !!navigator.serviceWorker.controller);
+    await context.setOffline(true);
+    server.closeAllConnections();
+    await page.reload();
+    await waitScene('Menu');
+    assertPicture(await look('offline-menu.png'), 'the menu offline');
+    await context.setOffline(false);
   });
 
   assert.deepEqual(errors, []);

@@ -47,7 +47,7 @@ EM_JS(char*, tv_store_load, (const char* name), {
                     out.entries = parsed;
                     Module.tvStoreFiles[name] = parsed;
                 } catch (e) {
-                    const stamp = new Date().toISOString().replace(/[-:]/g, '').slice(0, 15);
+                    const stamp = new Date().toISOString().replace(/[-:]/g, "").slice(0, 15);
                     let aside = name + '.damaged-' + stamp;
                     for (let n = 2; fs.existsSync(aside); ++n) aside = name + '.damaged-' + stamp + '-' + n;
                     fs.renameSync(name, aside);
@@ -65,7 +65,7 @@ EM_JS(char*, tv_store_load, (const char* name), {
             }
             return out;
         } catch (e) {
-            return {error: (e && e.name ? e.name + ': ' : '') + (e && e.message ? e.message : String(e))};
+            return {error: (e && e.name ? e.name + ': ' : "") + (e && e.message ? e.message : String(e))};
         }
     })(UTF8ToString(name));
     const text = JSON.stringify(result);
@@ -95,12 +95,12 @@ EM_JS(char*, tv_store_put, (const char* name, const char* key, const char* value
                 fs.renameSync(temp, name);
                 const dir = fs.openSync(path.dirname(name) || '.', 'r');
                 try { fs.fsyncSync(dir); } catch (e) {} finally { fs.closeSync(dir); }
-                return '';
+                return "";
             }
             localStorage.setItem(name + '/' + key, value);
-            return '';
+            return "";
         } catch (e) {
-            return (e && e.name ? e.name + ': ' : '') + (e && e.message ? e.message : String(e));
+            return (e && e.name ? e.name + ': ' : "") + (e && e.message ? e.message : String(e));
         }
     })(UTF8ToString(name), UTF8ToString(key), UTF8ToString(value));
     if (!error) return 0;
