@@ -321,7 +321,8 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     const seen = [];
     requests.length = 0;
     for (let i = 0; i < 4 && await page.evaluate(() => window.torvane.version) !== next; ++i) {
-      await page.reload();
+      // The page may reload itself once more when the new version takes over.
+      await page.reload({ waitUntil: 'commit' });
       await waitScene('Menu');
       // The browser's own check for a new version, made now.
       await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
