@@ -2,8 +2,7 @@
 // (software WebGL through SwiftShader) on a phone-sized landscape page:
 //   transfer   the gzip size of everything a first visit downloads
 //   menu       navigation to the first frame of the menu, median of 3 loads
-//   frames     level 50 with FIRE held, as bench_window plays it on the
-//              desktop: after 3 s, 20 s of animation frames: median_fps,
+//   frames     level 1 with FIRE held: after 3 s, 20 s of animation frames: median_fps,
 //              worst300_fps (the slowest 300 frames in a row), p99_ms
 //
 //   node bench/web_frames.mjs [STATIC_DIR] [--ratio N]
@@ -84,11 +83,10 @@ async function tap(name) {
   }
   throw new Error('no ' + name);
 }
-await sleep(800);
-await tap('AllLevelsButton');
-await page.waitForFunction(() => window.torvane.scene === 'LevelSelection', null, { timeout: 30000 });
-await sleep(1500);
-await tap('Level50');
+await sleep(2500);  // the menu's buttons slide in
+await tap('PlayButton');
+await sleep(1500);  // the card strip slides in
+await tap('Level1');
 await page.waitForFunction(() => window.torvane.scene === 'MainLevel', null, { timeout: 60000 });
 await sleep(1000);
 const fire = await tap('FireBtn');
@@ -110,7 +108,8 @@ const median = gaps[Math.floor(gaps.length / 2)];
 const p99 = gaps[Math.floor(gaps.length * 0.99)];
 let worst = Infinity;
 for (let i = 0; i + 300 < times.length; ++i) worst = Math.min(worst, 300000 / (times[i + 300] - times[i]));
-console.log(`frames: level 50, FIRE held, ${844 * ratio} x ${390 * ratio}: median_fps ${(1000 / median).toFixed(1)}, ` +
-  `worst300_fps ${worst.toFixed(1)}, p99_ms ${p99.toFixed(1)}, ${times.length} frames in 20 s, ${bullets} player bullets alive`);
+console.log(`frames: level 1, FIRE held, ${844 * ratio} x ${390 * ratio}: median_fps ${(1000 / median).toFixed(1)}, ` +
+  `worst300_fps ${worst.toFixed(1)}, p99_ms ${p99.toFixed(1)}, ${times.length} frames in 20 s, ${bullets} player bullets alive, ` +
+  `scene ${await page.evaluate(() => window.torvane.scene)}`);
 await browser.close();
 server.close();
