@@ -315,6 +315,39 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     await page.waitForFunction(() => getComputedStyle(document.getElementById('turn')).display === 'none');
   });
 
+  await t.test('a full or refused browser storage is logged and the game goes on', async () => {
+    const browser = await chromium.launch({ executablePath: launchOptions.executablePath,
+      headless: true, args: launchOptions.args });
+    const cases = [
+      { what: 'full', breakIt: () => {
+          Storage.prototype.setItem = function () {
+            throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+          };
+        },
+        line: /^engine: cannot save key "\w+" to the browser's storage \(QuotaExceededError: The quota has been exceeded\.\); keeping it in memory for this run$/ },
+      { what: 'refused', breakIt: () => {
+          Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } });
+        },
+        line: /^engine: cannot open the browser's storage \(SecurityError: denied\); keeping preferences in memory for this run$/ },
+    ];
+    try {
+      for (const c of cases) {
+        const ctx = await browser.newContext({ viewport: PHONE, hasTouch: true, isMobile: true });
+        await ctx.addInitScript(c.breakIt);
+        const p = await ctx.newPage();
+        await p.goto(url);
+        await p.waitForFunction(() => window.torvane && window.torvane.scene === 'Menu', null, { timeout: 60000 });
+        const log = await p.evaluate(() => window.torvane.log);
+        assert.ok(log.some((l) => c.line.test(l)), `${c.what}: no log line like ${c.line}: ${log.filter((l) => l.startsWith('engine')).join(' | ')}`);
+        // The first run's keys are there all the same, in memory.
+        assert.match(await p.evaluate(() => window.torvane.dump('store')), /^isFirstTime=1$/m, c.what);
+        await ctx.close();
+      }
+    } finally {
+      await browser.close();
+    }
+  });
+
   await t.test('offline, the service worker starts the game again', async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => !!navigator.serviceWorker.controller);
