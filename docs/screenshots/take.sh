@@ -23,14 +23,19 @@ shot menu-levels 2.5 '1.0 press PlayButton\n'      --scene Menu --set TotalLevel
 # Page 1 with "<" dimmed, and a tap on locked level 5.
 shot level-selection 2.5 '2.0 touch 0 down 340 240\n2.0 touch 0 up 340 240\n' \
   --scene LevelSelection --set TotalLevelsUnlocked=3
-shot robot 2.3 '1.0 down FireBtn\n1.9 up FireBtn\n'               --scene MainLevel --set Loaded=3 --set CurrentLevel=1
+# The robot's guns on the convoy: the bus drives up the road into reach,
+# turns back into the robot and fires.
+shot robot 11.5 '1.0 press BusBtn\n3.0 down Accelerate\n7.0 up Accelerate\n7.0 press RobotBtn\n8.5 down FireBtn\n' \
+  --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 shot bus 5.0 '1.0 press BusBtn\n3.0 down Accelerate\n' --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 shot craft 7.0 '1.0 press FlyBtn\n3.0 down Up\n5.5 up Up\n3.0 axis Vertical 1\n' --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 shot complete 2.0 ''                              --scene Complete --set CurrentLevel=1
 # A level as it starts: the objective card over the view.
 shot objective 1.5 ''                              --scene MainLevel --set Loaded=3 --set CurrentLevel=7 --set PlayerHealth=7
-# The first kills of level 10: "+500" where each enemy was, the blasts.
-shot kill 2.15 '1.0 down FireBtn\n'               --scene MainLevel --set Loaded=3 --set CurrentLevel=10
+# The first kill of level 1: the bus drives up to the convoy and fires;
+# "+500" where the enemy was, the blast, the points.
+shot kill 9.5 '1.0 press BusBtn\n3.0 down Accelerate\n6.0 up Accelerate\n6.0 down FireBtn\n' \
+  --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 # The robot folding up into the bus, halfway.
 shot transform 1.45 '1.0 press BusBtn\n'          --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 # The failure screen after the bus went into the harbour.
