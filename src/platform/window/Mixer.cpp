@@ -22,8 +22,8 @@ void Mixer::load(const SoundBank& bank) {
     std::lock_guard<std::mutex> hold(voicesLock_);
     voices_.clear();
     sounds_.clear();
-    for (auto& [name, spec] : bank.sounds())
-        sounds_.emplace(name, SoundClip{synthesize(spec, kRate), spec.gap});
+    for (auto& [name, sound] : bank.sounds())
+        sounds_.emplace(name, SoundClip{synthesize(sound, kRate), sound.gap});
     auto it = sounds_.find(bank.musicSound());
     musicClip_ = it != sounds_.end() ? &it->second : nullptr;
 }

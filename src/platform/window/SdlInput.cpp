@@ -15,7 +15,7 @@ std::string keyName(SDL_Keycode k) {
     if (k == SDLK_SPACE) return "Space";
     if (k >= SDLK_a && k <= SDLK_z) return std::string(1, static_cast<char>('A' + (k - SDLK_a)));
     if (k >= SDLK_0 && k <= SDLK_9) return std::string(1, static_cast<char>('0' + (k - SDLK_0)));
-    if (k >= SDLK_F1 && k <= SDLK_F12) return "F" + std::to_string(1 + (k - SDLK_F1));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return 'F' + std::to_string(1 + (k - SDLK_F1));
     switch (k) {
         case SDLK_RETURN:
             return "Return";
