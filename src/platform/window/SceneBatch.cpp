@@ -90,13 +90,14 @@ void SceneBatch::walk(Object& o, const glm::mat4& parent) {
                   glm::mat4_cast(o.localRotation()) * glm::scale(glm::mat4(1), o.localScale());
     for (auto& c : o.components()) {
         if (!c->enabled()) continue;
-        const std::type_info& type = typeid(*c);
+        const Component& comp = *c;
+        const std::type_info& type = typeid(comp);
         if (type == typeid(Model))
-            addModel(static_cast<const Model&>(*c), o.handle(), m);
+            addModel(static_cast<const Model&>(comp), o.handle(), m);
         else if (type == typeid(Flash))
-            static_cast<const Flash&>(*c).sprites(sprites_);
+            static_cast<const Flash&>(comp).sprites(sprites_);
         else if (type == typeid(Particles))
-            static_cast<const Particles&>(*c).sprites(sprites_);
+            static_cast<const Particles&>(comp).sprites(sprites_);
     }
     for (Object* child : o.children()) walk(*child, m);
 }
