@@ -2,24 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 
 namespace tv {
 
 void GameManifest::load(const std::string& contentDir, Log& log) {
     std::string path = contentDir + "/game.json";
-    std::ifstream f(path);
-    if (!f) return;
     Json j;
-    try {
-        j = Json::parse(f);
-    } catch (const std::exception& e) {
-        log.engine(path + ": not valid JSON: " + e.what());
-        return;
-    }
-    read(j, path, log);
+    std::string error;
+    if (readOptionalJsonFile(path, j, error))
+        read(j, path, log);
+    else if (!error.empty())
+        log.engine(error);
 }
 
 void GameManifest::read(const Json& j, const std::string& file, Log& log) {

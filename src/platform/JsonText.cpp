@@ -81,4 +81,10 @@ bool readJsonFile(const std::string& path, Json& out, std::string& error) {
     return readJsonText(s.str(), path, out, error);
 }
 
+bool readOptionalJsonFile(const std::string& path, Json& out, std::string& error) {
+    error.clear();
+    if (!std::ifstream(path)) return false;
+    return readJsonFile(path, out, error);
+}
+
 }  // namespace tv

@@ -15,5 +15,7 @@ inline constexpr int kMaxJsonDepth = 128;
 bool readJsonText(const std::string& text, const std::string& file, Json& out, std::string& error);
 // The same for a file on disk; false with "file: cannot open file" when absent.
 bool readJsonFile(const std::string& path, Json& out, std::string& error);
+// The same for a file that may be absent: false with an empty error then.
+bool readOptionalJsonFile(const std::string& path, Json& out, std::string& error);
 
 }  // namespace tv

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <stdexcept>
 
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 
 namespace tv {
@@ -201,16 +201,12 @@ float SoundEnvelope::audibleFor() const {
 
 void SoundBank::load(const std::string& contentDir, Log& log) {
     std::string path = contentDir + "/sounds.json";
-    std::ifstream f(path);
-    if (!f) return;
     Json j;
-    try {
-        j = Json::parse(f);
-    } catch (const std::exception& e) {
-        log.engine(path + ": not valid JSON: " + e.what());
-        return;
-    }
-    read(j, path, log);
+    std::string error;
+    if (readOptionalJsonFile(path, j, error))
+        read(j, path, log);
+    else if (!error.empty())
+        log.engine(error);
 }
 
 void SoundBank::read(const Json& j, const std::string& file, Log& log) {

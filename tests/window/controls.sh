@@ -24,13 +24,7 @@ trap 'kill -9 $PID 2>/dev/null' EXIT
 
 # The window maps, the scene starts; without a window manager it sits at
 # 0,0, so window pixels are screen pixels: canvas (x, y) is (x, 720 - y).
-for i in $(seq 1 300); do
-  xdotool search --name '^Torvane$' > /dev/null 2>&1 && break
-  kill -0 $PID 2>/dev/null || fail "the game ended before its window showed: $(cat "$WORK/stderr.txt")"
-  sleep 0.2
-done
-W=$(xdotool search --name '^Torvane$' 2> /dev/null | head -1)
-[ -n "$W" ] || fail "no window named Torvane"
+wait_window
 wait_line "probe: started"
 xdotool windowfocus --sync "$W"
 sleep 0.5

@@ -38,6 +38,17 @@ wait_line() {
   done
 }
 pixels() { python3 "$HERE/pixels.py" "$@"; }
+# wait_window: until the game started as $PID shows its window; sets W.
+wait_window() {
+  local i
+  for i in $(seq 1 300); do
+    xdotool search --name '^Torvane$' > /dev/null 2>&1 && break
+    kill -0 "$PID" 2>/dev/null || fail "the game ended before its window showed: $(cat "$WORK/stderr.txt")"
+    sleep 0.2
+  done
+  W=$(xdotool search --name '^Torvane$' 2> /dev/null | head -1)
+  [ -n "$W" ] || fail "no window named Torvane"
+}
 # The content the binary plays, unless the test brings its own: the game's,
 # with the engine's own test scenes (tests/window/scenes) and the render
 # benchmark's scene beside the game's scenes.

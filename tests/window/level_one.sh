@@ -18,13 +18,7 @@ touch "$WORK/started"
   --screenshot "$WORK/shot.png" --dump-scene "$WORK/scene.json" 2> "$WORK/stderr.txt" &
 PID=$!
 trap 'kill -9 $PID 2>/dev/null' EXIT
-for i in $(seq 1 300); do
-  xdotool search --name '^Torvane$' > /dev/null 2>&1 && break
-  kill -0 $PID 2>/dev/null || fail "the game ended before its window showed: $(cat "$WORK/stderr.txt")"
-  sleep 0.2
-done
-W=$(xdotool search --name '^Torvane$' 2> /dev/null | head -1)
-[ -n "$W" ] || fail "no window named Torvane"
+wait_window
 xdotool windowfocus --sync "$W"
 # Canvas (x, y) from the bottom-left is window (x, 720 - y).
 tap() { xdotool mousemove "$1" $((720 - $2)) click 1; }
