@@ -187,7 +187,7 @@ class Fight {
     // turned to a heading of its own, so that every stream of bullets is
     // as dense as the game's one.
     void extraVolleys() {
-        auto* c = engine_.findComponent<TorvaneVehicleControlsSwitch>();
+        TorvaneVehicleControlsSwitch* c = TorvaneVehicleControlsSwitch::Instance.tryGet();
         if (!c || engine_.timeScale() == 0) return;  // fire is held throughout
         tv::Object* muzzles[] = {c->RobotBulletTransform1.tryGet(),
                                  c->RobotBulletTransform2.tryGet()};
@@ -288,17 +288,16 @@ BENCHMARK(BM_MainLevel)
 class BareWorld {
   public:
     // Copies every body of `engine`'s world, and records the enemies' motion
-    // while the game plays `kReplaySteps` more fixed steps.
+    // while the game plays `kReplaySteps` more fixed steps in its own 1/60 s
+    // frames (the guns fire once a frame, so other frames would hold other
+    // numbers of bullets).
     explicit BareWorld(Fight& fight) {
         tv::Physics::Impl& game = tv::physicsOf(fight.engine());
-        std::map<const btCollisionObject*, std::vector<btTransform>> tracks;
-        for (int s = 0; s < kReplaySteps; ++s) {
-            fight.frame(tv::Engine::kFixedStep);
-            const btCollisionObjectArray& all = game.world->getCollisionObjectArray();
-            for (int i = 0; i < all.size(); ++i)
-                if (all[i]->isKinematicObject())
-                    tracks[all[i]].push_back(all[i]->getWorldTransform());
-        }
+        Recording rec;
+        game.world->setInternalTickCallback(&BareWorld::onGameTick, &rec, false);
+        while (rec.steps < kReplaySteps) fight.frame();
+        game.world->setInternalTickCallback(nullptr);
+        auto& tracks = rec.tracks;
         // The same world settings as the game's.
         if (auto* tree = dynamic_cast<btDbvtBroadphase*>(game.broadphase.get()))
             broadphase_.m_deferedcollide = tree->m_deferedcollide;
@@ -329,6 +328,20 @@ class BareWorld {
     int bodies() const { return world_.getNumCollisionObjects(); }
 
   private:
+    // The kinematic bodies' places at each step of the game's world.
+    struct Recording {
+        std::map<const btCollisionObject*, std::vector<btTransform>> tracks;
+        int steps = 0;
+    };
+    static void onGameTick(btDynamicsWorld* w, btScalar) {
+        auto* rec = static_cast<Recording*>(w->getWorldUserInfo());
+        if (rec->steps >= kReplaySteps) return;
+        ++rec->steps;
+        const btCollisionObjectArray& all = w->getCollisionObjectArray();
+        for (int i = 0; i < all.size(); ++i)
+            if (all[i]->isKinematicObject()) rec->tracks[all[i]].push_back(all[i]->getWorldTransform());
+    }
+
     struct Mover {
         btRigidBody* body;
         std::vector<btTransform> track;

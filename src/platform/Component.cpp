@@ -120,7 +120,7 @@ Object& Component::createObject(std::string name, Object* parent) const {
 }
 
 Component* Component::findComponentMatching(bool (*match)(Component&)) const {
-    return engine().findComponent(match);
+    return engine().findComponentOfKind(match);
 }
 
 void Component::destroy(ObjectRef object, float delay) const {

@@ -159,6 +159,7 @@ class Component {
     // Where the engine lists it: one place per list (see Engine::Listed).
     static constexpr std::uint32_t kUnlisted = ~std::uint32_t(0);
     std::uint32_t listed_[5] = {kUnlisted, kUnlisted, kUnlisted, kUnlisted, kUnlisted};
+    std::uint32_t classListed_ = kUnlisted;  // its place among its class's components
 };
 
 template <class T>

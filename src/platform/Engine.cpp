@@ -76,6 +76,7 @@ Engine::~Engine() {
         o->destroyed_ = true;
         removeNow(*o);
     }
+    closeRemovedRoots();
     survivorRoots_.clear();
     for (auto& r : routines_)
         if (r.h) r.h.destroy();
@@ -243,14 +244,10 @@ void Engine::removeNow(Object& o) {
         }
     stopRoutines(o);
     tweens_->cancel(o.handle());
-    if (o.parent_) {
+    const bool root = !o.parent_;
+    if (!root) {
         auto& sib = o.parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &o), sib.end());
-    } else {
-        sceneRoots_.erase(std::remove(sceneRoots_.begin(), sceneRoots_.end(), &o),
-                          sceneRoots_.end());
-        survivorRoots_.erase(std::remove(survivorRoots_.begin(), survivorRoots_.end(), &o),
-                             survivorRoots_.end());
     }
     for (auto& c : o.components_) {
         Component* raw = c.get();
@@ -260,7 +257,22 @@ void Engine::removeNow(Object& o) {
     Slot& s = slots_[o.handle_.slot];
     if (++s.gen == 0) s.gen = 1;
     freeSlots_.push_back(o.handle_.slot);
-    s.object.reset();
+    if (root) {
+        // Taken off the root lists together at the end of the pass: one
+        // sweep of the lists however many roots go.
+        o.unlinked_ = true;
+        removedRoots_.push_back(std::move(s.object));
+    } else {
+        s.object.reset();
+    }
+}
+
+void Engine::closeRemovedRoots() {
+    if (removedRoots_.empty()) return;
+    auto unlinked = [](const Object* o) { return o->unlinked_; };
+    std::erase_if(sceneRoots_, unlinked);
+    std::erase_if(survivorRoots_, unlinked);
+    removedRoots_.clear();
 }
 
 void Engine::processRemovals() {
@@ -272,6 +284,7 @@ void Engine::processRemovals() {
         for (Handle h : batch)
             if (Object* o = resolve(h)) removeNow(*o);
     }
+    closeRemovedRoots();
     compactLists();
 }
 
@@ -286,6 +299,9 @@ void Engine::listComponent(Component& c) {
         c.listed_[l] = static_cast<std::uint32_t>(lists_[l].items.size());
         lists_[l].items.push_back(&c);
     }
+    if (byClass_.size() <= t.index) byClass_.resize(t.index + 1);
+    c.classListed_ = static_cast<std::uint32_t>(byClass_[t.index].items.size());
+    byClass_[t.index].items.push_back(&c);
 }
 
 void Engine::unlistComponent(Component& c) {
@@ -295,6 +311,12 @@ void Engine::unlistComponent(Component& c) {
         lists_[l].items[at] = nullptr;
         ++lists_[l].holes;
         c.listed_[l] = Component::kUnlisted;
+    }
+    if (c.classListed_ != Component::kUnlisted) {
+        ComponentList& list = byClass_[c.type_->index];
+        list.items[c.classListed_] = nullptr;
+        ++list.holes;
+        c.classListed_ = Component::kUnlisted;
     }
 }
 
@@ -307,6 +329,13 @@ void Engine::compactLists() {
         std::erase(list.items, nullptr);
         for (std::size_t i = 0; i < list.items.size(); ++i)
             list.items[i]->listed_[l] = static_cast<std::uint32_t>(i);
+        list.holes = 0;
+    }
+    for (ComponentList& list : byClass_) {
+        if (list.holes == 0 || list.holes * 8 < list.items.size()) continue;
+        std::erase(list.items, nullptr);
+        for (std::size_t i = 0; i < list.items.size(); ++i)
+            list.items[i]->classListed_ = static_cast<std::uint32_t>(i);
         list.holes = 0;
     }
 }
@@ -392,6 +421,28 @@ Component* Engine::findComponent(const std::function<bool(Component&)>& match) c
     for (Component* c : lists_[kAll].items)
         if (c && c->isActiveAndEnabled() && match(*c)) return c;
     return nullptr;
+}
+
+Component* Engine::findComponentOfKind(bool (*isKind)(Component&)) const {
+    std::vector<std::int8_t>& accepts = kinds_[isKind];
+    accepts.resize(byClass_.size(), -1);
+    Component* first = nullptr;
+    std::uint32_t firstAt = Component::kUnlisted;
+    for (std::size_t k = 0; k < byClass_.size(); ++k) {
+        if (accepts[k] == 0) continue;
+        for (Component* c : byClass_[k].items) {
+            if (!c) continue;
+            if (accepts[k] < 0) accepts[k] = isKind(*c) ? 1 : 0;
+            // Each class's list is in creation order, as the list of all is.
+            if (!accepts[k] || c->listed_[kAll] >= firstAt) break;
+            if (c->isActiveAndEnabled()) {
+                first = c;
+                firstAt = c->listed_[kAll];
+                break;
+            }
+        }
+    }
+    return first;
 }
 
 Component* Engine::findComponent(std::string_view className) const {
@@ -719,6 +770,7 @@ void Engine::unloadScene() {
     }
     for (Object* o : old)
         if (resolve(o->handle())) removeNow(*o);
+    closeRemovedRoots();
     sceneRoots_.clear();
     pendingRemoval_.erase(std::remove_if(pendingRemoval_.begin(), pendingRemoval_.end(),
                                          [&](Object*) { return false; }),

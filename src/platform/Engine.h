@@ -150,6 +150,10 @@ class Engine {
     Component* findComponent(std::string_view className) const;
     // The first active and enabled component that `match` accepts.
     Component* findComponent(const std::function<bool(Component&)>& match) const;
+    // The same for a test that depends on the class alone (such as a
+    // dynamic_cast): each class is tested once, and only the components of
+    // the classes it accepts are visited.
+    Component* findComponentOfKind(bool (*isKind)(Component&)) const;
     // Every root object, in order: the scene's, then the survivors.
     std::vector<Object*> roots() const;
     // Depth-first over every object (active or not).
@@ -199,6 +203,7 @@ class Engine {
     void runRoutines(bool endOfFramePhase);
     void resumeRoutine(RoutineEntry& e);
     void removeNow(Object& o);
+    void closeRemovedRoots();
     void processRemovals();
     void unloadScene();
     void commitScene(std::string name, std::vector<Object*> roots);
@@ -231,6 +236,10 @@ class Engine {
         std::size_t holes = 0;
     };
     ComponentList lists_[kListCount];
+    std::vector<ComponentList> byClass_;  // by ComponentType::index, creation order
+    // Per class test given to findComponentOfKind: per class, unknown (-1),
+    // rejected (0) or accepted (1).
+    mutable std::unordered_map<bool (*)(Component&), std::vector<std::int8_t>> kinds_;
     const ComponentType* clipType_ = nullptr;
     void listComponent(Component& c);
     void unlistComponent(Component& c);
@@ -243,6 +252,10 @@ class Engine {
     std::vector<Component*> pendingStart_;
     std::vector<RoutineEntry> routines_;
     std::vector<Object*> pendingRemoval_;
+    // Roots removed in this removal pass: no handle reaches them, and they
+    // stay on the root lists, destroyed and so skipped by look-ups, until
+    // the pass ends.
+    std::vector<std::unique_ptr<Object>> removedRoots_;
     struct DelayedDestroy {
         double due;
         Handle object;
@@ -267,7 +280,7 @@ class Engine {
 template <class T>
 T* Engine::findComponent() const {
     return static_cast<T*>(
-        findComponent([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }));
+        findComponentOfKind([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }));
 }
 
 }  // namespace tv

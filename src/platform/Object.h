@@ -151,7 +151,8 @@ class Object {
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
     bool survives_ = false;
-    bool inScene_ = false;  // false while a scene is still being built
+    bool inScene_ = false;   // false while a scene is still being built
+    bool unlinked_ = false;  // removed; leaves the root lists at the end of the pass
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     Vec3 localPosition_{0.0f};

@@ -173,6 +173,7 @@ struct OpInfo {
 struct ComponentType {
     std::string name;
     std::type_index type = typeid(void);
+    std::uint32_t index = 0;  // dense, in registration order
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;
@@ -293,6 +294,7 @@ class Registry {
         Schema<T> schema(*type);
         T::describe(schema);
         for (auto& reset : type->classWide) reset();
+        type->index = count_++;
         byType_[typeid(T)] = type.get();
         types_[std::move(name)] = std::move(type);
     }
@@ -306,12 +308,15 @@ class Registry {
         return it == byType_.end() ? nullptr : it->second;
     }
     std::vector<std::string> names() const;
+    // One more than the highest ComponentType::index given so far.
+    std::uint32_t count() const { return count_; }
     // Puts every class-wide value of every class back to its initial value.
     void resetClassWide() const;
 
   private:
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> types_;
     std::map<std::type_index, const ComponentType*> byType_;
+    std::uint32_t count_ = 0;
 };
 
 }  // namespace tv

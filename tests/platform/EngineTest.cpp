@@ -449,3 +449,78 @@ TEST(EngineHookOrder, SurvivesRemovalsAndAdditions) {
     EXPECT_EQ(f.log().count("n5.gui.layout"), 1);
     EXPECT_EQ(f.log().count("n5.gui.repaint"), 1);
 }
+
+namespace {
+
+// Looks the scene over while it is being removed.
+class Looker : public Component {
+  public:
+    static void describe(Schema<Looker>&) {}
+    void onDestroy() override {
+        std::string seen;
+        for (const char* name : {"B", "C", "D"}) seen += find(name).alive() ? name : "-";
+        log().write("saw " + seen);
+    }
+};
+
+}  // namespace
+
+// The first active and enabled component of a class, in creation order
+// across every class it covers, whatever was disabled, hidden, removed or
+// added since.
+TEST(EngineFindComponent, FirstActiveAndEnabledInCreationOrder) {
+    EngineFixture f;
+    f.engine.registry().add<Ticker>("Ticker");
+    f.engine.registry().add<Still>("Still");
+    std::string objects;
+    for (int i = 0; i < 24; ++i)
+        objects += std::string(i ? "," : "") + R"({"name": "O)" + std::to_string(i) +
+                   R"(", "components": [{"type": ")" + (i % 2 ? "Ticker" : "Still") + "\"}]}";
+    ASSERT_TRUE(f.load(R"({"objects": [)" + objects + "]}"));
+    auto where = [](Component* c) { return c ? c->object().name() : std::string("none"); };
+    struct Step {
+        std::function<void()> change;
+        std::string ticker, any;
+    } steps[] = {
+        {[] {}, "O1", "O0"},
+        {[&] { f.obj("/O0").setActive(false); }, "O1", "O1"},
+        {[&] { f.obj("/O1").get<Ticker>()->setEnabled(false); }, "O3", "O2"},
+        {[&] {
+             for (int i = 2; i < 20; ++i) f.engine.destroy(f.obj("/O" + std::to_string(i)).ref());
+             f.frame();  // removed, and the lists closed up
+         },
+         "O21", "O20"},
+        {[&] { f.obj("/O1").add<Ticker>(); }, "O21", "O20"},  // created last
+        {[&] { f.obj("/O1").get<Ticker>()->setEnabled(true); }, "O1", "O1"},
+        {[&] {
+             for (const char* o : {"/O1", "/O20", "/O21", "/O22", "/O23"})
+                 f.obj(o).setActive(false);
+         },
+         "none", "none"},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].change();
+        EXPECT_EQ(where(f.engine.findComponent<Ticker>()), steps[i].ticker) << "step " << i;
+        EXPECT_EQ(where(f.engine.findComponent<Component>()), steps[i].any) << "step " << i;
+    }
+}
+
+// Roots removed together leave the root lists at the end of the removal
+// pass; look-ups made while it runs see none of them and touch nothing freed.
+TEST(EngineRemoval, RootsRemovedTogetherLeaveInOrder) {
+    EngineFixture f;
+    f.engine.registry().add<Looker>("Looker");
+    ASSERT_TRUE(f.load(R"({"objects": [{"name": "A", "components": [{"type": "Looker"}]},
+        {"name": "B"}, {"name": "C"}, {"name": "D", "children": [{"name": "Child"}]},
+        {"name": "E"}]})"));
+    ObjectRef b = f.obj("/B").ref(), d = f.obj("/D").ref();
+    for (const char* o : {"/B", "/D", "/A"}) f.engine.destroy(f.obj(o).ref());
+    f.frame();
+    EXPECT_EQ(f.log().count("saw -C-"), 1) << testing::PrintToString(f.log().lines());
+    std::vector<std::string> left;
+    for (Object* o : f.engine.roots()) left.push_back(o->name());
+    EXPECT_EQ(left, (std::vector<std::string>{"C", "E"}));
+    EXPECT_FALSE(b.alive());
+    EXPECT_FALSE(d.alive());
+    EXPECT_FALSE(f.engine.find("Child").alive());
+}
