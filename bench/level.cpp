@@ -339,7 +339,8 @@ class BareWorld {
         ++rec->steps;
         const btCollisionObjectArray& all = w->getCollisionObjectArray();
         for (int i = 0; i < all.size(); ++i)
-            if (all[i]->isKinematicObject()) rec->tracks[all[i]].push_back(all[i]->getWorldTransform());
+            if (all[i]->isKinematicObject())
+                rec->tracks[all[i]].push_back(all[i]->getWorldTransform());
     }
 
     struct Mover {

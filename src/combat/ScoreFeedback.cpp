@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/Reflection.h"
 #include "platform/Scene3d.h"
@@ -32,24 +33,27 @@ bool ScoreFeedback::toCanvas(tv::Engine& engine, tv::Vec3 world, tv::Vec2& out) 
 }
 
 tv::Vec2 ScoreFeedback::clearOfOthers(tv::Vec2 at) const {
-    // Up the column while there is room under the top bar, else down it.
-    for (float step : {kPopupHeight, -kPopupHeight}) {
-        tv::Vec2 place = at;
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const tv::Object* o : object().children()) {
-                if (o->name() != "ScorePopup") continue;
-                tv::Vec3 p = o->position();
-                if (std::abs(p.x - place.x) < kPopupWidth &&
-                    std::abs(p.y - place.y) < kPopupHeight) {
-                    place.y = p.y + step;
-                    moved = true;
-                }
-            }
-        }
-        if (step < 0 || place.y <= std::max(at.y, kHighest)) return place;
+    // The heights of the popups in this one's column, lowest first: one
+    // walk up (or down) the column finds the first gap, however many kills
+    // there were.
+    std::vector<float> column;
+    const glm::mat4 canvas = object().worldMatrix();
+    for (const tv::Object* o : object().children()) {
+        if (o->name() != "ScorePopup") continue;
+        tv::Vec3 p(canvas * glm::vec4(o->localPosition(), 1));
+        if (std::abs(p.x - at.x) < kPopupWidth) column.push_back(p.y);
     }
-    return at;
+    std::sort(column.begin(), column.end());
+    // Up the column while there is room under the top bar, else down it.
+    float up = at.y;
+    for (float y : column)
+        if (std::abs(y - up) < kPopupHeight) up = y + kPopupHeight;
+    if (up <= std::max(at.y, kHighest)) return {at.x, up};
+    float down = at.y;
+    for (auto y = column.rbegin(); y != column.rend(); ++y)
+        if (std::abs(*y - down) < kPopupHeight) down = *y - kPopupHeight;
+    // A column that reaches the bottom of the canvas as well: over the others.
+    return {at.x, down >= 0 ? down : at.y};
 }
 
 void ScoreFeedback::popup(tv::Vec3 where, int points) {

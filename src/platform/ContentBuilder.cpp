@@ -211,6 +211,7 @@ Object* ContentBuilder::buildObject(const Json& j, Object* parent, LoadContext& 
     } catch (const ContentError& e) {
         errors.push_back(e.what());
     }
+    o->markWorldDirty();  // a template's copy may have been placed already
     if (j.contains("components")) addComponents(*o, j["components"], ctx, file, errors);
     if (j.contains("children")) {
         if (!j["children"].is_array()) {

@@ -55,6 +55,7 @@ void Object::setParent(Object* parent, bool keepWorld) {
         std::erase(EngineInternals::survivorRoots(*engine_), this);
     }
     parent_ = parent;
+    markWorldDirty();
     if (parent) {
         parent->children_.push_back(this);
     } else {
@@ -112,10 +113,24 @@ void Object::setLocalScale(Vec3 s) {
     touchTransform();
 }
 
-glm::mat4 Object::worldMatrix() const {
+void Object::refreshWorld() const {
     glm::mat4 m = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                   glm::scale(glm::mat4(1), localScale_);
-    return parent_ ? parent_->worldMatrix() * m : m;
+    if (parent_) {
+        worldMatrix_ = parent_->worldMatrix() * m;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = parent_->worldScale_ * localScale_;
+    } else {
+        worldMatrix_ = m;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldDirty_ = false;
+}
+
+glm::mat4 Object::worldMatrix() const {
+    if (worldDirty_) refreshWorld();
+    return worldMatrix_;
 }
 
 Vec3 Object::position() const {
@@ -124,11 +139,13 @@ Vec3 Object::position() const {
 }
 
 Quat Object::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (worldDirty_) refreshWorld();
+    return worldRotation_;
 }
 
 Vec3 Object::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    if (worldDirty_) refreshWorld();
+    return worldScale_;
 }
 
 void Object::setPosition(Vec3 p) {

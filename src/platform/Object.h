@@ -140,7 +140,19 @@ class Object {
     friend class Ref<Object>;
     Component* addOfType(std::type_index type);
     void updateActiveInHierarchy(bool parentActive, std::vector<Object*>& changed);
-    void touchTransform() { ++transformVersion_; }
+    void touchTransform() {
+        ++transformVersion_;
+        markWorldDirty();
+    }
+    // The cached world values of this object and everything below it are
+    // out of date. A dirty object's children are dirty too, so the walk
+    // stops at the first one already marked.
+    void markWorldDirty() {
+        if (worldDirty_) return;
+        worldDirty_ = true;
+        for (Object* c : children_) c->markWorldDirty();
+    }
+    void refreshWorld() const;
 
     Engine* engine_;
     std::uint32_t engineId_;
@@ -159,6 +171,11 @@ class Object {
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1.0f};
     std::uint32_t transformVersion_ = 0;
+    // World values, derived from the local ones and the parent's.
+    mutable bool worldDirty_ = true;
+    mutable glm::mat4 worldMatrix_{1.0f};
+    mutable Quat worldRotation_{1, 0, 0, 0};
+    mutable Vec3 worldScale_{1.0f};
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -127,6 +127,31 @@ TEST(HudFeedback, PopupsOfKillsInOnePlaceStackInsteadOfCovering) {
     }
 }
 
+// A crowd of kills at once fills the column up to the top bar and down to
+// the bottom of the canvas, each popup clear of the others; the rest show
+// where the enemies were.
+TEST(HudFeedback, AFullColumnLetsTheRestLandWhereTheEnemiesWere) {
+    constexpr float kH = ScoreFeedback::kPopupHeight;
+    CombatFixture f;
+    f.load(kHud);
+    f.frame();
+    auto& feedback = f.comp<ScoreFeedback>("/HUD");
+    for (int i = 0; i < 30; ++i) ScoreFeedback::enemyDestroyed(feedback, {0, -2, 20}, 500);
+    auto shown = popups(f);
+    ASSERT_EQ(shown.size(), 30u);
+    // 360 up to 536 (5), then 316 down to 8 (8).
+    constexpr std::size_t kInColumn = 13;
+    for (std::size_t i = 0; i < kInColumn; ++i) {
+        float y = shown[i]->position().y;
+        EXPECT_GE(y, 0.0f) << i;
+        EXPECT_LE(y, ScoreFeedback::kHighest) << i;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_GE(std::abs(y - shown[j]->position().y), kH - 1.0f) << i << " and " << j;
+    }
+    for (std::size_t i = kInColumn; i < shown.size(); ++i)
+        EXPECT_NEAR(shown[i]->position().y, 360, 1.0f) << i;
+}
+
 TEST(HudFeedback, TheEdgeTowardTheShooterReddensAndFades) {
     struct Case {
         Vec3 shot;  // the shot's velocity; the camera looks along +z, its right is +x

@@ -439,9 +439,8 @@ TEST(EngineHookOrder, SurvivesRemovalsAndAdditions) {
         if (l.ends_with(".update")) updates.push_back(l);
         if (l.ends_with(".lateUpdate")) lates.push_back(l);
     }
-    EXPECT_EQ(updates,
-              (std::vector<std::string>{"n0.update", "n5.update", "n15.update", "bad.update",
-                                        "n35.update", "late.update"}));
+    EXPECT_EQ(updates, (std::vector<std::string>{"n0.update", "n5.update", "n15.update",
+                                                 "bad.update", "n35.update", "late.update"}));
     EXPECT_EQ(lates, (std::vector<std::string>{"n5.lateUpdate", "n35.lateUpdate"}));
     ASSERT_EQ(f.engineErrors().size(), 1u);  // this frame's
     EXPECT_NE(f.engineErrors()[0].find("error in /O20 (Ticker.update): broken"), std::string::npos)
@@ -523,4 +522,71 @@ TEST(EngineRemoval, RootsRemovedTogetherLeaveInOrder) {
     EXPECT_FALSE(b.alive());
     EXPECT_FALSE(d.alive());
     EXPECT_FALSE(f.engine.find("Child").alive());
+}
+
+// World values follow every change above an object, however recently they
+// were read: each step changes something, then the world position,
+// rotation and scale of the deepest object are compared with the locals
+// composed from the root down.
+TEST(ObjectWorld, FollowsEveryChangeAboveIt) {
+    EngineFixture f;
+    ASSERT_TRUE(f.load(R"({"objects": [{"name": "A", "position": [1, 2, 3], "children": [
+        {"name": "B", "rotation": [0, 90, 0], "scale": [2, 2, 2], "children": [
+          {"name": "C", "position": [0, 0, 1]}]}]},
+        {"name": "D", "position": [-5, 0, 0], "rotation": [30, 0, 0]}]})"));
+    Object& a = f.obj("/A");
+    Object& b = f.obj("/A/B");
+    Object& c = f.obj("/A/B/C");
+    Object& d = f.obj("/D");
+    auto composed = [](const Object& o) {
+        glm::mat4 m(1.0f);
+        Quat r(1, 0, 0, 0);
+        Vec3 s(1.0f);
+        for (const Object* x = &o; x; x = x->parent()) {
+            m = glm::translate(glm::mat4(1), x->localPosition()) *
+                glm::mat4_cast(x->localRotation()) * glm::scale(glm::mat4(1), x->localScale()) * m;
+            r = x->localRotation() * r;
+            s = x->localScale() * s;
+        }
+        return std::tuple(Vec3(m[3]), r, s);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"as loaded", [] {}},
+        {"the root moves",
+         [&] {
+             a.setLocalPosition({4, 0, 0});
+         }},
+        {"the middle turns",
+         [&] {
+             b.setLocalRotation(angleAxis(45, {1, 0, 0}));
+         }},
+        {"the root grows",
+         [&] {
+             a.setLocalScale({3, 1, 1});
+         }},
+        {"moved under another, staying put", [&] { c.setParent(&d, true); }},
+        {"its new parent moves",
+         [&] {
+             d.setPosition({0, 7, 0});
+         }},
+        {"back under the middle, as placed", [&] { c.setParent(&b, false); }},
+        {"the middle is placed in the world",
+         [&] {
+             b.setPosition({9, 9, 9});
+         }},
+        {"made a root", [&] { c.setParent(nullptr, true); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        (void)c.position();  // read before the change
+        s.change();
+        auto [p, r, sc] = composed(c);
+        EXPECT_LT(glm::length(c.position() - p), 1e-4f);
+        EXPECT_GT(std::abs(glm::dot(c.rotation(), r)), 1 - 1e-5f);
+        EXPECT_LT(glm::length(c.lossyScale() - sc), 1e-5f);
+        EXPECT_LT(glm::length(Vec3(c.worldMatrix()[3]) - p), 1e-4f);
+    }
 }
