@@ -11,6 +11,7 @@
 #include "platform/Object.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PairCache.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/RoadVehicle.h"
@@ -77,7 +78,8 @@ Physics::Impl& physicsOf(Engine& engine) {
 Physics::Impl::Impl(Engine& e) : engine(e) {
     config = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
-    auto tree = std::make_unique<btDbvtBroadphase>();
+    pairs = std::make_unique<PairCache>();
+    auto tree = std::make_unique<btDbvtBroadphase>(pairs.get());
     // Pairs are found once per step for all moved bounds together, not by
     // one tree query per moved body: the same pairs before contacts are
     // computed, at a fraction of the cost when hundreds of bodies move.
