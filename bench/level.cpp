@@ -21,6 +21,7 @@
 // Counters: the median and 99th percentile frame, bullets and enemies alive
 // (averaged over the timed frames), cost per enemy, bodies in the world.
 //   build/rel/bench_level --benchmark_filter='MainLevel|BareWorld'
+//   TORVANE_BENCH_FRAMES=300 build/rel/bench_level ...  (fewer frames timed)
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 #include <nlohmann/json.hpp>
@@ -28,6 +29,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -210,6 +213,14 @@ class Fight {
 
 using Clock = std::chrono::steady_clock;
 
+// Frames timed per repetition: 1800 (30 s of play), or TORVANE_BENCH_FRAMES
+// for a quicker look at a slow build.
+long timedFrames() {
+    const char* env = std::getenv("TORVANE_BENCH_FRAMES");
+    long n = env ? std::atol(env) : 0;
+    return n > 0 ? n : 1800;
+}
+
 // Wall-clock times of single frames, for the median and the tail.
 class FrameTimes {
   public:
@@ -279,7 +290,7 @@ BENCHMARK(BM_MainLevel)
     ->Arg(4)
     ->Arg(8)
     ->Unit(benchmark::kMicrosecond)
-    ->Iterations(1800)
+    ->Iterations(timedFrames())
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
@@ -440,7 +451,7 @@ BENCHMARK(BM_BareWorld)
     ->Arg(4)
     ->Arg(8)
     ->Unit(benchmark::kMicrosecond)
-    ->Iterations(1800)
+    ->Iterations(timedFrames())
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
