@@ -584,7 +584,7 @@ def top_bar(h, pause):
     h.pause_button = button("PauseButton", (1235, 690), (70, 50), (0.9, 0.9, 0.95, 0.9), "II",
                             28, click=pause("Pause"), label_color=(0.05, 0.05, 0.1, 1))
     return [
-        panel("TopBar", (640, 690), (1280, 60), (0.03, 0.05, 0.1, 0.55), shape="rect"),
+        panel("TopBar", (640, 690), (1280, 60), (0.03, 0.05, 0.1, 0.9), shape="rect"),
         label("HealthLabel", (70, 690), "HEALTH", 20, size=(110, 30), align="left"),
         obj("HealthBack", (250, 696), comps=[image((230, 18), (0.25, 0.05, 0.05, 0.9), "rect",
                                                    raycast=False)]),
@@ -644,7 +644,7 @@ def forms_and_weapons(h, ctl):
         setattr(h, name.lower(), o)
         return o
     h.common = obj("CommonUI", children=[
-        label("FormLabel", (1205, 458), "FORM", 18, size=(100, 24)),
+        label("FormLabel", (1205, 472), "FORM", 18, size=(100, 24)),
         mark("RobotMark", 412), mark("BusMark", 340), mark("FlightMark", 268),
         button("RobotBtn", (1205, 412), (120, 64), (0.85, 0.15, 0.12, 0.95), "ROBOT", 22,
                click=ctl("SwitchToRobo"), key="1"),

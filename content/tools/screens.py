@@ -195,47 +195,63 @@ def main_buttons(menu, logic, parts):
 
 def strip_arrows(menu, parts):
     # The card strip, shown by PLAY: a dim backdrop (which also keeps taps off
-    # the main buttons), the arrows, then the cards above them.
+    # the main buttons), the arrows, then the cards above them. Its heading
+    # stands above the dimmed title and its tip between PLAY and the button
+    # row, so neither runs across the menu's own words.
     parts.prev = button("PrevArrow", (250, 370), (110, 110), (1, 1, 1, 0.9), "<", 60,
                         shape="circle", label_color=DARKTXT, click=menu("LvlSelPrevArrow"))
     parts.next = button("NextArrow", (1030, 370), (110, 110), (1, 1, 1, 0.9), ">", 60,
                         shape="circle", label_color=DARKTXT, click=menu("LvlSelNextArrow"))
     return obj("LvlSelArrows", children=[
         obj("Dim", (640, 360), comps=[image((1280, 720), (0.03, 0.05, 0.1, 0.86), "rect")]),
-        label("Hint", (640, 585), "choose a level", 34, color=(1, 0.9, 0.5, 1)),
+        label("Hint", (640, 684), "choose a level", 34, color=(1, 0.9, 0.5, 1)),
         parts.prev, parts.next,
         button("CloseStrip", (1030, 585), (70, 70), (0.75, 0.15, 0.12, 0.95), "X", 34,
                shape="circle", click=menu("RightCloseButton")),
-        label("Tip", (640, 135), "locked cards open as you complete levels", 22,
+        label("Tip", (640, 122), "locked cards open as you complete levels", 22,
               color=(0.8, 0.85, 1, 0.8)),
     ])
 
 
+# The settings panel rises over SETTINGS at the bottom left, the more-games
+# panel over MORE GAMES at the bottom right: each stays below the title's
+# lines and above the button row, and clear of PLAY and its swelling GO!
+# between them. A panel's heading leans away from its X.
+POPUP = (380, 380)
+POPUP_Y = 315
+
+
+def popup_card(name, x, close_x, children, menu):
+    """One of the menu's panels at x, its X inside the top corner at close_x
+    (the inner one: the screen's top corners hold the speaker and the quit X)."""
+    close = button("Close", (close_x, POPUP[1] / 2 - 40, 0), (56, 56), (0.75, 0.15, 0.12, 1),
+                   "X", 28, shape="circle", click=menu("RightCloseButton"))
+    return obj(name, (x - 640, POPUP_Y - 360, 0), comps=[image(POPUP, PANEL, "round")],
+               children=children + [close])
+
+
 def right_popup(menu, logic, parts):
     """The settings and more-games panels, one shown at a time."""
-    parts.settings = obj("SettingsCanvasObj", children=[
-        label("Title", (0, 200, 0), "SETTINGS", 44),
-        label("Caption", (0, 130, 0), "How do you want to steer the bus?", 24,
+    edge = POPUP[0] / 2 - 40
+    parts.settings = popup_card("SettingsCanvasObj", 230, edge, [
+        label("Title", (-12, 140, 0), "SETTINGS", 36),
+        label("Caption", (0, 95, 0), "How do you want to steer the bus?", 20, size=(360, 30),
               color=(0.85, 0.88, 1, 1)),
-        button("SteeringControls", (0, 50, 0), (400, 80), ORANGE, "STEERING WHEEL", 30,
-               label_color=DARKTXT, click=menu("SteeringControls"), children=chosen_mark(-170)),
-        button("ArrowControls", (0, -50, 0), (400, 80), ORANGE, "ARROW BUTTONS", 30,
-               label_color=DARKTXT, click=menu("ArrowControls"), children=chosen_mark(-170)),
-        button("MoreOptions", (0, -170, 0), (400, 70), GREYB, "MUSIC & MORE OPTIONS", 24,
+        button("SteeringControls", (0, 30, 0), (340, 70), ORANGE, "STEERING WHEEL", 26,
+               label_color=DARKTXT, click=menu("SteeringControls"), children=chosen_mark(-140)),
+        button("ArrowControls", (0, -55, 0), (340, 70), ORANGE, "ARROW BUTTONS", 26,
+               label_color=DARKTXT, click=menu("ArrowControls"), children=chosen_mark(-140)),
+        button("MoreOptions", (0, -140, 0), (340, 60), GREYB, "MUSIC & MORE OPTIONS", 22,
                click=bind(logic, "ButtonActions", "Options")),
-    ])
-    parts.more = obj("MoreCanvasObj", children=[
-        label("Title", (0, 200, 0), "MORE GAMES", 44, size=(400, 70)),
-        button("Game1", (0, 60, 0), (400, 110), (0.5, 0.3, 0.8, 1), "TORVANE RACERS", 30,
+    ], menu)
+    parts.more = popup_card("MoreCanvasObj", 1050, -edge, [
+        label("Title", (12, 140, 0), "MORE GAMES", 36, size=(300, 56)),
+        button("Game1", (0, 35, 0), (340, 100), (0.5, 0.3, 0.8, 1), "TORVANE RACERS", 28,
                click=menu("Game1Link")),
-        button("Game2", (0, -80, 0), (400, 110), (0.2, 0.6, 0.6, 1), "TORVANE SKIES", 30,
+        button("Game2", (0, -100, 0), (340, 100), (0.2, 0.6, 0.6, 1), "TORVANE SKIES", 28,
                click=menu("Game2Link")),
-    ])
-    return obj("RightPopup", (960, 360), comps=[image((560, 540), PANEL, "round")], children=[
-        # Its X on the panel's top-left corner: the screen's top right is the quit X's.
-        button("Close", (-240, 230, 0), (64, 64), (0.75, 0.15, 0.12, 1), "X", 32, shape="circle",
-               click=menu("RightCloseButton")),
-        parts.settings, parts.more])
+    ], menu)
+    return obj("RightPopup", (640, 360), children=[parts.settings, parts.more])
 
 
 def menu_logic(parts):
