@@ -394,15 +394,17 @@ ABOUT_LINES = [
 
 
 def about_panel(switch):
-    """The game's name, its version and its controls; its X closes it."""
-    lines = [label("Line%d" % i, (0, 60 - 44 * i, 0), t, 20, size=(640, 30),
+    """The game's name, its version and its controls; its X closes it. The
+    card's edges stay clear of the dimmed title's letters and PLAY's, and
+    nothing of the screen shows through it."""
+    lines = [label("Line%d" % i, (0, 36 - 48 * i, 0), t, 20, size=(640, 30),
                    color=(0.88, 0.9, 1, 1)) for i, t in enumerate(ABOUT_LINES)]
     return obj("AboutPanel", (640, 360), active=False,
                comps=[image((1280, 720), (0, 0, 0, 0.6), "rect")], children=[
-        panel("Card", (0, 0, 0), (680, 420), PANEL),
-        label("Name", (0, 160, 0), "TORVANE", 56, color=(1, 0.85, 0.2, 1)),
-        label("Version", (0, 112, 0), "version " + VERSION, 22, color=(0.8, 0.85, 1, 0.9)),
-        button("AboutClose", (310, 180, 0), (64, 64), (0.75, 0.15, 0.12, 1), "X", 32,
+        panel("Card", (0, -20, 0), (680, 420), PANEL[:3] + (1,)),
+        label("Name", (0, 140, 0), "TORVANE", 56, color=(1, 0.85, 0.2, 1)),
+        label("Version", (0, 92, 0), "version " + VERSION, 22, color=(0.8, 0.85, 1, 0.9)),
+        button("AboutClose", (310, 160, 0), (64, 64), (0.75, 0.15, 0.12, 1), "X", 32,
                shape="circle", click=bind(switch, "ObjectSwitch", "HideAll")),
     ] + lines)
 
