@@ -56,6 +56,10 @@ void ObjectiveCard::start() {
     if (Tasks) {
         auto* layout = findComponent<LevelLayout>().tryGet();
         Tasks->text = layout ? layout->tasks() : "";
+        // The kill-count line closes up under the clock when there are no
+        // tasks, so the card shows no empty line between them.
+        if (Tasks->text.empty())
+            KillPath.object()->setLocalPosition(Tasks.object()->localPosition());
     }
     Card->setActive(true);
     invoke("HideCard", ShowFor);

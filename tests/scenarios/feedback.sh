@@ -18,7 +18,16 @@ fresh
 play '' --scene MainLevel --set CurrentLevel=7 --set PlayerHealth=7 --seconds 1
 dump 'c = "/HUD/ObjectiveCard/"
 assert o(c + "Goal")["text"] == "DESTROY 16 ENEMIES  (8000 POINTS)", o(c + "Goal")["text"]
-assert o(c + "KillPath")["text"].startswith("OR 7 KILLS: "), o(c + "KillPath")["text"]'
+assert o(c + "KillPath")["text"].startswith("OR 7 KILLS: "), o(c + "KillPath")["text"]
+assert o(c + "Tasks")["text"] == "", o(c + "Tasks")["text"]
+assert near(o(c + "KillPath")["position"], o(c + "Tasks")["position"]), "a gap above the kills"'
+# Level 1 from a menu card: its tasks, and the kills on the line below them.
+fresh
+play '' --scene MainLevel --set CurrentLevel=1 --set PlayerHealth=1 --seconds 1
+dump 'c = "/HUD/ObjectiveCard/"
+assert o(c + "Tasks")["text"].startswith("BUS: "), o(c + "Tasks")["text"]
+assert o(c + "KillPath")["text"].startswith("OR 1 KILL: "), o(c + "KillPath")["text"]
+assert o(c + "KillPath")["position"][1] < o(c + "Tasks")["position"][1] - 20, "the lines overlap"'
 fresh
 play '' --scene MainLevel --set CurrentLevel=7 --seconds 7
 dump 'assert "/HUD/ObjectiveCard" not in by'
