@@ -46,6 +46,14 @@
 #include "player/TorvaneVehicleControlsSwitch.h"
 #include "state/LevelTargetmanager.h"
 
+// Under callgrind (--collect-atstart=no) only the timed frames are counted.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TIMED_FRAMES_BEGIN_END() CALLGRIND_TOGGLE_COLLECT
+#else
+#define TIMED_FRAMES_BEGIN_END()
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -261,6 +269,7 @@ void BM_MainLevel(benchmark::State& state) {
     Average player, enemyShots, enemies;
     FrameTimes times;
     long i = 0;
+    TIMED_FRAMES_BEGIN_END();
     for (auto _ : state) {
         auto t0 = Clock::now();
         fight.frame();
@@ -274,6 +283,7 @@ void BM_MainLevel(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    TIMED_FRAMES_BEGIN_END();
     if (!fight.ok()) state.SkipWithError("the level ended during the run");
     double median = times.percentile(0.5);
     times.report(state);
@@ -436,11 +446,13 @@ void BM_BareWorld(benchmark::State& state) {
     BareWorld bare(fight);
     for (int i = 0; i < 120; ++i) bare.frame();
     FrameTimes times;
+    TIMED_FRAMES_BEGIN_END();
     for (auto _ : state) {
         auto t0 = Clock::now();
         bare.frame();
         times.add(Clock::now() - t0);
     }
+    TIMED_FRAMES_BEGIN_END();
     times.report(state);
     state.counters["bodies"] = bare.bodies();
 }

@@ -2,12 +2,20 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/Object.h"
 #include "platform/Audio.h"
+#include "platform/Object.h"
+#include "platform/Scene3d.h"
 
 void playNearPlayer(const tv::Component& source, std::string_view sound, tv::Vec3 where,
                     float range) {
-    tv::ObjectRef view = source.findWithTag("MainCamera");
-    if (!view) return;
-    if (glm::distance(view->position(), where) <= range) source.audio().play(sound);
+    // The player's view is the main camera in any level: the engine keeps its
+    // cameras in a list, so that costs nothing however big the scene is. A
+    // view that is not a camera is looked for by its tag.
+    const tv::Object* view = nullptr;
+    if (tv::Camera* cam = tv::Camera::main(source.engine());
+        cam && cam->object().compareTag("MainCamera"))
+        view = &cam->object();
+    else if (tv::ObjectRef tagged = source.findWithTag("MainCamera"))
+        view = tagged.tryGet();
+    if (view && glm::distance(view->position(), where) <= range) source.audio().play(sound);
 }

@@ -4,12 +4,45 @@
 
 namespace tv {
 
+namespace {
+btCollisionObject& ownerOf(btBroadphaseProxy* proxy) {
+    return *static_cast<btCollisionObject*>(proxy->m_clientObject);
+}
+}  // namespace
+
+std::vector<btBroadphaseProxy*>* PairCache::findList(btBroadphaseProxy* proxy) {
+    int at = ownerOf(proxy).getUserIndex3();
+    return at >= 0 && at < static_cast<int>(lists_.size()) ? &lists_[at] : nullptr;
+}
+
+std::vector<btBroadphaseProxy*>& PairCache::listOf(btBroadphaseProxy* proxy) {
+    if (auto* list = findList(proxy)) return *list;
+    int at;
+    if (!freeLists_.empty()) {
+        at = freeLists_.back();
+        freeLists_.pop_back();
+    } else {
+        at = static_cast<int>(lists_.size());
+        lists_.emplace_back();
+    }
+    ownerOf(proxy).setUserIndex3(at);
+    return lists_[at];
+}
+
+void PairCache::dropList(btBroadphaseProxy* proxy) {
+    int at = ownerOf(proxy).getUserIndex3();
+    if (at < 0 || at >= static_cast<int>(lists_.size())) return;
+    lists_[at].clear();
+    freeLists_.push_back(at);
+    ownerOf(proxy).setUserIndex3(-1);
+}
+
 btBroadphasePair* PairCache::addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) {
     const int before = getNumOverlappingPairs();
     btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(a, b);
     if (pair && getNumOverlappingPairs() > before) {
-        partners_[a].push_back(b);
-        partners_[b].push_back(a);
+        listOf(a).push_back(b);
+        listOf(b).push_back(a);
     }
     return pair;
 }
@@ -20,14 +53,12 @@ void* PairCache::removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* 
     void* info = btHashedOverlappingPairCache::removeOverlappingPair(a, b, dispatcher);
     if (getNumOverlappingPairs() < before) {
         auto drop = [&](btBroadphaseProxy* from, btBroadphaseProxy* partner) {
-            auto it = partners_.find(from);
-            if (it == partners_.end()) return;
-            std::vector<btBroadphaseProxy*>& list = it->second;
-            auto at = std::find(list.begin(), list.end(), partner);
-            if (at == list.end()) return;
-            *at = list.back();
-            list.pop_back();
-            if (list.empty()) partners_.erase(it);
+            std::vector<btBroadphaseProxy*>* list = findList(from);
+            if (!list) return;
+            auto at = std::find(list->begin(), list->end(), partner);
+            if (at == list->end()) return;
+            *at = list->back();
+            list->pop_back();
         };
         drop(a, b);
         drop(b, a);
@@ -37,8 +68,8 @@ void* PairCache::removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* 
 
 const std::vector<btBroadphaseProxy*>& PairCache::partnersOf(btBroadphaseProxy* proxy) const {
     static const std::vector<btBroadphaseProxy*> none;
-    auto it = partners_.find(proxy);
-    return it == partners_.end() ? none : it->second;
+    int at = ownerOf(proxy).getUserIndex3();
+    return at >= 0 && at < static_cast<int>(lists_.size()) ? lists_[at] : none;
 }
 
 std::vector<btBroadphasePair*> PairCache::pairsInOrder(btBroadphaseProxy* proxy) {
@@ -66,7 +97,7 @@ void PairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy,
         if (!first) break;
         removeOverlappingPair(first->m_pProxy0, first->m_pProxy1, dispatcher);
     }
-    partners_.erase(proxy);
+    dropList(proxy);
 }
 
 }  // namespace tv

@@ -3,12 +3,12 @@
 // world then visits that body's pairs only, where Bullet's own cache walks
 // every pair in the world once to clean them and once more to remove them.
 // Pairs are cleaned and removed in the order Bullet's walk would take them,
-// so the world steps exactly as it did.
+// so the world steps exactly as it did. A proxy's list is found through its
+// collision object's third user index, which the cache owns (-1: no list).
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
 
-#include <unordered_map>
 #include <vector>
 
 namespace tv {
@@ -29,7 +29,12 @@ class PairCache : public btHashedOverlappingPairCache {
     // The pairs of `proxy`, by their place in the pair array, lowest first.
     std::vector<btBroadphasePair*> pairsInOrder(btBroadphaseProxy* proxy);
 
-    std::unordered_map<btBroadphaseProxy*, std::vector<btBroadphaseProxy*>> partners_;
+    std::vector<btBroadphaseProxy*>& listOf(btBroadphaseProxy* proxy);
+    std::vector<btBroadphaseProxy*>* findList(btBroadphaseProxy* proxy);
+    void dropList(btBroadphaseProxy* proxy);
+
+    std::vector<std::vector<btBroadphaseProxy*>> lists_;
+    std::vector<int> freeLists_;
 };
 
 }  // namespace tv
