@@ -1,4 +1,5 @@
 """The gameplay scene: a harbour city for all fifty levels, and its HUD."""
+import math
 from types import SimpleNamespace
 
 from common import obj, mesh, image, bind, button, label, panel, group, at
@@ -605,14 +606,21 @@ def minimap(p):
     player, the enemies, the target boards and the rings on it."""
     kids = [obj("Disc", comps=[image((150, 150), (0.1, 0.25, 0.15, 0.85), "circle",
                                      raycast=False)])]
+    # Every mark stays on the disc (radius 75): a road is as long as the
+    # disc's chord through it, and the harbour beyond the quay is its cap,
+    # drawn as two strips that narrow toward the rim.
+    def chord(offset, rim=73):
+        return 2 * math.sqrt(rim * rim - offset * offset)
     for r in ROADS:
         k = r * 0.33
-        kids.append(obj("RoadV", (k, 0, 0), comps=[image((5, 130), (0.8, 0.8, 0.8, 0.9), "rect",
+        n = round(chord(abs(k) + 2.5))
+        kids.append(obj("RoadV", (k, 0, 0), comps=[image((5, n), (0.8, 0.8, 0.8, 0.9), "rect",
                                                          raycast=False)]))
-        kids.append(obj("RoadH", (0, k, 0), comps=[image((130, 5), (0.8, 0.8, 0.8, 0.9), "rect",
+        kids.append(obj("RoadH", (0, k, 0), comps=[image((n, 5), (0.8, 0.8, 0.8, 0.9), "rect",
                                                          raycast=False)]))
-    kids.append(obj("Water", (0, 66, 0), comps=[image((100, 10), (0.2, 0.5, 1, 0.9), "rect",
-                                                      raycast=False)]))
+    for name, y, h in [("Water", 64.5, 5), ("Water2", 69, 4)]:
+        kids.append(obj(name, (0, y, 0), comps=[image((round(chord(y + h / 2)), h),
+                                                      (0.2, 0.5, 1, 0.9), "rect", raycast=False)]))
     kids.append(obj("Tower", (0, 0, 0), comps=[image((12, 12), (0.9, 0.2, 0.2, 1), "rect",
                                                      raycast=False)]))
     you = obj("You", (0, 0, 0), comps=[image((14, 14), (0.3, 1, 0.4, 1), "circle",

@@ -61,7 +61,7 @@ const json* componentOf(const json& o, const std::string& type) {
 }
 
 void place(const json& objects, const std::string& parentPath, const Placed& parent,
-           std::map<std::string, Placed>& out) {
+           std::multimap<std::string, Placed>& out) {
     for (const json& o : objects) {
         std::string path = parentPath + "/" + o.value("name", "");
         Placed p = parent;
@@ -82,7 +82,7 @@ void place(const json& objects, const std::string& parentPath, const Placed& par
 
 struct Scene {
     json doc;
-    std::map<std::string, Placed> objects;
+    std::multimap<std::string, Placed> objects;
 };
 
 const Scene& scene(const std::string& name) {
@@ -242,4 +242,28 @@ TEST(LayoutClear, TopBarReadOutsReadOverAnyView) {
         }
     }
     EXPECT_GT(readOuts, 0) << "no text on the top bar";
+}
+
+// The minimap swings round its centre: each of its fixed marks (the roads,
+// the harbour, the tower) stays inside the disc at any angle.
+TEST(LayoutClear, MinimapMarksStayOnTheDisc) {
+    const std::string map = "/HUD/MiniMapFrame/MiniMap";
+    const auto& objects = scene("MainLevel").objects;
+    auto disc = objects.find(map + "/Disc");
+    ASSERT_NE(disc, objects.end()) << "MainLevel has no " << map << "/Disc";
+    Rect d = *coverOf(disc->second);
+    float radius = (d.x1 - d.x0) / 2, cx = (d.x0 + d.x1) / 2, cy = (d.y0 + d.y1) / 2;
+    for (const char* mark : {"/RoadV", "/RoadH", "/Water", "/Tower"}) {
+        bool found = false;
+        for (auto it = objects.lower_bound(map + mark); it != objects.end(); ++it) {
+            if (it->first.rfind(map + mark, 0) != 0) break;
+            found = true;
+            Rect r = *coverOf(it->second);
+            float far = std::hypot(std::max(std::abs(r.x0 - cx), std::abs(r.x1 - cx)),
+                                   std::max(std::abs(r.y0 - cy), std::abs(r.y1 - cy)));
+            EXPECT_LE(far, radius) << it->first << " " << r << " reaches " << far
+                                   << " from the centre of a disc of radius " << radius;
+        }
+        EXPECT_TRUE(found) << "the minimap has no " << mark;
+    }
 }
