@@ -807,7 +807,7 @@ def hud(h, p):
     h.root = obj("HUD", comps=[
         {"type": "Canvas", "sortOrder": 1},
         {"type": "pausemenu", "ResumeMenuParent": at(h.pause_panel),
-         "Pausemenu": at(h.pause_button)},
+         "Pausemenu": at(h.pause_button), "HideWhilePaused": [at(h.card)]},
         {"type": "LevelTargetmanager", "LevelTarget": 2000, "CounterText": at(h.points)},
         {"type": "TimeManager", "TimerText": at(h.clock)},
         {"type": "playerHealthbar", "HealthBar": at(h.health_bar), "MaxHealth": 500},

@@ -14,7 +14,8 @@ constexpr int kRetryHealth = 3;
 
 void pausemenu::describe(tv::Schema<pausemenu>& s) {
     s.field("ResumeMenuParent", &pausemenu::ResumeMenuParent)
-        .field("Pausemenu", &pausemenu::Pausemenu);
+        .field("Pausemenu", &pausemenu::Pausemenu)
+        .field("HideWhilePaused", &pausemenu::HideWhilePaused);
     s.op("OnButtonClick", &pausemenu::OnButtonClick);
 }
 
@@ -41,12 +42,21 @@ void pausemenu::pause() {
     ui().releaseAll();
     Pausemenu->setActive(false);
     ResumeMenuParent->setActive(true);
+    for (const tv::ObjectRef& ref : HideWhilePaused) {
+        tv::Object* o = ref.tryGet();
+        if (!o || !o->activeSelf()) continue;
+        o->setActive(false);
+        hidden_.push_back(ref);
+    }
 }
 
 void pausemenu::resume() {
     setTimeScale(1);
     ResumeMenuParent->setActive(false);
     Pausemenu->setActive(true);
+    for (const tv::ObjectRef& ref : hidden_)
+        if (tv::Object* o = ref.tryGet()) o->setActive(true);
+    hidden_.clear();
 }
 
 void pausemenu::OnButtonClick(std::string ButtonName) {

@@ -83,6 +83,31 @@ TEST(PauseMenu, LosingTheFocusPausesOnce) {
     EXPECT_TRUE(f.engineErrors().empty());
 }
 
+// The panel would cut across the objective card: what it names hides while
+// paused and comes back on resume; what was already hidden stays hidden, and
+// what went meanwhile is left out without an error.
+TEST(PauseMenu, WhatThePanelWouldCoverHidesUntilResume) {
+    Level f;
+    tv::Object& card = f.obj("/Canvas/Card");
+    tv::Object& note = f.obj("/Canvas/Note");
+    note.setActive(false);
+    f.click("/Canvas/PauseButton");
+    EXPECT_FALSE(card.activeSelf());
+    f.comp<pausemenu>("/LevelRules").OnButtonClick("Pause");  // again: nothing is forgotten
+    f.frame();
+    f.click("/Canvas/PausePanel/Resume");
+    EXPECT_TRUE(card.activeSelf());
+    EXPECT_FALSE(note.activeSelf());
+
+    f.backKey();
+    EXPECT_FALSE(card.activeSelf());
+    f.engine.destroy(card.ref());
+    f.frame();
+    f.backKey();
+    EXPECT_TRUE(f.running());
+    EXPECT_TRUE(f.engineErrors().empty());
+}
+
 TEST(PauseMenu, OtherButtonNamesDoNothing) {
     Level f;
     auto& menu = f.comp<pausemenu>("/LevelRules");
