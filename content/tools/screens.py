@@ -118,9 +118,11 @@ def quit_page(logic, active=None):
 
 
 def locked_hint(pos):
-    """What a tap on a locked level says (LockedLevelHint fills it in)."""
-    return label("LockedHint", pos, "complete level 1 first", 30, size=(700, 48),
-                 color=(1, 0.75, 0.3, 1))
+    """What a tap on a locked level says (LockedLevelHint fills it in), on a
+    dark band of its own: it shows over the dimmed menu and the robot."""
+    return obj("LockedHint", pos, comps=[
+        image((420, 48), (0.04, 0.06, 0.12, 0.85), "round", raycast=False),
+        text("complete level 1 first", (700, 48), 30, (1, 0.75, 0.3, 1))])
 
 
 def chosen_mark(x):

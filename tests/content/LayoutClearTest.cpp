@@ -159,6 +159,14 @@ TEST(LayoutClear, WhatShowsTogetherDoesNotOverlap) {
          "/Canvas/LvlSelArrows/Tip",
          {"/Canvas/PlayButton", "/Canvas/SettingsButton", "/Canvas/AllLevelsButton",
           "/Canvas/MoreButton"}},
+        {"Menu",
+         "the locked-level hint",
+         "/Canvas/LockedHint",
+         {"/Canvas/Levels/Level1", "/Canvas/LvlSelArrows/Tip"}},
+        {"LevelSelection",
+         "the locked-level hint",
+         "/Canvas/LockedHint",
+         {"/Canvas/Title/Text", "/Canvas/Title/Shadow", "/Canvas/Levels/Level1"}},
         {"Menu1",
          "the about card",
          "/Canvas/AboutPanel/Card",
@@ -265,5 +273,25 @@ TEST(LayoutClear, MinimapMarksStayOnTheDisc) {
                                    << " from the centre of a disc of radius " << radius;
         }
         EXPECT_TRUE(found) << "the minimap has no " << mark;
+    }
+}
+
+// The hint on a locked level sits on a band of its own: the longest thing it
+// says ("complete level 49 first") stays on the band, clear of its round ends.
+TEST(LayoutClear, LockedHintFitsItsBand) {
+    ASSERT_TRUE(uiFont().loaded());
+    for (const char* name : {"Menu", "LevelSelection"}) {
+        const auto& objects = scene(name).objects;
+        auto hint = objects.find("/Canvas/LockedHint");
+        ASSERT_NE(hint, objects.end()) << name << " has no /Canvas/LockedHint";
+        const json& o = *hint->second.object;
+        const json* band = componentOf(o, "Image");
+        const json* text = componentOf(o, "Text");
+        ASSERT_TRUE(band && text) << name << ": the hint needs its band and its text";
+        float px = std::max(text->value("fontSize", 14.0f), tv::UiBatch::kMinFontSize);
+        float width = uiFont().width(tv::Font::decodeUtf8("complete level 49 first"), px);
+        float room = band->at("size")[0].get<float>() - band->at("size")[1].get<float>();
+        EXPECT_LE(width, room) << name << ": the hint is " << width << " wide on a band with "
+                               << room;
     }
 }
