@@ -293,15 +293,15 @@ void BM_MainLevel(benchmark::State& state) {
     state.counters["enemies"] = enemies.value();
     state.counters["bodies"] = fight.engine().physics().bodyCount();
 }
-BENCHMARK(BM_MainLevel)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(timedFrames())
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+// 1, 2, 4 and 8 times the enemies, each timed over the same frames.
+void atEveryScale(benchmark::internal::Benchmark* b) {
+    for (int scale : {1, 2, 4, 8}) b->Arg(scale);
+    b->Unit(benchmark::kMicrosecond)
+        ->Iterations(timedFrames())
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_MainLevel)->Apply(atEveryScale);
 
 // --- the bare world -------------------------------------------------------------------
 
@@ -456,15 +456,7 @@ void BM_BareWorld(benchmark::State& state) {
     times.report(state);
     state.counters["bodies"] = bare.bodies();
 }
-BENCHMARK(BM_BareWorld)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(timedFrames())
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareWorld)->Apply(atEveryScale);
 
 // --- start to the first playable frame --------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace tv {
 
@@ -23,9 +24,6 @@ layout(location = 2) in float aSlot;
 uniform highp sampler2D uInstances;
 uniform int uBase;
 uniform mat4 uViewProj;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform float uAmbient;
 out vec3 vColor;
 out float vAlpha;
 out vec3 vWorld;
@@ -40,10 +38,7 @@ void main() {
     vec4 n0 = texel(i, 4);
     vec3 n = normalize(vec3(dot(n0.xyz, aNormal), dot(texel(i, 5).xyz, aNormal),
                             dot(texel(i, 6).xyz, aNormal)));
-    float diffuse = max(dot(n, uToLight), 0.0);
-    float sky = uAmbient * (0.85 + 0.15 * n.y);
-    vec3 lit = color.rgb * (sky + (1.0 - uAmbient) * diffuse * uLightColor);
-    vColor = mix(lit, color.rgb, step(0.5, n0.w));
+    vColor = shade(color.rgb, n, n0.w);
     vAlpha = color.a;
     vWorld = world;
     gl_Position = uViewProj * vec4(world, 1.0);
@@ -60,8 +55,8 @@ const void* at(size_t offset) {
 
 }  // namespace
 
-bool MovingModels::init(const char* fragment, std::string& error) {
-    program_ = gl::makeProgram(kVertex, fragment, error);
+bool MovingModels::init(const char* lighting, const char* fragment, std::string& error) {
+    program_ = gl::makeProgram((std::string(lighting) + kVertex).c_str(), fragment, error);
     if (!program_) return false;
     baseLocation_ = glGetUniformLocation(program_, "uBase");
     glGenTextures(1, &texture_);

@@ -22,9 +22,9 @@ namespace tv {
 
 class MovingModels {
   public:
-    // `fragment` is the models' fragment stage (fog), shared with the
-    // scenery's program.
-    bool init(const char* fragment, std::string& error);
+    // `lighting` (put before the vertex stage) and `fragment` (fog) are
+    // shared with the scenery's program.
+    bool init(const char* lighting, const char* fragment, std::string& error);
     void release();
     // Once per frame, before any draw: uploads every listed model of both
     // passes and sets the frame's uniforms.

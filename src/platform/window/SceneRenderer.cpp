@@ -3,29 +3,37 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace tv {
 
 namespace {
 
+// The light on a model, for the vertex stage of every model program: sky
+// light from above and the sun, or the model's own colour if it is unlit.
+const char* kModelLighting = R"(
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform float uAmbient;
+vec3 shade(vec3 albedo, vec3 n, float unlit) {
+    float diffuse = max(dot(n, uToLight), 0.0);
+    float sky = uAmbient * (0.85 + 0.15 * n.y);
+    vec3 lit = albedo * (sky + (1.0 - uAmbient) * diffuse * uLightColor);
+    return mix(lit, albedo, step(0.5, unlit));
+}
+)";
+
 const char* kModelVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec4 aNormal;  // w: 1 if emissive
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform float uAmbient;
 out vec3 vColor;
 out float vAlpha;
 out vec3 vWorld;
 void main() {
-    vec3 n = aNormal.xyz;
-    float diffuse = max(dot(n, uToLight), 0.0);
-    float sky = uAmbient * (0.85 + 0.15 * n.y);
-    vec3 lit = aColor.rgb * (sky + (1.0 - uAmbient) * diffuse * uLightColor);
-    vColor = mix(lit, aColor.rgb, step(0.5, aNormal.w));
+    vColor = shade(aColor.rgb, aNormal.xyz, aNormal.w);
     vAlpha = aColor.a;
     vWorld = aPos;
     gl_Position = uViewProj * vec4(aPos, 1.0);
@@ -103,13 +111,14 @@ const void* at(size_t offset) {
 }  // namespace
 
 bool SceneRenderer::init(std::string& error) {
-    modelProgram_ = gl::makeProgram(kModelVertex, kModelFragment, error);
+    modelProgram_ = gl::makeProgram((std::string(kModelLighting) + kModelVertex).c_str(),
+                                    kModelFragment, error);
     if (!modelProgram_) return false;
     skyProgram_ = gl::makeProgram(kSkyVertex, kSkyFragment, error);
     if (!skyProgram_) return false;
     spriteProgram_ = gl::makeProgram(kSpriteVertex, kSpriteFragment, error);
     if (!spriteProgram_) return false;
-    if (!moving_.init(kModelFragment, error)) return false;
+    if (!moving_.init(kModelLighting, kModelFragment, error)) return false;
     for (int s = 0; s < int(Shape::Count); ++s)
         for (int d = 0; d < 2; ++d) meshes_[s][d] = makeMesh(static_cast<Shape>(s), d);
 
