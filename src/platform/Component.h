@@ -162,10 +162,16 @@ class Component {
     std::uint32_t classListed_ = kUnlisted;  // its place among its class's components
 };
 
+// Whether `c` is a T (a dynamic_cast; the same for every component of a class).
+template <class T>
+bool isKindOf(Component& c) {
+    Component* p = &c;
+    return dynamic_cast<T*>(p) != nullptr;
+}
+
 template <class T>
 Ref<T> Component::findComponent() const {
-    Component* c =
-        findComponentMatching([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
+    Component* c = findComponentMatching([](Component& c) { return isKindOf<T>(c); });
     return Ref<T>(static_cast<T*>(c));
 }
 

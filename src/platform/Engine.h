@@ -279,8 +279,7 @@ class Engine {
 
 template <class T>
 T* Engine::findComponent() const {
-    return static_cast<T*>(
-        findComponentOfKind([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }));
+    return static_cast<T*>(findComponentOfKind([](Component& c) { return isKindOf<T>(c); }));
 }
 
 }  // namespace tv
