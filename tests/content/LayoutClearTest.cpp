@@ -14,27 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "UiFont.h"
 #include "platform/window/Font.h"
 #include "platform/window/UiBatch.h"
 
 using nlohmann::json;
 
 namespace {
-
-const tv::Font& uiFont() {
-    static tv::Font font;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        std::string error;
-        std::string path = tv::Font::findDefault();
-        EXPECT_FALSE(path.empty()) << "no UI font installed (scripts/install-deps.sh installs it)";
-        if (!path.empty()) {
-            EXPECT_TRUE(font.load(path, error)) << path << ": " << error;
-        }
-    }
-    return font;
-}
 
 struct Rect {
     float x0, y0, x1, y1;

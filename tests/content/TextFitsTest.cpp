@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "UiFont.h"
 #include "platform/window/Font.h"
 #include "platform/window/UiBatch.h"
 #include "state/LevelTargetmanager.h"
@@ -24,21 +25,6 @@ namespace {
 
 // The card's rounded corners take this much on each side.
 constexpr float kCardMargin = 20;
-
-const tv::Font& uiFont() {
-    static tv::Font font;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        std::string error;
-        std::string path = tv::Font::findDefault();
-        EXPECT_FALSE(path.empty()) << "no UI font installed (scripts/install-deps.sh installs it)";
-        if (!path.empty()) {
-            EXPECT_TRUE(font.load(path, error)) << path << ": " << error;
-        }
-    }
-    return font;
-}
 
 float drawnWidth(const std::string& text, float fontSize) {
     float px = std::max(fontSize, tv::UiBatch::kMinFontSize);
