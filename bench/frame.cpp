@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/Engine.h"
-#include "platform/EngineInternals.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EngineInternals.h"
 
 namespace {
 

@@ -39,10 +39,10 @@
 
 #include "GameComponents.h"
 #include "combat/playerHealthbar.h"
-#include "platform/Engine.h"
-#include "platform/Script.h"
-#include "platform/Store.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/run/Script.h"
+#include "platform/store/Store.h"
 #include "player/TorvaneVehicleControlsSwitch.h"
 #include "state/LevelTargetmanager.h"
 

@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Physics.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 
 // Counts allocations through operator new, to show the engine's step makes

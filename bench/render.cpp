@@ -13,12 +13,12 @@
 #include <string>
 
 #include "GameComponents.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Screen.h"
-#include "platform/window/GameWindow.h"
-#include "platform/window/Gl.h"
-#include "platform/window/Renderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/desktop/GameWindow.h"
+#include "platform/render/Gl.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 
 #include "GameComponents.h"
 #include "combat/playerHealthbar.h"
-#include "platform/Engine.h"
-#include "platform/Runner.h"
-#include "platform/Store.h"
-#include "platform/window/WindowApp.h"
+#include "platform/core/Engine.h"
+#include "platform/render/WindowApp.h"
+#include "platform/run/Runner.h"
+#include "platform/store/Store.h"
 
 namespace {
 

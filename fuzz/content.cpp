@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/ContentBuilder.h"
-#include "platform/Engine.h"
-#include "platform/EngineInternals.h"
-#include "platform/JsonText.h"
+#include "platform/content/ContentBuilder.h"
+#include "platform/content/JsonText.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EngineInternals.h"
 
 namespace {
 

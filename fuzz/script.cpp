@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Script.h"
+#include "platform/core/Engine.h"
+#include "platform/run/Script.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "platform/Runner.h"
+#include "platform/run/Runner.h"
 
 namespace tv {
 

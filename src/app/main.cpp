@@ -8,9 +8,9 @@
 
 #include "GameComponents.h"
 #include "app/Options.h"
-#include "platform/Engine.h"
-#include "platform/Runner.h"
-#include "platform/window/WindowApp.h"
+#include "platform/core/Engine.h"
+#include "platform/render/WindowApp.h"
+#include "platform/run/Runner.h"
 
 namespace {
 

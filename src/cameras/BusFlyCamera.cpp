@@ -1,7 +1,7 @@
 #include "cameras/BusFlyCamera.h"
 
-#include "platform/Reflection.h"
-#include "platform/Scene3d.h"
+#include "platform/content/Reflection.h"
+#include "platform/scene/Scene3d.h"
 
 namespace {
 const tv::Vec3 kUp{0, 1, 0};

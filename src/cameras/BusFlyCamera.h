@@ -4,8 +4,8 @@
 // part.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ui.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Ui.h"
 #include "player/FixedTouchField.h"
 
 class BusFlyCamera : public tv::Component {

@@ -1,7 +1,7 @@
 #include "cameras/CameraRotateWithSwipe.h"
 
-#include "platform/Input.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
+#include "platform/ui/Input.h"
 
 void CameraRotateWithSwipe::describe(tv::Schema<CameraRotateWithSwipe>& s) {
     s.field("cameraObj", &CameraRotateWithSwipe::cameraObj)

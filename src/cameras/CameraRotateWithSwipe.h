@@ -3,8 +3,8 @@
 // the world x axis, without limits (it can go over the top).
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Scene3d.h"
+#include "platform/core/Component.h"
+#include "platform/scene/Scene3d.h"
 
 class CameraRotateWithSwipe : public tv::Component {
   public:

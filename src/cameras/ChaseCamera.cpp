@@ -1,6 +1,6 @@
 #include "cameras/ChaseCamera.h"
 
-#include "platform/Physics.h"
+#include "platform/physics/Physics.h"
 
 namespace chase {
 

@@ -5,10 +5,10 @@
 
 #include <optional>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/ViewClearance.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/scene/ViewClearance.h"
 
 namespace chase {
 

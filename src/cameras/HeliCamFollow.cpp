@@ -3,9 +3,9 @@
 #include <glm/geometric.hpp>
 
 #include "cameras/ChaseCamera.h"
-#include "platform/Reflection.h"
-#include "platform/Screen.h"
-#include "platform/Store.h"
+#include "platform/content/Reflection.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Screen.h"
 #include "state/Keys.h"
 
 void HeliCamFollow::describe(tv::Schema<HeliCamFollow>& s) {

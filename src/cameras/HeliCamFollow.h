@@ -8,9 +8,9 @@
 // right behind it.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/ViewClearance.h"
+#include "platform/core/Component.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/scene/ViewClearance.h"
 
 class HeliCamFollow : public tv::Component {
   public:

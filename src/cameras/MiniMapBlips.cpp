@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/Reflection.h"
-#include "platform/Ui.h"
+#include "platform/content/Reflection.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "cameras/MiniMapRotationScript.h"
 
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
 
 void MiniMapRotationScript::describe(tv::Schema<MiniMapRotationScript>& s) {
     s.field("MiniMap", &MiniMapRotationScript::MiniMap)

@@ -2,7 +2,7 @@
 // per second, one way for 5 s, then the other way for 5 s, without end.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class MiniMapRotationScript : public tv::Component {
   public:

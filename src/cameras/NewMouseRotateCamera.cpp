@@ -1,7 +1,7 @@
 #include "cameras/NewMouseRotateCamera.h"
 
-#include "platform/Input.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
+#include "platform/ui/Input.h"
 
 void NewMouseRotateCamera::describe(tv::Schema<NewMouseRotateCamera>& s) {
     s.field("target", &NewMouseRotateCamera::target)

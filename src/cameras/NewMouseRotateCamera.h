@@ -4,7 +4,7 @@
 // movement, so a target turned by other means drags it along too.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class NewMouseRotateCamera : public tv::Component {
   public:

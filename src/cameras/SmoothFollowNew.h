@@ -8,9 +8,9 @@
 // again it starts right behind the followed object.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Scene3d.h"
-#include "platform/ViewClearance.h"
+#include "platform/core/Component.h"
+#include "platform/scene/Scene3d.h"
+#include "platform/scene/ViewClearance.h"
 
 class SmoothFollowNew : public tv::Component {
   public:

@@ -3,8 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "combat/NewRobotTocar.h"
-#include "platform/Log.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
 
 tv::Ref<AIRobotController> AIRobotController::instance;
 

@@ -3,7 +3,7 @@
 // later. The robot (NewRobotTocar) turns it back.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class AIRobotController : public tv::Component {
   public:

@@ -10,10 +10,10 @@
 #include "combat/HitEffect.h"
 #include "combat/KillCountFinish.h"
 #include "combat/LevelEnds.h"
-#include "platform/Log.h"
-#include "platform/Reflection.h"
-#include "platform/Store.h"
-#include "platform/Ui.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Ui.h"
 #include "state/Keys.h"
 
 namespace {

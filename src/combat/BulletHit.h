@@ -4,8 +4,8 @@
 // level a second later.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 
 class BulletHit : public tv::Component {
   public:

@@ -2,9 +2,9 @@
 
 #include "combat/HitEffect.h"
 #include "combat/LevelEnds.h"
-#include "platform/Reflection.h"
-#include "platform/Audio.h"
-#include "platform/Store.h"
+#include "platform/content/Reflection.h"
+#include "platform/sound/Audio.h"
+#include "platform/store/Store.h"
 #include "state/Keys.h"
 #include "state/LevelFail.h"
 

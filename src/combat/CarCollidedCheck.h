@@ -4,7 +4,7 @@
 // wreck burns for 1.5 s and goes, whether or not the bus is still out.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class CarCollidedCheck : public tv::Component {
   public:

@@ -1,7 +1,7 @@
 #include "combat/CheckSliderValue.h"
 
-#include "platform/Reflection.h"
-#include "platform/Store.h"
+#include "platform/content/Reflection.h"
+#include "platform/store/Store.h"
 #include "state/Keys.h"
 
 void CheckSliderValue::describe(tv::Schema<CheckSliderValue>& s) {

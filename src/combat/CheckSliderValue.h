@@ -2,8 +2,8 @@
 // onto a slider once a second, for the life of the scene.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ui.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Ui.h"
 
 class CheckSliderValue : public tv::Component {
   public:

@@ -20,7 +20,7 @@
 #include "combat/SoundOnStart.h"
 #include "combat/menuShootingAi.h"
 #include "combat/playerHealthbar.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
 
 void registerCombatComponents(tv::Registry& registry) {
     registry.add<PlayerBulletHit>("PlayerBulletHit");

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/Events.h"
-#include "platform/Object.h"
+#include "platform/core/Events.h"
+#include "platform/core/Object.h"
 
 inline const std::string& tagOf(const tv::Collision& hit) {
     if (const tv::Object* o = hit.other.tryGet()) return o->tag();

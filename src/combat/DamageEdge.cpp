@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Reflection.h"
-#include "platform/Scene3d.h"
+#include "platform/content/Reflection.h"
+#include "platform/scene/Scene3d.h"
 
 void DamageEdge::describe(tv::Schema<DamageEdge>& s) {
     s.field("Top", &DamageEdge::Top)

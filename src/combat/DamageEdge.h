@@ -4,8 +4,8 @@
 // out within about half a second.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ui.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Ui.h"
 
 class DamageEdge : public tv::Component {
   public:

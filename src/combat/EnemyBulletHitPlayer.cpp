@@ -3,8 +3,8 @@
 #include "combat/ContactTag.h"
 #include "combat/DamageEdge.h"
 #include "combat/playerHealthbar.h"
-#include "platform/Reflection.h"
-#include "platform/Audio.h"
+#include "platform/content/Reflection.h"
+#include "platform/sound/Audio.h"
 
 void EnemyBulletHitPlayer::describe(tv::Schema<EnemyBulletHitPlayer>&) {}
 

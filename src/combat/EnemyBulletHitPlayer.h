@@ -2,7 +2,7 @@
 // player's health. The bullet flies on until its lifetime ends.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class EnemyBulletHitPlayer : public tv::Component {
   public:

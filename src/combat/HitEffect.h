@@ -8,8 +8,8 @@
 // throws tv::MissingReference, which ends the handler's step there.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace HitEffect {
 

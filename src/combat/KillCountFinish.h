@@ -4,7 +4,7 @@
 // until the scene changes.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class KillCountFinish : public tv::Component {
   public:

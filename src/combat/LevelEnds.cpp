@@ -1,6 +1,6 @@
 #include "combat/LevelEnds.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "state/Loading.h"
 #include "state/SceneNames.h"
 

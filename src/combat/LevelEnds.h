@@ -3,7 +3,7 @@
 // water. Each writes its log line first.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 // Logs "Level Complete" and loads "Complete" through the loading scene.
 void completeLevelThroughLoading(const tv::Component& by);

@@ -2,7 +2,7 @@
 // life, whatever hits it.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class MenuEnemyaiBullethit : public tv::Component {
   public:

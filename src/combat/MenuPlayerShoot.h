@@ -2,7 +2,7 @@
 // second, from one second after it comes to life, until the enemy is gone.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class MenuPlayerShoot : public tv::Component {
   public:

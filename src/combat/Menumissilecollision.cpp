@@ -1,8 +1,8 @@
 #include "combat/Menumissilecollision.h"
 
 #include "combat/HitEffect.h"
-#include "platform/Log.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
 
 void Menumissilecollision::describe(tv::Schema<Menumissilecollision>& s) {
     s.op("ResetMeshFire", &Menumissilecollision::ResetMeshFire);

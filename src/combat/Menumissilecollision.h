@@ -3,7 +3,7 @@
 // shows no hit effect.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class Menumissilecollision : public tv::Component {
   public:

@@ -2,8 +2,8 @@
 
 #include "combat/ContactTag.h"
 #include "combat/HitEffect.h"
-#include "platform/Reflection.h"
-#include "platform/Audio.h"
+#include "platform/content/Reflection.h"
+#include "platform/sound/Audio.h"
 #include "player/TorvaneVehicleControlsSwitch.h"
 
 void MissileCollision::describe(tv::Schema<MissileCollision>&) {}

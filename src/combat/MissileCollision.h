@@ -4,7 +4,7 @@
 // belongs to the weapons.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class MissileCollision : public tv::Component {
   public:

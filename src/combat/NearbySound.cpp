@@ -2,9 +2,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/Audio.h"
-#include "platform/Object.h"
-#include "platform/Scene3d.h"
+#include "platform/core/Object.h"
+#include "platform/scene/Scene3d.h"
+#include "platform/sound/Audio.h"
 
 void playNearPlayer(const tv::Component& source, std::string_view sound, tv::Vec3 where,
                     float range) {

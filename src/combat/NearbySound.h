@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 void playNearPlayer(const tv::Component& source, std::string_view sound, tv::Vec3 where,
                     float range);

@@ -3,7 +3,7 @@
 // again where it stood.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class NewRobotTocar : public tv::Component {
   public:

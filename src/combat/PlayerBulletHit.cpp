@@ -3,8 +3,8 @@
 #include "combat/ContactTag.h"
 #include "combat/HitEffect.h"
 #include "combat/ScoreFeedback.h"
-#include "platform/Log.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
 #include "state/LevelTargetmanager.h"
 
 void PlayerBulletHit::describe(tv::Schema<PlayerBulletHit>& s) {

@@ -3,8 +3,8 @@
 // adds 500 to the level's points, once.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 
 class PlayerBulletHit : public tv::Component {
   public:

@@ -15,7 +15,7 @@
 
 #include "combat/NearbySound.h"
 #include "combat/Projectile.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 template <class Kind>
 class PlayerRobotGunner : public tv::Component {

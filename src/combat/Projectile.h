@@ -4,9 +4,9 @@
 // speed); the menu's missiles fly forwards.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 
 // Copies `projectile` at the muzzle's world position and rotation, sets its
 // velocity to its forward axis x `speed` and removes it `lifetime` seconds

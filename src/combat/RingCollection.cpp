@@ -1,9 +1,9 @@
 #include "combat/RingCollection.h"
 
 #include "combat/ContactTag.h"
-#include "platform/Log.h"
-#include "platform/Reflection.h"
-#include "platform/Audio.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
+#include "platform/sound/Audio.h"
 
 void RingCollection::describe(tv::Schema<RingCollection>&) {}
 

@@ -2,7 +2,7 @@
 // volume removes it half a second later. Rings give no score.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class RingCollection : public tv::Component {
   public:

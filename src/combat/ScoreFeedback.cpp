@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Reflection.h"
-#include "platform/Scene3d.h"
-#include "platform/Tween.h"
-#include "platform/Ui.h"
+#include "platform/content/Reflection.h"
+#include "platform/scene/Scene3d.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/Ui.h"
 
 void ScoreFeedback::describe(tv::Schema<ScoreFeedback>& s) {
     s.field("Counter", &ScoreFeedback::Counter).field("Color", &ScoreFeedback::Color);

@@ -4,8 +4,8 @@
 // and settles. Popups that would land on one another stack up.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 class ScoreFeedback : public tv::Component {
   public:

@@ -4,8 +4,8 @@
 
 #include "combat/NearbySound.h"
 #include "combat/Projectile.h"
-#include "platform/Log.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
 
 void ShootAtPlayerFlight::describe(tv::Schema<ShootAtPlayerFlight>& s) {
     s.field("PlayerUfo", &ShootAtPlayerFlight::PlayerUfo)

@@ -4,7 +4,7 @@
 // entry adds a chain beside the running ones.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class ShootAtPlayerFlight : public tv::Component {
   public:

@@ -1,7 +1,7 @@
 #include "combat/SoundOnStart.h"
 
-#include "platform/Reflection.h"
-#include "platform/Audio.h"
+#include "platform/content/Reflection.h"
+#include "platform/sound/Audio.h"
 
 void SoundOnStart::describe(tv::Schema<SoundOnStart>& s) {
     s.field("sound", &SoundOnStart::sound);

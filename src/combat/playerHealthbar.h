@@ -3,8 +3,8 @@
 // moment it is used up. Enemy bullets lower the class-wide Health.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ui.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Ui.h"
 
 class playerHealthbar : public tv::Component {
   public:

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 void startShuttle(const ShuttleFields& s) {
     s.startTime = s.mover.time();

@@ -11,8 +11,8 @@
 //   using VehicleMoveDunmoor = ShuttleMover<DunmoorShuttle>;
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 // The heading (y Euler angle) a shuttle's model gets on ending a trip.
 struct ShuttleHeadings {

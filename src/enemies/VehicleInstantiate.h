@@ -4,7 +4,7 @@
 // not kept: what they do is up to their templates.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class VehicleInstantiate : public tv::Component {
   public:

@@ -3,7 +3,7 @@
 // round trip brings it back to its starting rotation).
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class VehicleMoveVelodrix : public tv::Component {
   public:

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Component.h"
-#include "platform/Log.h"
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
 
 bool stepTowardWaypoint(tv::Object& mover, const tv::Object& waypoint, float step) {
     tv::Vec3 current = mover.position();

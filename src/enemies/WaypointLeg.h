@@ -3,9 +3,9 @@
 // does on arrival: the fixed turn it gives its model, and a log line.
 #pragma once
 
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/Ref.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 
 namespace tv {
 class Component;

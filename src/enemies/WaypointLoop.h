@@ -11,7 +11,7 @@
 #pragma once
 
 #include "enemies/WaypointLeg.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 template <class Route>
 class WaypointLoop : public tv::Component {

@@ -1,6 +1,6 @@
 #include "menus/BackKeyQuit.h"
 
-#include "platform/Input.h"
+#include "platform/ui/Input.h"
 #include "state/Loading.h"
 #include "state/SceneNames.h"
 

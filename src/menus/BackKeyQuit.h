@@ -4,7 +4,7 @@
 // "Menu1" through the loading scene.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 // One frame's back-key handling for `owner`, whose `iQuit` is the armed
 // state and whose `QuitPage` is the notice.

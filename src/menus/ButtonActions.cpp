@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/Audio.h"
-#include "platform/Log.h"
-#include "platform/Reflection.h"
-#include "platform/Store.h"
-#include "platform/Ui.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
+#include "platform/sound/Audio.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Ui.h"
 #include "state/Keys.h"
 #include "state/Loading.h"
 #include "state/SceneNames.h"

@@ -3,7 +3,7 @@
 // the quit page. It keeps no state: everything lives in the store.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class ButtonActions : public tv::Component {
   public:

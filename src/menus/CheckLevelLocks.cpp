@@ -3,11 +3,11 @@
 #include <string>
 
 #include "menus/BackKeyQuit.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Reflection.h"
-#include "platform/Store.h"
-#include "platform/Tween.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Tween.h"
 #include "state/Keys.h"
 #include "state/Loading.h"
 #include "state/SceneNames.h"

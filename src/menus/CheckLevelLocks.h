@@ -3,7 +3,7 @@
 // back to the home screen).
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class CheckLevelLocks : public tv::Component {
   public:

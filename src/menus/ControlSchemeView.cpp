@@ -1,7 +1,7 @@
 #include "menus/ControlSchemeView.h"
 
-#include "platform/Reflection.h"
-#include "platform/Store.h"
+#include "platform/content/Reflection.h"
+#include "platform/store/Store.h"
 #include "state/Keys.h"
 
 void ControlSchemeView::describe(tv::Schema<ControlSchemeView>& s) {

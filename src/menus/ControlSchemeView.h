@@ -4,7 +4,7 @@
 // that stays on the screen moves the mark at once.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class ControlSchemeView : public tv::Component {
   public:

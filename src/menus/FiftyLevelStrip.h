@@ -3,8 +3,8 @@
 // local x = -2000 * (p - 1). Page 7 holds levels 49 and 50 only.
 #pragma once
 
-#include "platform/Object.h"
-#include "platform/Tween.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Tween.h"
 
 namespace fiftyLevelStrip {
 

@@ -1,7 +1,7 @@
 #include "menus/LevelSeleanim.h"
 
-#include "platform/Reflection.h"
-#include "platform/Tween.h"
+#include "platform/content/Reflection.h"
+#include "platform/ui/Tween.h"
 
 void LevelSeleanim::describe(tv::Schema<LevelSeleanim>& s) {
     s.field("tittle", &LevelSeleanim::tittle)

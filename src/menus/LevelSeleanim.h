@@ -2,7 +2,7 @@
 // then the home and more buttons rise from below.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class LevelSeleanim : public tv::Component {
   public:

@@ -4,9 +4,9 @@
 
 #include "menus/FiftyLevelStrip.h"
 #include "menus/LogNumber.h"
-#include "platform/Log.h"
-#include "platform/Reflection.h"
-#include "platform/Store.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
+#include "platform/store/Store.h"
 #include "state/GameConfigs.h"
 #include "state/Keys.h"
 #include "state/Loading.h"

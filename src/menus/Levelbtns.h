@@ -2,7 +2,7 @@
 // home and more games.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class Levelbtns : public tv::Component {
   public:

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/Object.h"
-#include "platform/Reflection.h"
-#include "platform/Tween.h"
-#include "platform/Ui.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/Ui.h"
 
 void LockedLevelHint::describe(tv::Schema<LockedLevelHint>& s) {
     s.field("message", &LockedLevelHint::message).op("Tapped", &LockedLevelHint::Tapped);

@@ -6,8 +6,8 @@
 
 #include <map>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 class LockedLevelHint : public tv::Component {
   public:

@@ -1,8 +1,8 @@
 #include "menus/MenuAnims.h"
 
-#include "platform/Reflection.h"
-#include "platform/Store.h"
-#include "platform/Tween.h"
+#include "platform/content/Reflection.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Tween.h"
 #include "state/Keys.h"
 #include "state/Loading.h"
 #include "state/SceneNames.h"

@@ -2,7 +2,7 @@
 // title in and holds the play button below the screen until it rises.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class MenuAnims : public tv::Component {
   public:

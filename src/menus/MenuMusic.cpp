@@ -1,7 +1,7 @@
 #include "menus/MenuMusic.h"
 
-#include "platform/Reflection.h"
-#include "platform/Audio.h"
+#include "platform/content/Reflection.h"
+#include "platform/sound/Audio.h"
 
 void MenuMusic::describe(tv::Schema<MenuMusic>&) {}
 

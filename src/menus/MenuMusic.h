@@ -3,7 +3,7 @@
 // Going from one menu screen to the next keeps it playing.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class MenuMusic : public tv::Component {
   public:

@@ -3,11 +3,11 @@
 #include <iterator>
 
 #include "menus/LogNumber.h"
-#include "platform/Log.h"
-#include "platform/Reflection.h"
-#include "platform/Store.h"
-#include "platform/Tween.h"
-#include "platform/UrlOpener.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
+#include "platform/run/UrlOpener.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Tween.h"
 #include "state/Keys.h"
 
 namespace {

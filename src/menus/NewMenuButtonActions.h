@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class NewMenuButtonActions : public tv::Component {
   public:

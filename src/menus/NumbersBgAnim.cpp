@@ -1,7 +1,7 @@
 #include "menus/NumbersBgAnim.h"
 
-#include "platform/Reflection.h"
-#include "platform/Tween.h"
+#include "platform/content/Reflection.h"
+#include "platform/ui/Tween.h"
 
 namespace {
 // One-second tweens, requested every frame: a request equal to the running

@@ -4,7 +4,7 @@
 // the point toggles every 0.5 s after its first second.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class NumbersBgAnim : public tv::Component {
   public:

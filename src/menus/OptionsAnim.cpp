@@ -1,9 +1,9 @@
 #include "menus/OptionsAnim.h"
 
 #include "menus/BackKeyQuit.h"
-#include "platform/Input.h"
-#include "platform/Reflection.h"
-#include "platform/Tween.h"
+#include "platform/content/Reflection.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Tween.h"
 #include "state/Loading.h"
 #include "state/SceneNames.h"
 

@@ -3,7 +3,7 @@
 // within 1.5 s.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class OptionsAnim : public tv::Component {
   public:

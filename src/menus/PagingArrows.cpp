@@ -1,8 +1,8 @@
 #include "menus/PagingArrows.h"
 
-#include "platform/Object.h"
-#include "platform/Reflection.h"
-#include "platform/Ui.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "menus/Pingpong.h"
 
-#include "platform/Reflection.h"
-#include "platform/Tween.h"
+#include "platform/content/Reflection.h"
+#include "platform/ui/Tween.h"
 
 void Pingpong::describe(tv::Schema<Pingpong>& s) {
     s.op("youBlink1", &Pingpong::youBlink1)

@@ -3,7 +3,7 @@
 // running, so it never settles.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class Pingpong : public tv::Component {
   public:

@@ -1,9 +1,9 @@
 #include "menus/SoundOnOffCanvas.h"
 
-#include "platform/Audio.h"
-#include "platform/Log.h"
-#include "platform/Reflection.h"
-#include "platform/Store.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
+#include "platform/sound/Audio.h"
+#include "platform/store/Store.h"
 #include "state/Keys.h"
 
 void SoundOnOffCanvas::describe(tv::Schema<SoundOnOffCanvas>& s) {

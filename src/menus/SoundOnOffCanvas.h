@@ -3,7 +3,7 @@
 // to come to life switches sound on once.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class SoundOnOffCanvas : public tv::Component {
   public:

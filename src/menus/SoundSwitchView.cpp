@@ -1,9 +1,9 @@
 #include "menus/SoundSwitchView.h"
 
 #include "menus/SoundOnOffCanvas.h"
-#include "platform/Reflection.h"
-#include "platform/Store.h"
-#include "platform/Ui.h"
+#include "platform/content/Reflection.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Ui.h"
 #include "state/Keys.h"
 #include "state/SoundSwitch.h"
 

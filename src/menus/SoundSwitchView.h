@@ -8,7 +8,7 @@
 // one wherever they share a screen.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class SoundSwitchView : public tv::Component {
   public:

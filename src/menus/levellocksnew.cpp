@@ -1,8 +1,8 @@
 #include "menus/levellocksnew.h"
 
 #include "menus/FiftyLevelStrip.h"
-#include "platform/Reflection.h"
-#include "platform/Store.h"
+#include "platform/content/Reflection.h"
+#include "platform/store/Store.h"
 #include "state/Keys.h"
 
 using namespace fiftyLevelStrip;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class levellocksnew : public tv::Component {
   public:

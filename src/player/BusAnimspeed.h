@@ -1,8 +1,8 @@
 // On the bus's transformation model: plays "BusOut" and "BusIn" 5.6 times faster than authored.
 #pragma once
 
-#include "platform/Animation.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
+#include "platform/scene/Animation.h"
 
 class BusAnimspeed : public tv::Component {
   public:

@@ -3,7 +3,7 @@
 // is as far from the end point as its start is.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class CarDriving : public tv::Component {
   public:

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Input.h"
-#include "platform/Physics.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
+#include "platform/physics/Physics.h"
+#include "platform/ui/Input.h"
 
 void CharacterController::describe(tv::Schema<CharacterController>& s) {
     s.field("speed", &CharacterController::speed)

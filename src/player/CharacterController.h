@@ -5,7 +5,7 @@
 // grounded) and stops short of those in its way.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class CharacterController : public tv::Component {
   public:

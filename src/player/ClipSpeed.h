@@ -2,8 +2,8 @@
 // than authored; each model's clip-speed component sets its two clips once.
 #pragma once
 
-#include "platform/Animation.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
+#include "platform/scene/Animation.h"
 
 // Takes the clip player on the component's own object into `anim` and sets
 // the playback speed of `first`, then of `second`, to `speed`.

@@ -1,6 +1,6 @@
 #include "player/FixedButton.h"
 
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
 
 void FixedButton::describe(tv::Schema<FixedButton>& s) {
     s.field("Pressed", &FixedButton::Pressed);

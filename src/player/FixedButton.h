@@ -1,7 +1,7 @@
 // An on-screen button that reports whether it is held.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class FixedButton : public tv::Component {
   public:

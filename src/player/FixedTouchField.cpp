@@ -1,7 +1,7 @@
 #include "player/FixedTouchField.h"
 
-#include "platform/Input.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
+#include "platform/ui/Input.h"
 
 void FixedTouchField::describe(tv::Schema<FixedTouchField>& s) {
     s.field("TouchDist", &FixedTouchField::TouchDist)

@@ -3,7 +3,7 @@
 // fly camera turn by its horizontal drag.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class FixedTouchField : public tv::Component {
   public:

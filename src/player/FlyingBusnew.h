@@ -3,7 +3,7 @@
 // elsewhere.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class FlyingBusnew : public tv::Component {
   public:

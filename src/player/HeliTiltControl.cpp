@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/Log.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
 #include "platform/physics/RigidBody.h"
 
 void HeliTiltControl::describe(tv::Schema<HeliTiltControl>& s) {

@@ -3,7 +3,7 @@
 // contact gives no side) and holds it level, moved only by code, for 1.5 s.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class HeliTiltControl : public tv::Component {
   public:

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
 
 void Joystickfadealpha::describe(tv::Schema<Joystickfadealpha>& s) {
     s.field("FadeRate", &Joystickfadealpha::FadeRate).field("image", &Joystickfadealpha::image);

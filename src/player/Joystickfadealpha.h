@@ -2,8 +2,8 @@
 // transparent, by the same fraction of the remaining difference each frame.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ui.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Ui.h"
 
 class Joystickfadealpha : public tv::Component {
   public:

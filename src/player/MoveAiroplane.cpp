@@ -1,6 +1,6 @@
 #include "player/MoveAiroplane.h"
 
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
 #include "player/StickFlight.h"
 
 void MoveAiroplane::describe(tv::Schema<MoveAiroplane>& s) {

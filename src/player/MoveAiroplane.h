@@ -3,7 +3,7 @@
 // elsewhere.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class MoveAiroplane : public tv::Component {
   public:

@@ -1,7 +1,7 @@
 #include "player/MoveCharecter.h"
 
-#include "platform/Animation.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
+#include "platform/scene/Animation.h"
 
 void MoveCharecter::describe(tv::Schema<MoveCharecter>& s) {
     s.field("target", &MoveCharecter::target).field("speed", &MoveCharecter::speed);

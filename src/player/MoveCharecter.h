@@ -2,7 +2,7 @@
 // "Walking" clip, and switches to "Idle" at a fixed time, arrived or not.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class MoveCharecter : public tv::Component {
   public:

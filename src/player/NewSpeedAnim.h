@@ -1,8 +1,8 @@
 // On the robot's transformation model: plays "RoboOut" and "RoboIn" 5.6 times faster than authored.
 #pragma once
 
-#include "platform/Animation.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
+#include "platform/scene/Animation.h"
 
 class NewSpeedAnim : public tv::Component {
   public:

@@ -3,9 +3,9 @@
 // it backwards) and removed after its lifetime, whatever it hits.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 
 tv::ObjectRef launchProjectile(const tv::Component& by, const tv::TemplateRef& projectile,
                                const tv::Object& from, float speed, float lifetime);

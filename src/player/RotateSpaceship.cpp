@@ -1,7 +1,7 @@
 #include "player/RotateSpaceship.h"
 
-#include "platform/Reflection.h"
-#include "platform/Tween.h"
+#include "platform/content/Reflection.h"
+#include "platform/ui/Tween.h"
 
 void RotateSpaceship::describe(tv::Schema<RotateSpaceship>& s) {
     s.field("speed", &RotateSpaceship::speed);

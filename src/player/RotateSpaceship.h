@@ -2,7 +2,7 @@
 // between two heights, a new height asked for every half second.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class RotateSpaceship : public tv::Component {
   public:

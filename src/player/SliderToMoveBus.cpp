@@ -1,6 +1,6 @@
 #include "player/SliderToMoveBus.h"
 
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
 
 void SliderToMoveBus::describe(tv::Schema<SliderToMoveBus>& s) {
     s.field("bg", &SliderToMoveBus::bg).field("Bus", &SliderToMoveBus::Bus);

@@ -1,8 +1,8 @@
 // Sets the height of a bus from an on-screen slider.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ui.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Ui.h"
 
 class SliderToMoveBus : public tv::Component {
   public:

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Input.h"
-#include "platform/Physics.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/ui/Input.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // with physics stops kFlightClearance short of scenery ahead.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 inline constexpr float kFlightClearance = 4.0f;  // about half the craft's span
 

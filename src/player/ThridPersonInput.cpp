@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Physics.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
+#include "platform/physics/Physics.h"
 
 void ThridPersonInput::describe(tv::Schema<ThridPersonInput>& s) {
     s.field("LeftJoystick", &ThridPersonInput::LeftJoystick)

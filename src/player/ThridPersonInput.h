@@ -6,11 +6,11 @@
 // a transformation) the view's angle is set behind the robot.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Scene3d.h"
-#include "platform/Ui.h"
-#include "platform/ViewClearance.h"
+#include "platform/core/Component.h"
 #include "platform/physics/ThirdPersonCharacter.h"
+#include "platform/scene/Scene3d.h"
+#include "platform/scene/ViewClearance.h"
+#include "platform/ui/Ui.h"
 #include "player/FixedTouchField.h"
 
 class ThridPersonInput : public tv::Component {

@@ -2,11 +2,11 @@
 
 #include <initializer_list>
 
-#include "platform/Animation.h"
-#include "platform/Log.h"
-#include "platform/Reflection.h"
-#include "platform/Audio.h"
-#include "platform/Store.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Animation.h"
+#include "platform/sound/Audio.h"
+#include "platform/store/Store.h"
 #include "player/PlayerProjectile.h"
 #include "state/Keys.h"
 #include "state/SoundSwitch.h"

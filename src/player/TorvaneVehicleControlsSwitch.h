@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class TorvaneVehicleControlsSwitch : public tv::Component {
   public:

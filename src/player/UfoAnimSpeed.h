@@ -2,8 +2,8 @@
 // authored.
 #pragma once
 
-#include "platform/Animation.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
+#include "platform/scene/Animation.h"
 
 class UfoAnimSpeed : public tv::Component {
   public:

@@ -1,7 +1,7 @@
 #include "player/WorldBounds.h"
 
-#include "platform/Log.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
 #include "platform/physics/RigidBody.h"
 
 namespace {

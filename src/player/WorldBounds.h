@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class WorldBounds : public tv::Component {
   public:

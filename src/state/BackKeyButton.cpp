@@ -1,8 +1,8 @@
 #include "state/BackKeyButton.h"
 
-#include "platform/Input.h"
-#include "platform/Reflection.h"
-#include "platform/Ui.h"
+#include "platform/content/Reflection.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Ui.h"
 
 void BackKeyButton::describe(tv::Schema<BackKeyButton>& s) {
     s.field("button", &BackKeyButton::button).field("closers", &BackKeyButton::closers);

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class BackKeyButton : public tv::Component {
   public:

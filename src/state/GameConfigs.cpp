@@ -1,8 +1,8 @@
 #include "state/GameConfigs.h"
 
-#include "platform/Reflection.h"
-#include "platform/Store.h"
-#include "platform/UrlOpener.h"
+#include "platform/content/Reflection.h"
+#include "platform/run/UrlOpener.h"
+#include "platform/store/Store.h"
 #include "state/Keys.h"
 #include "state/SceneNames.h"
 

@@ -1,7 +1,7 @@
 #include "state/LevelComplete.h"
 
-#include "platform/Reflection.h"
-#include "platform/Store.h"
+#include "platform/content/Reflection.h"
+#include "platform/store/Store.h"
 #include "state/Keys.h"
 #include "state/LevelEndScreen.h"
 #include "state/Loading.h"

@@ -2,7 +2,7 @@
 // lead to the level selection, the same level again, or the main menu.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class LevelComplete : public tv::Component {
   public:

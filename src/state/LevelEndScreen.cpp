@@ -1,7 +1,7 @@
 #include "state/LevelEndScreen.h"
 
-#include "platform/Component.h"
-#include "platform/Tween.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Tween.h"
 
 namespace {
 constexpr float kTitleFrom = 1500;

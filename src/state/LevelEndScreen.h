@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace tv {
 class Component;

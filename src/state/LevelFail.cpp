@@ -1,7 +1,7 @@
 #include "state/LevelFail.h"
 
-#include "platform/Log.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
 #include "state/GameConfigs.h"
 #include "state/LevelEndScreen.h"
 #include "state/Loading.h"

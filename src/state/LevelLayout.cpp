@@ -4,10 +4,10 @@
 #include <glm/geometric.hpp>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Object.h"
-#include "platform/Reflection.h"
-#include "platform/Store.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/store/Store.h"
 #include "state/Keys.h"
 #include "state/LevelTargetmanager.h"
 #include "state/TimeManager.h"

@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class LevelLayout : public tv::Component {
   public:

@@ -3,8 +3,8 @@
 // completion screen loads. Destroyed enemies add to `TargetsFinished`.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ui.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Ui.h"
 
 class LevelTargetmanager : public tv::Component {
   public:

@@ -1,6 +1,6 @@
 #include "state/NewLevelLockTExt.h"
 
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
 #include "state/SceneNames.h"
 
 void NewLevelLockTExt::describe(tv::Schema<NewLevelLockTExt>&) {}

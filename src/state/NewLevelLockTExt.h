@@ -2,7 +2,7 @@
 // place one in the completion scene itself: it would reload for ever.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class NewLevelLockTExt : public tv::Component {
   public:

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/Reflection.h"
-#include "platform/Store.h"
-#include "platform/Tween.h"
+#include "platform/content/Reflection.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Tween.h"
 #include "state/Keys.h"
 #include "state/LevelLayout.h"
 #include "state/LevelTargetmanager.h"

@@ -5,8 +5,8 @@
 // takes a touch, so play goes on under it.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ui.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Ui.h"
 
 class ObjectiveCard : public tv::Component {
   public:

@@ -1,8 +1,8 @@
 #include "state/SoundSwitch.h"
 
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/Store.h"
+#include "platform/core/Component.h"
+#include "platform/sound/Audio.h"
+#include "platform/store/Store.h"
 #include "state/Keys.h"
 
 bool soundSwitchOn(const tv::Component& by) {

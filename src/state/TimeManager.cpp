@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/Log.h"
-#include "platform/Reflection.h"
-#include "platform/Store.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
+#include "platform/store/Store.h"
 #include "state/Keys.h"
 #include "state/SceneNames.h"
 

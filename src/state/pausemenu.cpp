@@ -1,10 +1,10 @@
 #include "state/pausemenu.h"
 
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Reflection.h"
-#include "platform/Store.h"
-#include "platform/Ui.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Log.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Ui.h"
 #include "state/Keys.h"
 #include "state/SceneNames.h"
 

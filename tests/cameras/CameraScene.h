@@ -9,8 +9,8 @@
 #include <string>
 
 #include "GameComponents.h"
-#include "platform/Math.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Math.h"
 #include "player/FixedTouchField.h"
 #include "support/Fixture.h"
 

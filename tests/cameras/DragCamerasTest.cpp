@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cameras/CameraScene.h"
-#include "platform/Input.h"
+#include "platform/ui/Input.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "cameras/CameraScene.h"
 #include "cameras/HeliCamFollow.h"
-#include "platform/Scene3d.h"
-#include "platform/Screen.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/scene/Scene3d.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 

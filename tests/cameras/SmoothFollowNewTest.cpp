@@ -5,8 +5,8 @@
 
 #include "cameras/CameraScene.h"
 #include "cameras/SmoothFollowNew.h"
-#include "platform/Scene3d.h"
-#include "platform/Screen.h"
+#include "platform/scene/Scene3d.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 

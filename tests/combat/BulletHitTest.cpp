@@ -7,7 +7,7 @@
 
 #include "CombatFixture.h"
 #include "combat/BulletHit.h"
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 

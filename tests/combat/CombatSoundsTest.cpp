@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
-#include "platform/Audio.h"
+#include "platform/sound/Audio.h"
 
 namespace {
 

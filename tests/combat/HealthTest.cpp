@@ -5,7 +5,7 @@
 
 #include "CombatFixture.h"
 #include "combat/playerHealthbar.h"
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 

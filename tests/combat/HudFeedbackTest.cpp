@@ -7,8 +7,8 @@
 #include "CombatFixture.h"
 #include "combat/DamageEdge.h"
 #include "combat/ScoreFeedback.h"
-#include "platform/Tween.h"
-#include "platform/Ui.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/Ui.h"
 
 using tv::Vec3;
 

@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "CombatFixture.h"
-#include "platform/EngineInternals.h"
+#include "platform/core/EngineInternals.h"
 
 namespace {
 

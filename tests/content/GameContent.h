@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "GameComponents.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
 #include "support/Fixture.h"
 
 struct GameContent : EngineFixture {

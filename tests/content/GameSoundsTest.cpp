@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Audio.h"
-#include "platform/SoundBank.h"
+#include "platform/sound/Audio.h"
+#include "platform/sound/SoundBank.h"
 #include "support/Fixture.h"
 
 using namespace tv;

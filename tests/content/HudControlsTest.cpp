@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "GameComponents.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Input.h"
 #include "support/Fixture.h"
 
 namespace {

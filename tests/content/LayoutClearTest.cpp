@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "UiFont.h"
-#include "platform/window/Font.h"
-#include "platform/window/UiBatch.h"
+#include "platform/render/Font.h"
+#include "platform/render/UiBatch.h"
 
 using nlohmann::json;
 

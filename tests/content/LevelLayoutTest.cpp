@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "GameContent.h"
-#include "platform/Script.h"
-#include "platform/Store.h"
+#include "platform/run/Script.h"
+#include "platform/store/Store.h"
 #include "state/LevelLayout.h"
 #include "state/LevelTargetmanager.h"
 

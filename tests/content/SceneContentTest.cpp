@@ -12,12 +12,12 @@
 
 #include "GameComponents.h"
 #include "GameContent.h"
-#include "platform/Animation.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Object.h"
-#include "platform/Reflection.h"
-#include "platform/Ui.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/scene/Animation.h"
+#include "platform/ui/Ui.h"
 #include "support/Fixture.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "UiFont.h"
-#include "platform/window/Font.h"
-#include "platform/window/UiBatch.h"
+#include "platform/render/Font.h"
+#include "platform/render/UiBatch.h"
 #include "state/LevelTargetmanager.h"
 #include "state/ObjectiveCard.h"
 #include "state/TimeManager.h"

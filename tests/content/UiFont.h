@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/window/Font.h"
+#include "platform/render/Font.h"
 
 inline const tv::Font& uiFont() {
     static tv::Font font;

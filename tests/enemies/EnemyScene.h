@@ -6,8 +6,8 @@
 #include <string>
 
 #include "GameComponents.h"
-#include "platform/Math.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Math.h"
 #include "support/Fixture.h"
 
 inline tv::Json at(tv::Vec3 p) {

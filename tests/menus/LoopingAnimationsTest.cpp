@@ -6,8 +6,8 @@
 
 #include "menus/MenuScreen.h"
 #include "menus/Pingpong.h"
-#include "platform/Tween.h"
-#include "platform/Ui.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "menus/MenuAnims.h"
 #include "menus/MenuScreen.h"
-#include "platform/Tween.h"
+#include "platform/ui/Tween.h"
 #include "state/Loading.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "GameComponents.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "support/Fixture.h"
 
 inline std::string menuScenesDir() {

@@ -5,8 +5,8 @@
 
 #include "menus/MenuScreen.h"
 #include "menus/SoundSwitchView.h"
-#include "platform/Audio.h"
-#include "platform/Ui.h"
+#include "platform/sound/Audio.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 

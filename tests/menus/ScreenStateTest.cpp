@@ -5,7 +5,7 @@
 #include "menus/LockedLevelHint.h"
 #include "menus/MenuScreen.h"
 #include "menus/PagingArrows.h"
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 

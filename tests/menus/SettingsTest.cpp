@@ -6,8 +6,8 @@
 #include "menus/ButtonActions.h"
 #include "menus/MenuScreen.h"
 #include "menus/SoundOnOffCanvas.h"
-#include "platform/Audio.h"
-#include "platform/Ui.h"
+#include "platform/sound/Audio.h"
+#include "platform/ui/Ui.h"
 #include "state/Loading.h"
 
 namespace {

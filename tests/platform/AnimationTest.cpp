@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Animation.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
+#include "platform/scene/Animation.h"
 #include "support/Fixture.h"
 
 using namespace tv;

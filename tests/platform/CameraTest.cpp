@@ -3,7 +3,7 @@
 // removed cameras drop out and come back in their place.
 #include <gtest/gtest.h>
 
-#include "platform/Scene3d.h"
+#include "platform/scene/Scene3d.h"
 #include "support/Fixture.h"
 
 namespace {

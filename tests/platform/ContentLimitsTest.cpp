@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/ContentBuilder.h"
-#include "platform/JsonText.h"
+#include "platform/content/ContentBuilder.h"
+#include "platform/content/JsonText.h"
 #include "support/Fixture.h"
 
 using namespace tv;

@@ -3,7 +3,7 @@
 // class-wide values and references that outlive their engine.
 #include <gtest/gtest.h>
 
-#include "platform/EngineInternals.h"
+#include "platform/core/EngineInternals.h"
 #include "support/Fixture.h"
 
 using namespace tv;

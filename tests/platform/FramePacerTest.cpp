@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/window/FramePacer.h"
+#include "platform/render/FramePacer.h"
 
 using namespace tv;
 using namespace std::chrono_literals;

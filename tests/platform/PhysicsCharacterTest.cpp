@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
-#include "platform/Animation.h"
-#include "platform/Input.h"
 #include "platform/physics/ThirdPersonCharacter.h"
+#include "platform/scene/Animation.h"
+#include "platform/ui/Input.h"
 
 using namespace tv;
 

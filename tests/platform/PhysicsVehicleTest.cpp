@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
-#include "platform/Input.h"
-#include "platform/Store.h"
 #include "platform/physics/RoadVehicle.h"
 #include "platform/physics/SteeringWheel.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Input.h"
 
 using namespace tv;
 

@@ -2,7 +2,7 @@
 // actions reach UI elements, keys, axes and components.
 #include <gtest/gtest.h>
 
-#include "platform/Script.h"
+#include "platform/run/Script.h"
 #include "support/Fixture.h"
 
 using namespace tv;

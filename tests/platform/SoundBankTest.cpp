@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/SoundBank.h"
+#include "platform/core/Log.h"
+#include "platform/sound/SoundBank.h"
 
 using namespace tv;
 

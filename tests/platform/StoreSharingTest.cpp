@@ -17,9 +17,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Store.h"
 #include "platform/StoreSupport.h"
+#include "platform/core/Log.h"
+#include "platform/store/Store.h"
 
 namespace tv {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace tv {
 namespace fs = std::filesystem;

@@ -19,9 +19,9 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/Log.h"
-#include "platform/Store.h"
 #include "platform/StoreSupport.h"
+#include "platform/core/Log.h"
+#include "platform/store/Store.h"
 
 namespace tv {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/Log.h"
-#include "platform/UrlOpener.h"
+#include "platform/core/Log.h"
+#include "platform/run/UrlOpener.h"
 
 using namespace tv;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
-#include "platform/ViewClearance.h"
+#include "platform/scene/ViewClearance.h"
 
 using namespace tv;
 

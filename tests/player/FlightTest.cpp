@@ -1,9 +1,9 @@
 // The flying craft: the climb and descend buttons with their bounds, the
 // stick movers, the tilt control and the spinning, bobbing craft.
 #include "PlayerLevel.h"
-#include "platform/Input.h"
-#include "platform/Tween.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Tween.h"
 #include "player/FlyingBusnew.h"
 #include "player/HeliTiltControl.h"
 #include "player/MoveAiroplane.h"

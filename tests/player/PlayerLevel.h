@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animation.h"
+#include "platform/scene/Animation.h"
 #include "player/TorvaneVehicleControlsSwitch.h"
 #include "support/Fixture.h"
 

@@ -2,8 +2,8 @@
 // own walker with its ground contact.
 #include <cmath>
 
-#include "platform/Animation.h"
-#include "platform/Input.h"
+#include "platform/scene/Animation.h"
+#include "platform/ui/Input.h"
 #include "player/CharacterController.h"
 #include "support/Fixture.h"
 

@@ -4,7 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "PlayerLevel.h"
-#include "platform/Audio.h"
+#include "platform/sound/Audio.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // per-frame drag, the held button, the stick's fade, and the transformation
 // models' clip speeds.
 #include <cmath>
-#include "platform/Animation.h"
+#include "platform/scene/Animation.h"
 
-#include "platform/Input.h"
+#include "platform/ui/Input.h"
 #include "player/FixedButton.h"
 #include "player/FixedTouchField.h"
 #include "player/Joystickfadealpha.h"

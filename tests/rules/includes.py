@@ -130,15 +130,17 @@ def check(src, allowed, libraries, private):
 def self_test(allowed, libraries, private):
     """The checker finds the faults planted in a small tree, and nothing else."""
     tree = {
-        "platform/Good.h": '#include "platform/Log.h"\n#include <vector>\n#include <glm/glm.hpp>\n',
-        "platform/Bad.cpp": '#include "platform/Good.h"\n  #  include "state/Keys.h"\n',
-        "platform/window/Sdl.cpp": '#include <SDL.h>\n#include "menus/Menu.h"\n',
+        "platform/core/Good.h": ('#include "platform/core/Log.h"\n#include <vector>\n'
+                                 '#include <glm/glm.hpp>\n'),
+        "platform/core/Bad.cpp": '#include "platform/core/Good.h"\n  #  include "state/Keys.h"\n',
+        "platform/desktop/Sdl.cpp": '#include <SDL.h>\n#include "menus/Menu.h"\n',
+        "platform/ui/Gl.cpp": '#include <GLES3/gl3.h>\n',
         "state/Keys.cpp": '#include "state/Keys.h"\n#include <SDL.h>\n#include "player/P.h"\n',
         "menus/Menu.cpp": '#include <nosuchlib/x.h>\n#include "GameComponents.h"\n',
         "GameComponents.cpp": '#include "GameComponents.h"\n',
     }
     expected = {
-        "src/platform/Bad.cpp:2", "src/platform/window/Sdl.cpp:2", "src/state/Keys.cpp:2",
+        "src/platform/core/Bad.cpp:2", "src/platform/desktop/Sdl.cpp:2", "src/platform/ui/Gl.cpp:1", "src/state/Keys.cpp:2",
         "src/state/Keys.cpp:3", "src/menus/Menu.cpp:1",
     }
     # Each header kept for some folders, included from one that may include its
@@ -161,7 +163,7 @@ def self_test(allowed, libraries, private):
         raise SystemExit("FAIL: the include checker is broken: on the planted tree it "
                          "reported\n  %s\nbut the faults are at %s"
                          % ("\n  ".join(found) or "nothing", ", ".join(sorted(expected))))
-    bad = dict(allowed, platform=allowed["platform"] | {"state"})
+    bad = dict(allowed, **{"platform/core": allowed["platform/core"] | {"state"}})
     if not table_faults(bad):
         raise SystemExit("FAIL: the checker accepts a table that lets the engine include the game")
 

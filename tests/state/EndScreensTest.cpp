@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Audio.h"
-#include "platform/Screen.h"
+#include "platform/sound/Audio.h"
+#include "platform/ui/Screen.h"
 #include "state/GameConfigs.h"
 #include "state/LevelComplete.h"
 #include "state/LevelFail.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Input.h"
+#include "platform/ui/Input.h"
 #include "state/LevelTargetmanager.h"
 #include "state/StateFixture.h"
 #include "state/TimeManager.h"

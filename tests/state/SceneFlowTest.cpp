@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Store.h"
+#include "platform/store/Store.h"
 #include "state/GameConfigs.h"
 #include "state/LevelTargetmanager.h"
 #include "state/Loading.h"

@@ -13,12 +13,12 @@
 
 #include <string>
 
-#include "platform/Audio.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Screen.h"
-#include "platform/Tween.h"
-#include "platform/Ui.h"
+#include "platform/core/Engine.h"
+#include "platform/sound/Audio.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/Ui.h"
 
 class EngineFixture {
   public:

@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 #include "platform/physics/ColliderLink.h"
 
 namespace tv {

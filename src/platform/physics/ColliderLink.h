@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace tv {
 

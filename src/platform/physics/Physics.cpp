@@ -1,9 +1,9 @@
 // tv::Physics, the engine's face of the physics world, and the registration
 // of the physics components.
-#include "platform/Physics.h"
+#include "platform/physics/Physics.h"
 
-#include "platform/PlatformComponents.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/PlatformComponents.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsSettings.h"

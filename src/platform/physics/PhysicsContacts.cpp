@@ -3,9 +3,9 @@
 // pair is delivered once, to both sides.
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/EngineInternals.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EngineInternals.h"
+#include "platform/core/Object.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace tv {

@@ -2,7 +2,7 @@
 // scale; several colliders of one body make a compound in the body's frame.
 #include <algorithm>
 
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"

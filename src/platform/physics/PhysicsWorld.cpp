@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/EngineInternals.h"
-#include "platform/Log.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EngineInternals.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PairCache.h"

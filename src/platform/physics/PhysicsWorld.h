@@ -23,9 +23,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Physics.h"
+#include "platform/core/Math.h"
 #include "platform/physics/ColliderLink.h"
+#include "platform/physics/Physics.h"
 
 namespace tv {
 

@@ -21,8 +21,8 @@
 
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Physics.h"
+#include "platform/core/Component.h"
+#include "platform/physics/Physics.h"
 
 namespace tv {
 

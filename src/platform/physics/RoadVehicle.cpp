@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Reflection.h"
-#include "platform/Store.h"
+#include "platform/content/Reflection.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Input.h"
 
 namespace tv {
 

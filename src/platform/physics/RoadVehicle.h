@@ -30,7 +30,7 @@
 
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 #include "platform/physics/VehicleControls.h"
 
 namespace tv {

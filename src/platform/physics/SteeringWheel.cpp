@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Input.h"
-#include "platform/Reflection.h"
+#include "platform/content/Reflection.h"
+#include "platform/ui/Input.h"
 
 namespace tv {
 

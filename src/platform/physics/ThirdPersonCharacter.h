@@ -17,7 +17,7 @@
 // Animation of its object or a child that has them.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace tv {
 

@@ -1,8 +1,8 @@
 #include "platform/physics/VehicleControls.h"
 
-#include "platform/Engine.h"
-#include "platform/Ui.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/SteeringWheel.h"
+#include "platform/ui/Ui.h"
 
 namespace tv {
 

@@ -8,7 +8,7 @@
 //   "Brake"        virtual button "Brake"
 #pragma once
 
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace tv {
 

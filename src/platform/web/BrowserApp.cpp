@@ -32,17 +32,17 @@
 #include <cstring>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Runner.h"
-#include "platform/Audio.h"
-#include "platform/Screen.h"
+#include "platform/core/Engine.h"
+#include "platform/render/FrontEnd.h"
+#include "platform/render/Gl.h"
+#include "platform/render/InputBridge.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/WindowApp.h"
+#include "platform/run/Runner.h"
+#include "platform/sound/Audio.h"
+#include "platform/sound/Mixer.h"
+#include "platform/ui/Screen.h"
 #include "platform/web/WebAudio.h"
-#include "platform/window/FrontEnd.h"
-#include "platform/window/Gl.h"
-#include "platform/window/InputBridge.h"
-#include "platform/window/Mixer.h"
-#include "platform/window/Renderer.h"
-#include "platform/window/WindowApp.h"
 
 namespace tv {
 

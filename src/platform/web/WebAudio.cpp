@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "platform/window/Mixer.h"
+#include "platform/sound/Mixer.h"
 
 // clang-format off
 EM_JS(int, tv_audio_open, (int rate), {

@@ -1,0 +1,33 @@
+#include "platform/core/PlatformComponents.h"
+
+#include "platform/content/Reflection.h"
+#include "platform/run/Probes.h"
+#include "platform/scene/Animation.h"
+#include "platform/scene/Effects.h"
+#include "platform/scene/Scene3d.h"
+#include "platform/ui/ObjectSwitch.h"
+#include "platform/ui/Ui.h"
+
+namespace tv {
+
+void registerPlatformComponents(Registry& r) {
+    r.add<Canvas>("Canvas");
+    r.add<Image>("Image");
+    r.add<Text>("Text");
+    r.add<Button>("Button");
+    r.add<Slider>("Slider");
+    r.add<Joystick>("Joystick");
+    r.add<VirtualButton>("VirtualButton");
+    r.add<Model>("Model");
+    r.add<Camera>("Camera");
+    r.add<Light>("Light");
+    r.add<Animation>("Animation");
+    r.add<Flash>("Flash");
+    r.add<Particles>("Particles");
+    r.add<ObjectSwitch>("ObjectSwitch");
+    r.add<LogOnClick>("LogOnClick");
+    r.add<InputProbe>("InputProbe");
+    registerPhysicsComponents(r);
+}
+
+}  // namespace tv

@@ -1,0 +1,21 @@
+#include "platform/render/FrontEnd.h"
+
+#include "platform/core/Engine.h"
+#include "platform/render/InputBridge.h"
+#include "platform/run/Runner.h"
+#include "platform/sound/Audio.h"
+#include "platform/sound/Mixer.h"
+
+namespace tv {
+
+bool frontEndFrame(Engine& engine, Runner& runner, InputBridge& input, Mixer& mixer, float dt,
+                   bool focusLost) {
+    if (focusLost) input.releaseAll();
+    input.flush();
+    if (focusLost) engine.focusLost();
+    mixer.setVolume(engine.audio().volume());
+    mixer.setMusic(engine.audio().music());
+    return runner.step(dt);
+}
+
+}  // namespace tv

@@ -1,0 +1,105 @@
+#include "platform/render/StaticScenery.h"
+
+#include <cstring>
+
+namespace tv {
+
+namespace {
+
+// Compaction waits until this many stored vertices belong to models that
+// left, and they are at least half of the store.
+constexpr std::size_t kCompactAfter = 4096;
+
+bool sameInstance(const ModelInstance& a, const ModelInstance& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+}  // namespace
+
+void StaticScenery::beginFrame() {
+    ++frame_;
+    frameIndices_.clear();
+    if (deadVertices_ >= kCompactAfter && deadVertices_ * 2 >= vertices_.size()) compact();
+}
+
+bool StaticScenery::draw(const Model* model, Handle object, const ModelInstance& inst, Shape shape,
+                         bool mirrored, const MeshData (&meshes)[2], int detail) {
+    meshesOf_[static_cast<int>(shape)] = meshes;
+    auto [it, fresh] = entries_.try_emplace(model);
+    Entry& e = it->second;
+    if (fresh || e.object != object || e.shape != shape || e.mirrored != mirrored ||
+        !sameInstance(e.inst, inst)) {
+        drop(e);
+        e.object = object;
+        e.inst = inst;
+        e.shape = shape;
+        e.mirrored = mirrored;
+        e.quiet = 0;
+    } else if (!e.stored && ++e.quiet >= kSettleFrames) {
+        store(e);
+    }
+    e.seen = frame_;
+    if (!e.stored) return false;
+    const auto* from = indices_.data() + e.first[detail];
+    frameIndices_.insert(frameIndices_.end(), from, from + e.count[detail]);
+    return true;
+}
+
+void StaticScenery::keep(const Model* model) {
+    auto it = entries_.find(model);
+    if (it != entries_.end()) it->second.seen = frame_;
+}
+
+void StaticScenery::endFrame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.seen == frame_) {
+            ++it;
+            continue;
+        }
+        drop(it->second);
+        it = entries_.erase(it);
+    }
+}
+
+bool StaticScenery::takeChanged() {
+    bool c = changed_;
+    changed_ = false;
+    return c;
+}
+
+void StaticScenery::store(Entry& e) {
+    const MeshData* meshes = meshesOf_[static_cast<int>(e.shape)];
+    e.vertexCount = 0;
+    for (int d = 0; d < 2; ++d) {
+        scratch_.clear();
+        scratch_.add(meshes[d], e.inst, e.mirrored);
+        const auto base = static_cast<std::uint32_t>(vertices_.size());
+        vertices_.insert(vertices_.end(), scratch_.vertices.begin(), scratch_.vertices.end());
+        e.first[d] = static_cast<std::uint32_t>(indices_.size());
+        e.count[d] = static_cast<std::uint32_t>(scratch_.indices.size());
+        for (std::uint32_t i : scratch_.indices) indices_.push_back(base + i);
+        e.vertexCount += static_cast<std::uint32_t>(scratch_.vertices.size());
+    }
+    e.stored = true;
+    ++settled_;
+    changed_ = true;
+}
+
+void StaticScenery::drop(Entry& e) {
+    if (!e.stored) return;
+    e.stored = false;
+    deadVertices_ += e.vertexCount;
+    --settled_;
+}
+
+void StaticScenery::compact() {
+    vertices_.clear();
+    indices_.clear();
+    deadVertices_ = 0;
+    settled_ = 0;
+    for (auto& [model, e] : entries_)
+        if (e.stored) store(e);
+    changed_ = true;
+}
+
+}  // namespace tv

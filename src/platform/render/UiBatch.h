@@ -1,0 +1,62 @@
+// Turns the screen UI into triangles, in drawing order: canvases by
+// sortOrder, then each active element depth first (an element's Image,
+// its Text, then its children, so later siblings and children cover
+// earlier ones, as the UI's hit testing assumes).
+//
+// How elements look:
+//   Image   its colour and opacity in its shape ("rect", "round": rounded
+//           corners, "circle": the inscribed ellipse), cut at `fillAmount`
+//           from the left; on a Button, tinted by `pressedTint` while held
+//           and dimmed while not interactable.
+//   Slider  its Image is the track: darkened, then filled in the Image's
+//           own colour from the left (bottom, when taller than wide) up to
+//           the value, with a white round handle if interactable.
+//   Text    in the element's rectangle, aligned left, centre or right,
+//           centred vertically, wrapped at the rectangle's width. Sizes
+//           under 18 reference pixels are drawn at 18, so that text stays
+//           readable on a phone.
+// An element's rectangle, text and handle follow its world position,
+// rotation and scale.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace tv {
+
+class Engine;
+class Object;
+class Font;
+
+struct UiVertex {
+    float x, y;           // canvas pixels
+    float u, v;           // font atlas (text)
+    float lx, ly;         // position in the element's shape, canvas pixels from its centre
+    float hw, hh, round;  // half size and corner radius of the shape
+    float mode;           // 0 solid, 1 glyph, 2 rounded box, 3 ellipse
+    std::uint32_t rgba;
+};
+
+class UiBatch {
+  public:
+    static constexpr float kMinFontSize = 18;
+
+    void build(Engine& engine, const Font* font);
+    const std::vector<UiVertex>& vertices() const { return vertices_; }
+
+  private:
+    void element(Object& o);
+    void image(Object& o);
+    void text(Object& o);
+    // A part [x0, x1] x [y0, y1] (element units) of a shape of half size
+    // (hw, hh), drawn through the element's world matrix.
+    void shapeQuad(const glm::mat4& m, Vec2 scale, float hw, float hh, float x0, float y0, float x1,
+                   float y1, Vec4 color, int mode, float round);
+    std::vector<UiVertex> vertices_;
+    const Font* font_ = nullptr;
+};
+
+}  // namespace tv
