@@ -4,6 +4,8 @@
 
 #include "platform/content/Reflection.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/Animation.h"
 #include "platform/sound/Audio.h"
 #include "platform/store/Store.h"
@@ -168,12 +170,37 @@ void TorvaneVehicleControlsSwitch::update() {
 // the new form, its camera and its panels come in where its model stood.
 
 // A sequence is running while one of its steps is still to come. A form
-// button pressed meanwhile is ignored, so two sequences never interleave
-// and two forms are never shown at once.
+// button pressed meanwhile waits for it to end, so two sequences never
+// interleave and two forms are never shown at once.
 bool TorvaneVehicleControlsSwitch::transforming() const {
     for (const char* step : kSequenceSteps)
         if (isInvoking(step)) return true;
     return false;
+}
+
+bool TorvaneVehicleControlsSwitch::queueIfTransforming(Form form) {
+    if (!transforming()) return false;
+    queuedForm = form;
+    return true;
+}
+
+// Run by each sequence's last step: the press the player made meanwhile
+// (the button of the form just entered does nothing, as ever).
+void TorvaneVehicleControlsSwitch::runQueuedForm() {
+    if (!queuedForm) return;
+    Form next = *queuedForm;
+    queuedForm.reset();
+    switch (next) {
+        case Form::Robot:
+            SwitchToRobo();
+            break;
+        case Form::Bus:
+            BusBtn();
+            break;
+        case Form::Flight:
+            Spaceshipbtn();
+            break;
+    }
 }
 
 // The form being left is the one whose flag is still set, looked for as
@@ -189,11 +216,32 @@ std::optional<TorvaneVehicleControlsSwitch::Form> TorvaneVehicleControlsSwitch::
         placeAt(from.model, from.object);
         show({from.model});
         placeAt(parts(target).model, from.model);
+        groundModel(target);
         playClip(from.model, from.leavingClip);
         audio().play("whoosh");
         return form;
     }
     return std::nullopt;
+}
+
+// The bus and the robot need ground under them to drive and walk: made in
+// mid-air (out of the flying craft), their model unfolds on the ground or
+// the water right below, so the new form lands ready to go, or in the
+// water as it would have.
+void TorvaneVehicleControlsSwitch::groundModel(Form target) {
+    if (target == Form::Flight) return;
+    tv::Object& model = *parts(target).model;
+    tv::Vec3 from = model.position();
+    tv::RayHit hit;
+    // Moving bodies (enemies, bullets) are looked through; the ground,
+    // roofs and the harbour are not.
+    for (int tries = 0; tries < 4; ++tries) {
+        if (!physics().raycast(from, {0, -1, 0}, kGroundSearch, hit)) return;
+        tv::Object* o = hit.object.tryGet();
+        if (!o || !o->get<tv::RigidBody>()) break;
+        from = hit.point - tv::Vec3(0, 0.05f, 0);
+    }
+    if (model.position().y - hit.point.y > kMidAir) model.setPosition(hit.point);
 }
 
 // Half way: the entering form's model unfolds.
@@ -219,7 +267,7 @@ void TorvaneVehicleControlsSwitch::land(Form target) {
 }
 
 void TorvaneVehicleControlsSwitch::BusBtn() {
-    if (isBusOn || transforming()) return;
+    if (queueIfTransforming(Form::Bus) || isBusOn) return;
     isBusOn = true;
     hide({Aircroftcontroller, WalkingRobot, Up, down, RoboWalkUI, CommonUI});
     log().write("Busbuttion....");
@@ -245,10 +293,11 @@ void TorvaneVehicleControlsSwitch::CalltoBusnew() {
     hide({Aircroftcamera});
     land(Form::Bus);
     show({Mobiledrag, Mobile_UI, CommonUI, CameraButton});
+    runQueuedForm();
 }
 
 void TorvaneVehicleControlsSwitch::Spaceshipbtn() {
-    if (isHeliOn || transforming()) return;
+    if (queueIfTransforming(Form::Flight) || isHeliOn) return;
     hide({Bus, Mobiledrag, Mobile_UI, WalkingRobot});
     show({Up, down});
     hide({CommonUI, CameraButton, RoboWalkUI});
@@ -274,11 +323,12 @@ void TorvaneVehicleControlsSwitch::CalltoAircroft() {
 void TorvaneVehicleControlsSwitch::CalltoAircroftIn() {
     hide({VehCamera, WalkRobotCamera, AircroftcontrollerAnim});
     show({Aircroftcamera, Aircroftcontroller, RoboWalkUI, CommonUI});
+    runQueuedForm();
 }
 
 // The shared panel and the stick stay as they are throughout.
 void TorvaneVehicleControlsSwitch::SwitchToRobo() {
-    if (isRobotOn || transforming()) return;
+    if (queueIfTransforming(Form::Robot) || isRobotOn) return;
     isRobotOn = true;
     hide({Bus, Mobiledrag, Mobile_UI, Aircroftcontroller, CameraButton, Up, down});
     if (!leaveCurrentFormFor(Form::Robot)) return;
@@ -293,6 +343,7 @@ void TorvaneVehicleControlsSwitch::CalltoRobocontrolsIn() {
     hide({BusAnim, AircroftcontrollerAnim, VehCamera, Aircroftcamera, WalkingRobotAnim});
     show({WalkingRobot, WalkRobotCamera, CommonUI, RoboWalkUI});
     land(Form::Robot);
+    runQueuedForm();
 }
 
 // --- weapons ---------------------------------------------------------------------

@@ -109,6 +109,8 @@ class TorvaneVehicleControlsSwitch : public tv::Component {
     static constexpr float kShotLifetime = 2.0f;
     static constexpr float kMissileReload = 5.0f;
     static constexpr float kHitEffectReset = 1.5f;
+    static constexpr float kMidAir = 1.0f;  // above the ground: a bus or robot made here drops
+    static constexpr float kGroundSearch = 400.0f;  // how far below the ground is looked for
 
   private:
     enum class Form { Robot, Bus, Flight };
@@ -130,9 +132,17 @@ class TorvaneVehicleControlsSwitch : public tv::Component {
     FormParts parts(Form form);
 
     bool transforming() const;
+    // A form button pressed while a sequence runs is remembered (the last
+    // one wins) and pressed for the player once the sequence has ended.
+    bool queueIfTransforming(Form form);
+    void runQueuedForm();
+    // A bus or robot made in mid-air unfolds on the ground below it.
+    void groundModel(Form target);
     std::optional<Form> leaveCurrentFormFor(Form target);
     void bringInModel(Form target, const char* nextStep);
     void land(Form target);
     FormParts currentForm();
     void climbAndDescend();
+
+    std::optional<Form> queuedForm;
 };

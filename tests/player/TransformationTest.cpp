@@ -228,44 +228,60 @@ INSTANTIATE_TEST_SUITE_P(Forms, OwnButton, ::testing::ValuesIn(kForms),
 
 struct MidSequencePress {
     Form from, to;
-    Form pressed;
-    double at;
+    std::vector<std::pair<Form, double>> presses;  // buttons pressed while it runs, and when
+    Form settles;                                  // where the player ends up
 };
+
+double lengthOf(Form to) {
+    return to == Form::Robot ? 1.0 : 1.5;
+}
 
 class PressDuringSequence : public ::testing::TestWithParam<MidSequencePress> {};
 
-// While a sequence runs every form button is ignored (the entering form's
-// own, and the others too), and the sequence ends as if alone.
-TEST_P(PressDuringSequence, IsIgnored) {
+// A form button pressed while a sequence runs changes nothing then; the
+// sequence ends as if alone, and the last such press runs right after it
+// (the button of the form just entered does nothing).
+TEST_P(PressDuringSequence, RunsTheLastPressAfterIt) {
     const MidSequencePress& c = GetParam();
     PlayerLevel level;
     level.load();
     level.settleIn(c.from);
     double t0 = level.f.engine.time();
     level.press(partsOf(c.to).button);
-    level.runUntil(t0, c.at);
-    Snapshot before = snapshot(level);
-    level.press(partsOf(c.pressed).button);
-    EXPECT_EQ(snapshot(level), before);
+    for (auto [form, at] : c.presses) {
+        level.runUntil(t0, at);
+        Snapshot before = snapshot(level);
+        level.press(partsOf(form).button);
+        EXPECT_EQ(snapshot(level), before) << "a press at " << at;
+        expectOnlyFlag(level, c.to);
+    }
+    level.runUntil(t0, lengthOf(c.to) - 0.02);
     expectOnlyFlag(level, c.to);
-    level.runUntil(t0, c.to == Form::Robot ? 1.0 : 1.5);
-    expectSettled(level, c.to);
-
-    // Once settled, the buttons work again.
-    level.press(partsOf(c.pressed == c.to ? c.from : c.pressed).button);
+    level.runUntil(t0, lengthOf(c.to));
+    // The queued press has started its own sequence, or nothing is left.
+    expectOnlyFlag(level, c.settles);
+    EXPECT_EQ(level.shown(partsOf(c.to).object), c.settles == c.to);
+    level.runUntil(t0, lengthOf(c.to) + lengthOf(c.settles));
+    expectSettled(level, c.settles);
     level.runUntil(level.f.engine.time(), 2.0);
-    expectSettled(level, c.pressed == c.to ? c.from : c.pressed);
+    expectSettled(level, c.settles);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, PressDuringSequence,
-    ::testing::Values(MidSequencePress{Form::Robot, Form::Bus, Form::Bus, 0.2},
-                      MidSequencePress{Form::Robot, Form::Bus, Form::Robot, 0.2},
-                      MidSequencePress{Form::Robot, Form::Bus, Form::Flight, 1.4},
-                      MidSequencePress{Form::Bus, Form::Flight, Form::Flight, 1.0},
-                      MidSequencePress{Form::Bus, Form::Flight, Form::Robot, 0.6},
-                      MidSequencePress{Form::Flight, Form::Robot, Form::Bus, 0.9},
-                      MidSequencePress{Form::Flight, Form::Robot, Form::Robot, 0.5}));
+    ::testing::Values(
+        MidSequencePress{Form::Robot, Form::Bus, {{Form::Bus, 0.2}}, Form::Bus},
+        MidSequencePress{Form::Robot, Form::Bus, {{Form::Robot, 0.2}}, Form::Robot},
+        MidSequencePress{Form::Robot, Form::Bus, {{Form::Flight, 1.4}}, Form::Flight},
+        MidSequencePress{Form::Bus, Form::Flight, {{Form::Flight, 1.0}}, Form::Flight},
+        MidSequencePress{Form::Bus, Form::Flight, {{Form::Robot, 0.6}}, Form::Robot},
+        MidSequencePress{Form::Flight, Form::Robot, {{Form::Bus, 0.9}}, Form::Bus},
+        MidSequencePress{Form::Flight, Form::Robot, {{Form::Robot, 0.5}}, Form::Robot},
+        // The last press wins, also over an earlier one for another form.
+        MidSequencePress{
+            Form::Robot, Form::Flight, {{Form::Bus, 0.3}, {Form::Robot, 1.2}}, Form::Robot},
+        MidSequencePress{
+            Form::Robot, Form::Flight, {{Form::Robot, 0.3}, {Form::Bus, 1.2}}, Form::Bus}));
 
 // Paused, a sequence stands still and goes on with the game.
 TEST(Transformation, WaitsWhilePaused) {
