@@ -792,6 +792,25 @@ def damage_edges(h):
     return list(h.edges.values())
 
 
+def gun_sight(h):
+    """The reticle where the guns aim; its lock mark shows while the aim
+    assist holds an enemy."""
+    white, red = (1, 1, 1, 0.9), (1, 0.25, 0.15, 0.95)
+    def ticks(name, gap, length, color):
+        return [obj(name + n, pos, comps=[image(size, color, "rect", raycast=False)])
+                for n, pos, size in [("Up", (0, gap, 0), (3, length)),
+                                     ("Down", (0, -gap, 0), (3, length)),
+                                     ("Left", (-gap, 0, 0), (length, 3)),
+                                     ("Right", (gap, 0, 0), (length, 3))]]
+    h.sight_lock = obj("Lock", active=False, comps=[
+        image((44, 44), (1, 0.2, 0.1, 0.22), "circle", raycast=False)],
+        children=ticks("Tick", 26, 10, red))
+    h.sight = obj("GunSight", (640, 400), active=False,
+                  children=[obj("Dot", comps=[image((6, 6), white, "circle", raycast=False)])] +
+                  ticks("Tick", 14, 10, white) + [h.sight_lock])
+    return h.sight
+
+
 def hud(h, p):
     """The level's controls and read-outs; h collects the parts others point at."""
     def ctl(op):
@@ -800,7 +819,7 @@ def hud(h, p):
     def pause(arg):
         return bind(at(lambda: h.root), "pausemenu", "OnButtonClick", arg)
 
-    kids = (damage_edges(h) + [robot_controls(h)] + top_bar(h, pause) +
+    kids = (damage_edges(h) + [gun_sight(h), robot_controls(h)] + top_bar(h, pause) +
             [minimap(p), forms_and_weapons(h, ctl)] + flight_buttons(h, ctl) +
             [bus_controls(h, p), arrow_controls(h), view_button(h, p), objective_card(h),
              pause_panel(h, pause)])
@@ -818,6 +837,7 @@ def hud(h, p):
         {"type": "ObjectiveCard", "Card": at(h.card),
          **{n: at(o) for n, o in h.card_parts.items()}},
         {"type": "ScoreFeedback", "Counter": at(h.points)},
+        {"type": "GunSight", "Sight": at(h.sight), "Lock": at(h.sight_lock)},
         {"type": "DamageEdge", "Top": at(h.edges["EdgeTop"]),
          "Bottom": at(h.edges["EdgeBottom"]), "Left": at(h.edges["EdgeLeft"]),
          "Right": at(h.edges["EdgeRight"])},

@@ -8,6 +8,7 @@
 #include "player/FixedTouchField.h"
 #include "player/FlyingBusnew.h"
 #include "player/FormButtons.h"
+#include "player/GunSight.h"
 #include "player/HeliTiltControl.h"
 #include "player/Joystickfadealpha.h"
 #include "player/MoveAiroplane.h"
@@ -39,4 +40,5 @@ void registerPlayerComponents(tv::Registry& registry) {
     registry.add<Joystickfadealpha>("Joystickfadealpha");
     registry.add<FormButtons>("FormButtons");
     registry.add<WorldBounds>("WorldBounds");
+    registry.add<GunSight>("GunSight");
 }

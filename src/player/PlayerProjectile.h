@@ -9,3 +9,9 @@
 
 tv::ObjectRef launchProjectile(const tv::Component& by, const tv::TemplateRef& projectile,
                                const tv::Object& from, float speed, float lifetime);
+
+// The same shot from the firing point's position, turned so that it flies
+// at `target` (its forward axis toward it, or away for a negative speed).
+tv::ObjectRef launchProjectileAt(const tv::Component& by, const tv::TemplateRef& projectile,
+                                 const tv::Object& from, tv::Vec3 target, float speed,
+                                 float lifetime);

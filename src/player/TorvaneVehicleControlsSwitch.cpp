@@ -158,6 +158,7 @@ void TorvaneVehicleControlsSwitch::onDestroy() {
 
 void TorvaneVehicleControlsSwitch::update() {
     climbAndDescend();
+    aimGuns();
     // A volley per frame of game time: none while paused, whatever is held.
     if (shooting && deltaTime() > 0) ShootBtn();
 }
@@ -354,17 +355,43 @@ TorvaneVehicleControlsSwitch::FormParts TorvaneVehicleControlsSwitch::currentFor
     return parts(isRobotOn ? Form::Robot : isHeliOn ? Form::Flight : Form::Bus);
 }
 
+// The shown form's gun line and the assist's point on it; during a
+// sequence no form is shown and the guns fire straight.
+void TorvaneVehicleControlsSwitch::aimGuns() {
+    FormParts form = currentForm();
+    if (!form.object->activeInHierarchy()) {
+        gunLine_.reset();
+        aimPoint_.reset();
+        return;
+    }
+    gunLine_ = gunLineOf(*form.muzzle1, *form.muzzle2, kBulletSpeed);
+    aimPoint_ = aimAssist_.aim(*this, *gunLine_, kBulletSpeed);
+}
+
+namespace {
+
+// Straight out of the firing point, or at the assist's point.
+void fire(const tv::Component& by, const tv::TemplateRef& shot, const tv::Object& from,
+          const std::optional<tv::Vec3>& at, float speed, float lifetime) {
+    if (at)
+        launchProjectileAt(by, shot, from, *at, speed, lifetime);
+    else
+        launchProjectile(by, shot, from, speed, lifetime);
+}
+
+}  // namespace
+
 // One bullet from each muzzle: a volley per frame while fire is held.
 void TorvaneVehicleControlsSwitch::ShootBtn() {
     FormParts form = currentForm();
-    launchProjectile(*this, BulletPrefab, *form.muzzle1, kBulletSpeed, kShotLifetime);
-    launchProjectile(*this, BulletPrefab, *form.muzzle2, kBulletSpeed, kShotLifetime);
+    fire(*this, BulletPrefab, *form.muzzle1, aimPoint_, kBulletSpeed, kShotLifetime);
+    fire(*this, BulletPrefab, *form.muzzle2, aimPoint_, kBulletSpeed, kShotLifetime);
     audio().play("gun");
 }
 
 // The launch itself does not test the reload: the hidden button does.
 void TorvaneVehicleControlsSwitch::Missilebtn() {
-    launchProjectile(*this, Missile, *currentForm().missilePoint, kMissileSpeed, kShotLifetime);
+    fire(*this, Missile, *currentForm().missilePoint, aimPoint_, kMissileSpeed, kShotLifetime);
     audio().play("missile");
     show({missiledummy});
     hide({misiileBtn});

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/core/Component.h"
+#include "player/AimAssist.h"
 
 class TorvaneVehicleControlsSwitch : public tv::Component {
   public:
@@ -68,6 +69,12 @@ class TorvaneVehicleControlsSwitch : public tv::Component {
         bool flight, robot, bus;
     };
     FormFlags formFlags() const { return {isHeliOn, isRobotOn, isBusOn}; }
+
+    // Where the shown form's guns fire from and which way, and the enemy
+    // point the aim assist has them fire at this frame (none: straight
+    // along the line, and none while no form is shown).
+    std::optional<GunLine> gunLine() const { return gunLine_; }
+    std::optional<tv::Vec3> aimPoint() const { return aimPoint_; }
 
     void awake() override;
     void start() override;
@@ -144,5 +151,10 @@ class TorvaneVehicleControlsSwitch : public tv::Component {
     FormParts currentForm();
     void climbAndDescend();
 
+    void aimGuns();
+
     std::optional<Form> queuedForm;
+    AimAssist aimAssist_;
+    std::optional<GunLine> gunLine_;
+    std::optional<tv::Vec3> aimPoint_;
 };
