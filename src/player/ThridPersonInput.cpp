@@ -1,5 +1,6 @@
 #include "player/ThridPersonInput.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/content/Reflection.h"
@@ -35,12 +36,28 @@ void ThridPersonInput::update() {
     // The offset turns with the drag only, never with the robot.
     tv::Object& view = PlayerFollowcam.object().get();
     tv::Vec3 robot = object().position();
-    tv::Vec3 wanted = robot + tv::angleAxis(CameraAngle, {0, 1, 0}) * kViewOffset;
-    // Scenery between the robot and the view pulls the view in.
-    tv::Vec3 aim = robot + tv::Vec3(0, kAimHeight, 0);
-    view.setPosition(clearance.place(physics(), aim, wanted, deltaTime(), &object()));
+    tv::Quat turn = tv::angleAxis(CameraAngle, {0, 1, 0});
+    tv::Vec3 wanted = robot + turn * kViewOffset;
+    // Scenery between the robot and the view pulls the view in along the
+    // line from a point above the robot's head, so it never ends up inside
+    // the robot.
+    tv::Vec3 pivot = robot + tv::Vec3(0, kPivotHeight, 0);
+    tv::Vec3 placed = clearance.place(physics(), pivot, wanted, deltaTime(), &object());
+    // Backed right up against a wall, the view rises over the robot's head
+    // instead of touching the wall.
+    float pulled = glm::distance(placed, pivot);
+    if (pulled < kOverHead) {
+        float keep = std::clamp(pulled - (kOverHead - 1), 0.0f, 1.0f);
+        tv::Vec3 across = placed - pivot;
+        placed = pivot + tv::Vec3(across.x * keep, 0, across.z * keep) +
+                 tv::Vec3(0, kViewOffset.y - kPivotHeight, 0);
+    }
+    view.setPosition(placed);
 
-    // Seen from the main camera, which is this view while the robot walks.
+    // Over the robot's head, at the road ahead of it; seen from the main
+    // camera, which is this view while the robot walks.
+    tv::Vec3 ahead = turn * tv::Vec3(0, 0, -1);
+    tv::Vec3 aim = robot + tv::Vec3(0, kAimHeight, 0) + ahead * kLookAhead;
     tv::Camera* main = tv::Camera::main(engine());
     if (!main) throw tv::MissingReference("no main camera");
     tv::Vec3 look = aim - main->object().position();

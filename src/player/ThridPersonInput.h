@@ -1,9 +1,12 @@
-// The robot's orbiting view: the robot's camera stands 5 units above the
-// robot and 13 away, turned about it by the touch field's horizontal drag,
-// and looks at a point 3 units above the robot. Recomputed from scratch
-// each frame, so it moves rigidly with the robot. Scenery in the way pulls
-// the view in toward the robot; each time the robot is shown again (the end of
-// a transformation) the view's angle is set behind the robot.
+// The robot's orbiting view: the robot's camera stands kViewOffset from the
+// robot (above it and behind it), turned about it by the touch field's
+// horizontal drag, and looks over the robot's head at a point on the road
+// ahead of it, so the robot stands in the lower half of the view and the
+// way ahead shows. Recomputed from scratch each frame, so it moves rigidly
+// with the robot. Scenery in the way pulls the view in toward a point above
+// the robot's head, never into the robot; each time the robot is shown
+// again (the end of a transformation) the view's angle is set behind the
+// robot.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -32,8 +35,11 @@ class ThridPersonInput : public tv::Component {
     void onEnable() override;
     void update() override;
 
-    static constexpr tv::Vec3 kViewOffset{0, 5, 13};  // at angle 0, on the robot's +z side
-    static constexpr float kAimHeight = 3;
+    static constexpr tv::Vec3 kViewOffset{0, 8, 14};  // at angle 0, on the robot's +z side
+    static constexpr float kAimHeight = 2.5f;         // the point looked at, above the ground ...
+    static constexpr float kLookAhead = 10;           // ... and this far beyond the robot
+    static constexpr float kPivotHeight = 6;          // above the robot's head (4.7)
+    static constexpr float kOverHead = 2;             // pulled nearer than this, the view rises
 
   private:
     tv::ViewClearance clearance;

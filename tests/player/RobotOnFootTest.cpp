@@ -49,15 +49,17 @@ class OrbitView : public ::testing::Test {
         f.input().pushPointer({0, PointerEvent::Kind::Up, {x, 360}});
         f.frames(3);
     }
-    // Where the view must stand at an orbit angle, and that it aims at the
-    // point 3 units above the robot.
+    // Where the view must stand at an orbit angle (8 above the robot, 14
+    // away), and that it aims over the robot's head at the point 2.5 above
+    // the ground 10 beyond the robot.
     void expectView(float angle) {
         Vec3 robot = f.obj("/Robot").position();
         float a = angle * tv::kDeg2Rad;
-        Vec3 expected = robot + Vec3(13 * std::sin(a), 5, 13 * std::cos(a));
+        Vec3 away(std::sin(a), 0, std::cos(a));
+        Vec3 expected = robot + Vec3(0, 8, 0) + away * 14.0f;
         tv::Object& view = f.obj("/View");
         EXPECT_LT(gap(view.position(), expected), 1e-3f) << "angle " << angle;
-        Vec3 toAim = glm::normalize(robot + Vec3(0, 3, 0) - view.position());
+        Vec3 toAim = glm::normalize(robot + Vec3(0, 2.5f, 0) - away * 10.0f - view.position());
         EXPECT_LT(gap(view.forward(), toAim), 1e-4f) << "angle " << angle;
         EXPECT_NEAR(view.right().y, 0, 1e-4f) << "no roll";
     }
@@ -105,6 +107,47 @@ TEST_F(OrbitView, ShownAgainItStandsBehindTheRobot) {
         f.frame();
         expectView(c.expectedAngle);
     }
+}
+
+// The robot as the level has it (a capsule 4.7 tall, radius 1) walked
+// backwards, toward its view, into a wall: scenery pulls the view in, but
+// never into the robot nor through the wall.
+TEST(OrbitViewAtAWall, StaysOutsideTheRobot) {
+    EngineFixture f;
+    f.registerComponents(registerPlayerComponents);
+    f.load(R"({"objects": [
+      {"name": "Floor", "position": [0, -0.5, 0], "components": [
+        {"type": "BoxCollider", "size": [200, 1, 200]}]},
+      {"name": "Wall", "position": [0, 10, 8], "components": [
+        {"type": "BoxCollider", "size": [40, 20, 2]}]},
+      {"name": "Robot", "rotation": [0, 180, 0], "components": [
+        {"type": "RigidBody", "mass": 80, "freezeRotation": true},
+        {"type": "CapsuleCollider", "radius": 1.0, "height": 4.7, "center": [0, 2.35, 0],
+         "friction": 0},
+        {"type": "ThirdPersonCharacter", "moveSpeed": 9, "turnSpeed": 540},
+        {"type": "ThridPersonInput", "TouchField": "/Canvas/Drag", "PlayerFollowcam": "/View"}]},
+      {"name": "View", "tag": "MainCamera", "components": [{"type": "Camera"}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Drag", "position": [960, 360, 0], "components": [
+          {"type": "Image", "size": [640, 720], "color": [1, 1, 1, 0]},
+          {"type": "FixedTouchField"}]}]}]})");
+    f.frames(2);
+    f.input().setVirtualAxis("Vertical", -1);
+    f.input().setAxis("Vertical", -1);
+    float nearest = 1e9f;
+    for (int i = 0; i < 240; ++i) {
+        f.frame();
+        Vec3 robot = f.obj("/Robot").position(), view = f.obj("/View").position();
+        float across = glm::length(Vec3(view.x - robot.x, 0, view.z - robot.z));
+        bool aboveHead = view.y > robot.y + 4.7f + 0.3f;
+        EXPECT_TRUE(across > 1.3f || aboveHead)
+            << "frame " << i << ": the view is " << across << " from the robot's axis at height "
+            << view.y - robot.y;
+        EXPECT_LT(view.z, 7.0f) << "frame " << i << ": the view is in the wall";
+        nearest = std::min(nearest, across);
+    }
+    EXPECT_GT(f.obj("/Robot").position().z, 5.0f) << "the robot reached the wall";
+    EXPECT_LT(nearest, 2.0f) << "the wall pulled the view in";
 }
 
 struct Walk {
