@@ -42,13 +42,17 @@ def ground_and_roads():
     return kids
 
 
+HARBOUR = {}                          # the harbour's object, once built
+
+
 def harbour():
     # A basin whose surface is "water"; the quay drops into it.
-    return [
-        obj("Harbour", (0, -3.5, QUAY + 90), tag="water", comps=[
+    HARBOUR["water"] = obj("Harbour", (0, -3.5, QUAY + 90), tag="water", comps=[
             {"type": "BoxCollider", "size": [2 * EDGE + 200, 3, 180]}],
             children=[mesh("Surface", (0, 1.51, 0), (2 * EDGE + 200, 1, 180), "plane",
-                           (0.12, 0.38, 0.75, 1))]),
+                           (0.12, 0.38, 0.75, 1))])
+    return [
+        HARBOUR["water"],
         mesh("QuayWall", (0, -1.5, QUAY - 0.3), (2 * EDGE, 3, 0.6), "box", M.GREY),
         group("Bollards", [mesh("Bollard", (x, 0.5, QUAY - 1.2), (0.6, 1, 0.6), "cylinder",
                                 M.DARK) for x in range(-190, 200, 20) if abs(x - 40) > 8]),
@@ -568,7 +572,10 @@ def player(p, h):
     bounds = {"type": "WorldBounds", "Forms": [at(p.robot), at(p.bus), at(p.craft)],
               "Min": [-EDGE - 8, -8, -EDGE - 8], "Max": [EDGE + 8, CEILING + 12, SEA_EDGE + 8],
               "SafeMin": [-EDGE + 5, -0.5, -EDGE + 5], "SafeMax": [EDGE - 5, CEILING, QUAY - 4]}
-    p.group = obj("Player", comps=[bounds], children=kids + [p.controls])
+    # Every form that goes into the harbour fails the level, as the bus does.
+    water = {"type": "IntoWater", "Forms": [at(p.robot), at(p.bus), at(p.craft)],
+             "Water": at(lambda: HARBOUR["water"])}
+    p.group = obj("Player", comps=[bounds, water], children=kids + [p.controls])
     return p.group
 
 
@@ -651,7 +658,9 @@ def forms_and_weapons(h, ctl):
             image((136, 80), (1, 1, 1, 0.95), "round", raycast=False)])
         setattr(h, name.lower(), o)
         return o
-    h.common = obj("CommonUI", children=[
+    # The form buttons stay up through a transformation: a press then is
+    # made once it is over. The weapons go with the shared panel.
+    h.form_ui = obj("FormUI", children=[
         label("FormLabel", (1205, 472), "FORM", 18, size=(100, 24)),
         mark("RobotMark", 412), mark("BusMark", 340), mark("FlightMark", 268),
         button("RobotBtn", (1205, 412), (120, 64), (0.85, 0.15, 0.12, 0.95), "ROBOT", 22,
@@ -660,13 +669,15 @@ def forms_and_weapons(h, ctl):
                click=ctl("BusBtn"), label_color=(0.1, 0.05, 0, 1), key="2"),
         button("FlyBtn", (1205, 268), (120, 64), (0.2, 0.7, 0.95, 0.95), "FLIGHT", 22,
                click=ctl("Spaceshipbtn"), key="3"),
+    ])
+    h.common = obj("CommonUI", children=[
         button("FireBtn", (1160, 120), (170, 170), (0.9, 0.12, 0.1, 0.9), "FIRE", 32,
                shape="circle", down=ctl("shooton"), up=ctl("Shootoff"), key="F",
                extra=[{"type": "FixedButton"}]),
         h.missile_button,
         h.missile_reload,
     ])
-    return h.common
+    return [h.form_ui, h.common]
 
 
 def robot_controls(h):
@@ -820,7 +831,7 @@ def hud(h, p):
         return bind(at(lambda: h.root), "pausemenu", "OnButtonClick", arg)
 
     kids = (damage_edges(h) + [gun_sight(h), robot_controls(h)] + top_bar(h, pause) +
-            [minimap(p), forms_and_weapons(h, ctl)] + flight_buttons(h, ctl) +
+            [minimap(p)] + forms_and_weapons(h, ctl) + flight_buttons(h, ctl) +
             [bus_controls(h, p), arrow_controls(h), view_button(h, p), objective_card(h),
              pause_panel(h, pause)])
     h.root = obj("HUD", comps=[

@@ -99,6 +99,16 @@ def whoosh():
     ]}
 
 
+def splash():
+    # A form going into the harbour: a heavy slap of water, its spray
+    # hissing away, and a low gulp.
+    return {"length": 1.4, "peak": 0.85, "layers": [
+        layer("noise", 1.0, lowpass=sweep(4000, 400, rate=3), envelope=env(attack=0.005, decay=0.35)),
+        layer("noise", 0.4, highpass=2500, envelope=env(attack=0.05, decay=0.8)),
+        layer("sine", 0.6, pitch=sweep(140, 60, rate=5), envelope=env(attack=0.01, decay=0.3)),
+    ]}
+
+
 def ring():
     # A chime: three partials, then a higher strike a moment later.
     strike = lambda decay: env(attack=0.002, decay=decay)  # noqa: E731
@@ -149,5 +159,5 @@ def bank():
         "button": "click",
         "music": "music",
         "sounds": {"gun": gun(), "enemygun": enemygun(), "hit": hit(), "missile": missile(), "explosion": explosion(),
-                   "whoosh": whoosh(), "ring": ring(), "click": click(), "music": music()},
+                   "whoosh": whoosh(), "ring": ring(), "splash": splash(), "click": click(), "music": music()},
     }

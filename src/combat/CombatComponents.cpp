@@ -6,6 +6,7 @@
 #include "combat/CheckSliderValue.h"
 #include "combat/DamageEdge.h"
 #include "combat/EnemyBulletHitPlayer.h"
+#include "combat/IntoWater.h"
 #include "combat/KillCountFinish.h"
 #include "combat/MenuEnemyaiBullethit.h"
 #include "combat/MenuPlayerShoot.h"
@@ -25,6 +26,7 @@
 void registerCombatComponents(tv::Registry& registry) {
     registry.add<PlayerBulletHit>("PlayerBulletHit");
     registry.add<BulletHit>("BulletHit");
+    registry.add<IntoWater>("IntoWater");
     registry.add<KillCountFinish>("KillCountFinish");
     registry.add<MissileCollision>("MissileCollision");
     registry.add<CarCollidedCheck>("CarCollidedCheck");

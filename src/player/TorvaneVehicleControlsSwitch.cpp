@@ -131,7 +131,8 @@ void TorvaneVehicleControlsSwitch::describe(tv::Schema<TorvaneVehicleControlsSwi
         .op("RobotHalfAnim", &C::RobotHalfAnim)
         .op("CalltoRobocontrolsIn", &C::CalltoRobocontrolsIn)
         .op("MissileDummyimage", &C::MissileDummyimage)
-        .op("ResetMeshFire", &C::ResetMeshFire);
+        .op("ResetMeshFire", &C::ResetMeshFire)
+        .op("RunQueuedForm", &C::RunQueuedForm);
 }
 
 // --- coming to life and level set-up ------------------------------------------
@@ -180,14 +181,20 @@ bool TorvaneVehicleControlsSwitch::transforming() const {
 }
 
 bool TorvaneVehicleControlsSwitch::queueIfTransforming(Form form) {
-    if (!transforming()) return false;
+    if (!transforming() && !isInvoking("RunQueuedForm")) return false;
     queuedForm = form;
     return true;
 }
 
-// Run by each sequence's last step: the press the player made meanwhile
-// (the button of the form just entered does nothing, as ever).
+// Each sequence's last step hands the press the player made meanwhile on
+// a moment later, once the new form has had a frame of its own (its
+// camera looks for it at the end of that frame). The button of the form
+// just entered does nothing, as ever.
 void TorvaneVehicleControlsSwitch::runQueuedForm() {
+    if (queuedForm) invoke("RunQueuedForm", kQueuedPress);
+}
+
+void TorvaneVehicleControlsSwitch::RunQueuedForm() {
     if (!queuedForm) return;
     Form next = *queuedForm;
     queuedForm.reset();

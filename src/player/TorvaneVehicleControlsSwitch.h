@@ -105,6 +105,7 @@ class TorvaneVehicleControlsSwitch : public tv::Component {
     void CalltoRobocontrolsIn();
     void MissileDummyimage();
     void ResetMeshFire();
+    void RunQueuedForm();  // a press made during the last sequence
 
     static constexpr float kHalfAnim = 0.5f;       // between two steps of a sequence
     static constexpr float kLandingHeight = 3.0f;  // the bus and the craft land above their model
@@ -116,7 +117,8 @@ class TorvaneVehicleControlsSwitch : public tv::Component {
     static constexpr float kShotLifetime = 2.0f;
     static constexpr float kMissileReload = 5.0f;
     static constexpr float kHitEffectReset = 1.5f;
-    static constexpr float kMidAir = 1.0f;  // above the ground: a bus or robot made here drops
+    static constexpr float kQueuedPress = 0.1f;  // after a sequence, before the press made in it
+    static constexpr float kMidAir = 1.0f;       // above the ground: a bus or robot made here drops
     static constexpr float kGroundSearch = 400.0f;  // how far below the ground is looked for
 
   private:

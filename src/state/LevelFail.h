@@ -22,7 +22,7 @@ class LevelFail : public tv::Component {
     static std::string Reason;
     static constexpr const char* kOutOfTime = "TIME RAN OUT";
     static constexpr const char* kOutOfHealth = "YOUR HEALTH RAN OUT";
-    static constexpr const char* kIntoWater = "THE BUS WENT INTO THE WATER";
+    static constexpr const char* kIntoWater = "YOU WENT INTO THE WATER";
 
     void start() override;
 

@@ -54,7 +54,7 @@ TEST(HudControls, AHiddenFireButtonStillHearsItsRelease) {
     tv::Vec2 fire = f.where("/HUD/CommonUI/FireBtn");
     f.finger(tv::PointerEvent::Kind::Down, fire);
     f.runSeconds(0.2f);
-    f.comp<tv::Button>("/HUD/CommonUI/BusBtn").click();  // hides the panel with fire
+    f.comp<tv::Button>("/HUD/FormUI/BusBtn").click();  // hides the panel with fire
     f.frame();
     EXPECT_FALSE(f.obj("/HUD/CommonUI").activeSelf());
     f.runSeconds(0.2f);
@@ -66,7 +66,7 @@ TEST(HudControls, AHiddenFireButtonStillHearsItsRelease) {
 
 TEST(HudControls, ClimbIsHeldAndTheCameraButtonSwitchesViews) {
     Level f;
-    f.comp<tv::Button>("/HUD/CommonUI/FlyBtn").click();
+    f.comp<tv::Button>("/HUD/FormUI/FlyBtn").click();
     f.runSeconds(2);
     tv::Vec2 up = f.where("/HUD/Up");
     float y0 = f.obj("/Player/Aircroftcontroller").position().y;
@@ -78,7 +78,7 @@ TEST(HudControls, ClimbIsHeldAndTheCameraButtonSwitchesViews) {
     EXPECT_NEAR(y1 - y0, 0.2f * 32, 0.5f);  // 0.2 a frame while held
     EXPECT_FLOAT_EQ(f.obj("/Player/Aircroftcontroller").position().y, y1);
     // The bus's view button flips its chase and high cameras.
-    f.comp<tv::Button>("/HUD/CommonUI/BusBtn").click();
+    f.comp<tv::Button>("/HUD/FormUI/BusBtn").click();
     f.runSeconds(2);
     ASSERT_TRUE(f.obj("/HUD/CameraButton").activeInHierarchy());
     EXPECT_TRUE(f.obj("/Player/VehCamera/ChaseCam").activeSelf());

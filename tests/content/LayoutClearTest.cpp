@@ -160,8 +160,8 @@ TEST(LayoutClear, WhatShowsTogetherDoesNotOverlap) {
           "/Canvas/MoreGames"}},
         {"MainLevel",
          "the FORM label",
-         "/HUD/CommonUI/FormLabel",
-         {"/HUD/CommonUI/RobotMark", "/HUD/CommonUI/RobotBtn", "/HUD/MiniMapFrame/MiniMap/Disc"}},
+         "/HUD/FormUI/FormLabel",
+         {"/HUD/FormUI/RobotMark", "/HUD/FormUI/RobotBtn", "/HUD/MiniMapFrame/MiniMap/Disc"}},
     };
     for (const Apart& c : cases) {
         const auto& objects = scene(c.scene).objects;

@@ -258,10 +258,14 @@ TEST_P(PressDuringSequence, RunsTheLastPressAfterIt) {
     level.runUntil(t0, lengthOf(c.to) - 0.02);
     expectOnlyFlag(level, c.to);
     level.runUntil(t0, lengthOf(c.to));
-    // The queued press has started its own sequence, or nothing is left.
+    expectSettled(level, c.to);
+    // A moment later the queued press starts its own sequence, or nothing
+    // is left to do.
+    double pressed = lengthOf(c.to) + TorvaneVehicleControlsSwitch::kQueuedPress;
+    level.runUntil(t0, pressed);
     expectOnlyFlag(level, c.settles);
     EXPECT_EQ(level.shown(partsOf(c.to).object), c.settles == c.to);
-    level.runUntil(t0, lengthOf(c.to) + lengthOf(c.settles));
+    level.runUntil(t0, pressed + lengthOf(c.settles));
     expectSettled(level, c.settles);
     level.runUntil(level.f.engine.time(), 2.0);
     expectSettled(level, c.settles);

@@ -6,7 +6,7 @@
 source "$(dirname "$0")/lib/common.sh" "$@"
 MARKS='def marked():
     return [n for n in ("RobotMark", "BusMark", "FlightMark")
-            if o("/HUD/CommonUI/" + n)["activeInHierarchy"]]'
+            if o("/HUD/FormUI/" + n)["activeInHierarchy"]]'
 
 # On foot, after a touch on the stick: everything of the robot shows, and
 # the stick looks as it did before it was touched.

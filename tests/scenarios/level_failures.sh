@@ -47,7 +47,7 @@ expect_log "Level fail"
 expect_no_log "Fail.."
 expect_key CurrentLevel 1
 expect_no_key TotalLevelsUnlocked
-dump 'assert o("/Canvas/tittle/Sub")["text"] == "THE BUS WENT INTO THE WATER", o("/Canvas/tittle/Sub")["text"]'
+dump 'assert o("/Canvas/tittle/Sub")["text"] == "YOU WENT INTO THE WATER", o("/Canvas/tittle/Sub")["text"]'
 
 # Reached any other way the screen keeps its general line.
 fresh

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Rough edges a player runs into: one water rule for every form, a bus
+# made in mid-air that drives as soon as it lands, form presses made during
+# a transformation, and the aim assist that lets the flying craft hit the
+# ground.
+source "$(dirname "$0")/lib/common.sh" "$@"
+LEVEL1='--scene MainLevel --set Loaded=3 --set CurrentLevel=1'
+
+# The craft made over the harbour, then the bus: the bus unfolds on the
+# water and goes into it, as the bus driven off the quay does.
+play '1.0 press FlyBtn\n3.0 axis Vertical -1\n4.5 axis Vertical 0\n5.0 press BusBtn\n' $LEVEL1 \
+  --seconds 9
+expect_no_engine_errors
+expect_scenes "MainLevel Loading Fail"
+grep -q "^into the water: Bus$" "$LOG" || fail "the bus made on the water did not go into it"
+dump 'assert d["soundsPlayed"].get("splash", 0) >= 1, d["soundsPlayed"]'
+
+# A bus made high in the air lands on the road below and drives off at
+# once on GO.
+fresh
+play '1.0 press FlyBtn\n3.0 down Up\n7.0 up Up\n7.5 press BusBtn\n9.0 down Accelerate\n' $LEVEL1 \
+  --seconds 13
+expect_no_engine_errors
+dump 'b = o("/Player/Bus")
+assert b["activeInHierarchy"]
+assert b["position"][1] < 3, b["position"]
+assert b["position"][2] < 170 - 30, "the bus did not drive off: %s" % b["position"]'
+
+# A form pressed while a transformation runs: the last press runs after it.
+fresh
+play '1.0 press BusBtn\n1.3 press RobotBtn\n1.6 press FlyBtn\n' $LEVEL1 --seconds 5
+expect_no_engine_errors
+dump 'assert o("/Player/Aircroftcontroller")["activeInHierarchy"]
+assert not o("/Player/Bus")["activeInHierarchy"]
+assert not o("/Player/WalkingRobot")["activeInHierarchy"]'
+echo "1 passed, 0 failed"
