@@ -1,6 +1,7 @@
 // Flying by the on-screen stick: "Vertical" flies the object along its own
 // forward axis, "Horizontal" turns it about its own vertical axis. A body
-// with physics stops kFlightClearance short of scenery ahead.
+// with physics keeps kFlightClearance from scenery ahead, gliding along a
+// wall it is flown at.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -7,6 +7,7 @@
 #include "player/FlyingBusnew.h"
 #include "player/HeliTiltControl.h"
 #include "player/MoveAiroplane.h"
+#include "player/StickFlight.h"
 
 namespace {
 
@@ -123,6 +124,48 @@ TYPED_TEST(StickMover, FullRightForOneSecondTurnsAHundredDegrees) {
     EXPECT_NEAR(this->plane().eulerAngles().y, 190.0f, 1e-2f);
     EXPECT_LT(glm::distance(this->plane().position(), Vec3(0, 7, 0)), 1e-4f);
 }
+
+struct WallRun {
+    const char* name;
+    float heading;  // of the craft flown at the wall along x = 10
+    float alongZ;   // which way it glides: +1, -1, or 0 (head-on: it stops)
+};
+
+class FlownAtAWall : public ::testing::TestWithParam<WallRun> {};
+
+// A craft with a body flown full forward at a wall keeps its clearance
+// from it and glides along it instead of sticking; head-on it stops.
+TEST_P(FlownAtAWall, GlidesAlongIt) {
+    const WallRun& c = GetParam();
+    EngineFixture f;
+    f.registerComponents(registerPlayerComponents);
+    f.load(R"({"objects": [
+      {"name": "Wall", "position": [11, 10, 0], "components": [
+        {"type": "BoxCollider", "size": [2, 40, 200]}]},
+      {"name": "Plane", "position": [0, 10, 0], "rotation": [0, )" +
+           std::to_string(c.heading) + R"(, 0], "components": [
+        {"type": "RigidBody", "useGravity": false, "freezeRotation": true},
+        {"type": "MoveAiroplane", "speed": 24, "rotationSpeed": 80}]}]})");
+    f.frame();
+    f.input().setVirtualAxis("Vertical", 1);
+    float nearest = 1e9f;
+    for (int i = 0; i < 120; ++i) {
+        f.frame();
+        nearest = std::min(nearest, 10 - f.obj("/Plane").position().x);
+    }
+    Vec3 p = f.obj("/Plane").position();
+    EXPECT_GE(nearest, kFlightClearance - 1e-3f) << "too near the wall";
+    EXPECT_LT(10 - p.x, kFlightClearance + 0.5f) << "held off the wall";
+    if (c.alongZ == 0)
+        EXPECT_NEAR(p.z, 0, 1e-3f);
+    else
+        EXPECT_GT(p.z * c.alongZ, 20) << "stuck at z " << p.z;
+}
+
+INSTANTIATE_TEST_SUITE_P(Headings, FlownAtAWall,
+                         ::testing::Values(WallRun{"Steep", 60, 1}, WallRun{"Shallow", 120, -1},
+                                           WallRun{"HeadOn", 90, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class TiltControl : public ::testing::Test {
   protected:
