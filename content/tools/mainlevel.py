@@ -479,6 +479,7 @@ def bus(p, h):
          "steeringControls": at(lambda: h.steering_set),
          "arrowControls": at(lambda: h.arrow_set)},
         {"type": "CarCollidedCheck"},
+        {"type": "WallSlide", "Front": 5.25, "HalfWidth": 1.5, "RayHeight": 2.0},
     ], children=[p.bus_body] + p.bus_muzzles + [p.bus_missile])
     p.bus_anim = obj("BusAnim", (sx, sy, sz), (0, 180, 0), active=False, template="BusBody",
                      comps=[{"type": "Animation", "clips": ["BusOut", "BusIn"]},

@@ -19,6 +19,7 @@
 #include "player/ThridPersonInput.h"
 #include "player/TorvaneVehicleControlsSwitch.h"
 #include "player/UfoAnimSpeed.h"
+#include "player/WallSlide.h"
 #include "player/WorldBounds.h"
 
 void registerPlayerComponents(tv::Registry& registry) {
@@ -41,4 +42,5 @@ void registerPlayerComponents(tv::Registry& registry) {
     registry.add<FormButtons>("FormButtons");
     registry.add<WorldBounds>("WorldBounds");
     registry.add<GunSight>("GunSight");
+    registry.add<WallSlide>("WallSlide");
 }

@@ -33,4 +33,14 @@ expect_no_engine_errors
 dump 'assert o("/Player/Aircroftcontroller")["activeInHierarchy"]
 assert not o("/Player/Bus")["activeInHierarchy"]
 assert not o("/Player/WalkingRobot")["activeInHierarchy"]'
+# The bus steered across the road into a building's corner at an angle
+# (about 11 s in) turns along the building's side and drives on past it,
+# instead of standing pressed against it.
+fresh
+play '1.0 press BusBtn\n3.0 down Accelerate\n4.0 axis Horizontal 1\n5.2 axis Horizontal 0\n' $LEVEL1 \
+  --seconds 18
+expect_no_engine_errors
+dump 'b = o("/Player/Bus")["position"]
+assert b[0] > -136, "in the building: %s" % b
+assert b[2] < 80, "still at the corner: %s" % b'
 echo "1 passed, 0 failed"
