@@ -52,15 +52,16 @@ std::optional<tv::Vec3> AimAssist::aim(const tv::Component& by, GunLine line, fl
         tv::Vec3 velocity = e.seen && dt > 0 ? (at - e.last) / dt : tv::Vec3(0.0f);
         e.last = at;
         e.seen = true;
+        // The cone is for where it is; the guns fire where it will be
+        // when a bullet gets there.
         tv::Vec3 point = at + tv::Vec3(0, kAimHeight, 0);
-        float distance = glm::distance(point, line.origin);
-        if (distance > kReach || distance < 1) continue;
-        // Lead it by the bullet's time of flight.
-        if (speed > 0) point += velocity * (distance / speed);
         tv::Vec3 to = point - line.origin;
+        float distance = glm::length(to);
+        if (distance > kReach || distance < 1) continue;
         float side = std::abs(tv::deltaAngle(lineHeading, headingOf(to)));
         float up = pitchOf(to) - linePitch;
         if (side > kSideways || up > kAbove || up < -kBelow) continue;
+        if (speed > 0) point += velocity * (distance / speed);
         // Sideways counts most: the player steers that, not the height.
         float score = side * side + 0.1f * up * up;
         if (score < bestScore) {

@@ -3,6 +3,7 @@
 // hit-effect reset.
 #include "PlayerLevel.h"
 #include "platform/physics/RigidBody.h"
+#include "player/AimAssist.h"
 
 namespace {
 
@@ -172,5 +173,70 @@ TEST(HitEffect, HiddenEffectOnlyLogs) {
     EXPECT_EQ(fire.position(), Vec3(5, 5, 5));
     EXPECT_EQ(level.f.engineErrors().size(), 1u);  // the failed look-up, and nothing worse
 }
+
+}  // namespace
+
+namespace {
+
+struct AimCase {
+    const char* name;
+    float ahead, side, below;  // where the enemy stands from the guns' line
+    tv::Vec3 velocity;         // how it moves, units per second
+    bool assisted;
+};
+
+class AimAssistTest : public ::testing::TestWithParam<AimCase> {};
+
+// The flying craft's guns fire at an enemy in the assist's cone (narrow to
+// the sides, wide below), leading a moving one; outside it they fire
+// straight along their line.
+TEST_P(AimAssistTest, FiresAtAnEnemyInTheCone) {
+    const AimCase& c = GetParam();
+    PlayerLevel level;
+    level.load();
+    level.settleIn(Form::Flight);
+    auto& ctl = level.controller();
+    ASSERT_TRUE(ctl.gunLine());
+    GunLine line = *ctl.gunLine();
+    Vec3 flat = glm::normalize(Vec3(line.dir.x, 0, line.dir.z));
+    Vec3 right(flat.z, 0, -flat.x);
+    tv::Object& enemy = level.f.engine.createObject("Enemy");
+    enemy.setTag("enemy");
+    Vec3 start = line.origin + flat * c.ahead + right * c.side - Vec3(0, c.below, 0) -
+                 Vec3(0, AimAssist::kAimHeight, 0);
+    enemy.setPosition(start);
+    level.f.runSeconds(AimAssist::kRelist + 0.05f);  // seen, and seen moving
+    for (int i = 0; i < 3; ++i) {
+        enemy.translate(c.velocity / 60.0f);
+        level.f.frame();
+    }
+    std::optional<Vec3> aim = ctl.aimPoint();
+    ASSERT_EQ(aim.has_value(), c.assisted);
+    level.press("ShootBtn");
+    auto bullets = shots(level, "PlayerBullet");
+    ASSERT_EQ(bullets.size(), 2u);
+    for (tv::Object* b : bullets) {
+        Vec3 dir = glm::normalize(b->require<tv::RigidBody>().velocity());
+        if (!c.assisted) {
+            EXPECT_GT(glm::dot(dir, line.dir), 0.999f) << "straight along the line";
+            continue;
+        }
+        // Where the enemy will be when the bullet gets there.
+        Vec3 body = enemy.position() + Vec3(0, AimAssist::kAimHeight, 0);
+        float flight = glm::distance(body, b->position()) / 100.0f;
+        Vec3 meet = body + c.velocity * flight;
+        Vec3 miss = b->position() + dir * glm::dot(meet - b->position(), dir) - meet;
+        EXPECT_LT(glm::length(miss), 1.0f) << "passes " << glm::length(miss) << " from it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Enemies, AimAssistTest,
+                         ::testing::Values(AimCase{"OnTheGroundAhead", 80, 0, 40, {}, true},
+                                           AimCase{"SlightlyAside", 120, 6, 20, {}, true},
+                                           AimCase{"DrivingAcross", 100, 0, 30, {12, 0, 0}, true},
+                                           AimCase{"TooFarAside", 60, 12, 10, {}, false},
+                                           AimCase{"StraightBelow", 20, 0, 60, {}, false},
+                                           AimCase{"OutOfReach", 230, 0, 0, {}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
