@@ -261,7 +261,7 @@ def menu_logic(parts):
     MenuAnims comes first: the first menu of a fresh install stores the sound
     default before the level screen's lock component stores the unlock."""
     settings = parts.settings["children"]
-    return obj("MenuLogic", comps=[
+    logic = obj("MenuLogic", comps=[
         {"type": "MenuAnims", "tittle": at(parts.title), "play": at(parts.all_levels)},
         dict({"type": "NewMenuButtonActions", "RightPopup": at(parts.popup),
               "LvlSelArrows": at(parts.arrows), "Levels": at(parts.levels),
@@ -271,7 +271,8 @@ def menu_logic(parts):
               "Game2Url": "https://store.example.com/torvane-games/skies"},
              **{c["name"]: at(c) for c in parts.cards}),
         {"type": "ButtonActions"},
-        dict({"type": "CheckLevelLocks", "QuitPage": at(parts.quit), "Levels": at(parts.levels)},
+        dict({"type": "CheckLevelLocks", "QuitPage": at(parts.quit), "Levels": at(parts.levels),
+              "Menu": at(lambda: logic)},
              **{lock["name"]: at(lock) for lock in parts.locks}),
         {"type": "SoundSwitchView", "soundButton": at(parts.sound)},
         {"type": "ControlSchemeView", "steering": at(chosen(settings, "SteeringControls")),
@@ -280,6 +281,7 @@ def menu_logic(parts):
         {"type": "PagingArrows", "strip": at(parts.levels), "prev": at(parts.prev),
          "next": at(parts.next), "firstX": 0, "lastX": -14000},
     ])
+    return logic
 
 
 def chosen(siblings, name):

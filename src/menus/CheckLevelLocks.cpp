@@ -40,6 +40,7 @@ void CheckLevelLocks::describe(tv::Schema<CheckLevelLocks>& s) {
         s.field(("Lock" + std::to_string(level)).c_str(), kLocks[level - 2]);
     s.field("QuitPage", &CheckLevelLocks::QuitPage)
         .field("Levels", &CheckLevelLocks::Levels)
+        .field("Menu", &CheckLevelLocks::Menu)
         .op("QuitingTimer", &CheckLevelLocks::QuitingTimer);
 }
 
@@ -73,6 +74,10 @@ void CheckLevelLocks::SetLevelPositions() {
 }
 
 void CheckLevelLocks::update() {
+    if (Menu && input().backKeyDown() && Menu->panelOpen()) {
+        Menu->RightCloseButton();
+        return;
+    }
     handleBackKeyQuit(*this, iQuit, QuitPage);
 }
 

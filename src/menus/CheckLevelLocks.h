@@ -1,8 +1,10 @@
 // The fifteen-card level screen: lock overlays, the opening card, and the
 // back key (a first press shows the quit page, a second within 1.5 s goes
-// back to the home screen).
+// back to the home screen). On a screen whose `Menu` has the strip or a
+// pop-up open, the back key closes that first and asks nothing.
 #pragma once
 
+#include "menus/NewMenuButtonActions.h"
 #include "platform/core/Component.h"
 
 class CheckLevelLocks : public tv::Component {
@@ -18,6 +20,7 @@ class CheckLevelLocks : public tv::Component {
         Lock13, Lock14, Lock15;
     tv::ObjectRef QuitPage;
     tv::ObjectRef Levels;
+    tv::Ref<NewMenuButtonActions> Menu;  // the screen's panels, if it has any
 
   private:
     void SetLevelPositions();

@@ -1,5 +1,6 @@
 #include "menus/NewMenuButtonActions.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "menus/LogNumber.h"
@@ -24,6 +25,8 @@ static_assert(std::size(kCards) == NewMenuButtonActions::kCardCount);
 
 constexpr float kCardWidth = 1000;  // stop k shows card k + 1 at local x = -1000 * k
 constexpr int kLastStop = NewMenuButtonActions::kCardCount - 1;
+constexpr float kSlideDelay = 0.05f;
+constexpr float kSlideTime = 0.5f;
 
 float stopX(int stop) {
     return -kCardWidth * static_cast<float>(stop);
@@ -64,7 +67,12 @@ void NewMenuButtonActions::start() {
     closeAll();
 }
 
+bool NewMenuButtonActions::panelOpen() const {
+    return Levels->activeSelf() || RightPopup->activeSelf();
+}
+
 void NewMenuButtonActions::closeAll() {
+    queuedPages_ = 0;
     LvlSelArrows->setActive(false);
     Levels->setActive(false);
     MoreCanvasObj->setActive(false);
@@ -83,6 +91,7 @@ void NewMenuButtonActions::MenuPlay() {
 }
 
 void NewMenuButtonActions::SettingsButton() {
+    queuedPages_ = 0;
     RightPopup->setActive(true);
     Levels->setActive(false);
     MoreCanvasObj->setActive(false);
@@ -91,6 +100,7 @@ void NewMenuButtonActions::SettingsButton() {
 }
 
 void NewMenuButtonActions::MoreButton() {
+    queuedPages_ = 0;
     RightPopup->setActive(true);
     Levels->setActive(false);
     SettingsCanvasObj->setActive(false);
@@ -121,18 +131,43 @@ void NewMenuButtonActions::openLink(const std::string& url) {
 }
 
 void NewMenuButtonActions::slideStrip(float x) {
+    slideEnds_ = time() + kSlideDelay + kSlideTime;
     tweens()
         .move(Levels, {x, 0, 0}, tv::Axis::X)
         .local()
-        .duration(0.5f)
-        .delay(0.05f)
+        .duration(kSlideTime)
+        .delay(kSlideDelay)
         .ease("easeOutBack")
         .start();
 }
 
-// Paging acts only on a strip resting exactly on a stop, so presses while it
-// slides do nothing. Cards left behind are hidden; the last card never is.
+bool NewMenuButtonActions::queueIfSliding(int pages) {
+    if (!sliding()) return false;
+    queuedPages_ = std::clamp(queuedPages_ + pages, -kLastStop, kLastStop);
+    return true;
+}
+
+// Once the strip rests, the next page a tap asked for while it slid.
+void NewMenuButtonActions::update() {
+    if (queuedPages_ == 0 || sliding()) return;
+    float x = Levels->localPosition().x;
+    bool resting = false;
+    for (int stop = 0; stop <= kLastStop; ++stop) resting = resting || x == stopX(stop);
+    if (!resting) return;  // the tween's last step is still to come
+    int page = queuedPages_ > 0 ? 1 : -1;
+    queuedPages_ -= page;
+    if (page > 0)
+        LvlSelNextArrow();
+    else
+        LvlSelPrevArrow();
+    if (!sliding()) queuedPages_ = 0;  // at the end of the strip: nothing more to page
+}
+
+// Paging acts only on a strip resting exactly on a stop; a tap while it
+// slides waits for it to rest. Cards left behind are hidden; the last card
+// never is.
 void NewMenuButtonActions::LvlSelNextArrow() {
+    if (queueIfSliding(1)) return;
     float x = Levels->localPosition().x;
     log().write("x=" + logNumber(x));
     for (int stop = 0; stop < kLastStop; ++stop) {
@@ -144,6 +179,7 @@ void NewMenuButtonActions::LvlSelNextArrow() {
 }
 
 void NewMenuButtonActions::LvlSelPrevArrow() {
+    if (queueIfSliding(-1)) return;
     float x = Levels->localPosition().x;
     for (int stop = 1; stop <= kLastStop; ++stop) {
         if (x != stopX(stop)) continue;

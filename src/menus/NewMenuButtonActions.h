@@ -13,6 +13,7 @@ class NewMenuButtonActions : public tv::Component {
     static constexpr int kCardCount = 15;
     static void describe(tv::Schema<NewMenuButtonActions>& s);
     void start() override;
+    void update() override;
 
     void MenuPlay();
     void SettingsButton();
@@ -25,6 +26,10 @@ class NewMenuButtonActions : public tv::Component {
     void LvlSelPrevArrow();
     void SteeringControls();
     void ArrowControls();
+
+    // The level strip or a pop-up is open over the main buttons (the back
+    // key closes it first, with RightCloseButton).
+    bool panelOpen() const;
 
     tv::ObjectRef RightPopup;
     tv::ObjectRef LvlSelArrows;
@@ -44,4 +49,10 @@ class NewMenuButtonActions : public tv::Component {
     void openLink(const std::string& url);
     void slideStrip(float x);
     tv::Object& card(int level) const;
+    // Arrow taps made while the strip slides are kept and paged in turn:
+    // the pages still to go (right positive).
+    bool sliding() const { return time() < slideEnds_; }
+    bool queueIfSliding(int pages);
+    int queuedPages_ = 0;
+    double slideEnds_ = -1;
 };

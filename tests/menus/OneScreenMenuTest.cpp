@@ -77,14 +77,6 @@ TEST_F(OneScreenMenu, NextArrowAtStopZeroAndBack) {
     EXPECT_EQ(screen.f.log().lines().back(), "x=0");
     EXPECT_FALSE(shown("/Levels/Level1"));
     EXPECT_TRUE(shown("/Levels/Level2"));
-    screen.f.frames(2);  // the 0.05 s delay: still resting, a second press changes nothing
-    EXPECT_EQ(stripX(), 0);
-    press("LvlSelNextArrow");
-    screen.f.frames(6);  // sliding now: presses do nothing
-    press("LvlSelNextArrow");
-    press("LvlSelPrevArrow");
-    EXPECT_FALSE(shown("/Levels/Level1"));
-    EXPECT_TRUE(shown("/Levels/Level2"));
     screen.f.runSeconds(0.6f);
     EXPECT_EQ(stripX(), -1000);
 
@@ -92,6 +84,47 @@ TEST_F(OneScreenMenu, NextArrowAtStopZeroAndBack) {
     EXPECT_TRUE(shown("/Levels/Level1"));
     screen.f.runSeconds(0.6f);
     EXPECT_EQ(stripX(), 0);
+    EXPECT_TRUE(screen.f.engineErrors().empty());
+}
+
+// Taps on the arrows while the strip slides (its 0.05 s delay included)
+// are not lost: once it rests it pages on, a page per slide, as far as the
+// taps asked (rights and lefts cancel out), and stops at the ends.
+TEST_F(OneScreenMenu, TapsWhileItSlidesAreKept) {
+    struct Case {
+        const char* name;
+        int from;
+        std::vector<const char*> taps;  // 3 frames apart
+        int to;
+    };
+    press("MenuPlay");
+    for (const Case& c :
+         {Case{"ThreeRights", 0, {"LvlSelNextArrow", "LvlSelNextArrow", "LvlSelNextArrow"}, 3},
+          Case{"RightsAndALeft",
+               2,
+               {"LvlSelNextArrow", "LvlSelNextArrow", "LvlSelPrevArrow", "LvlSelNextArrow"},
+               4},
+          Case{"PastTheEnd", 13, {"LvlSelNextArrow", "LvlSelNextArrow", "LvlSelNextArrow"}, 14},
+          Case{
+              "BackToTheStart", 2, {"LvlSelPrevArrow", "LvlSelPrevArrow", "LvlSelPrevArrow"}, 0}}) {
+        SCOPED_TRACE(c.name);
+        screen.obj("/Levels").setLocalPosition({-1000.0f * c.from, 0, 0});
+        for (int level = 1; level <= 15; ++level)
+            screen.obj("/Levels/Level" + std::to_string(level)).setActive(level > c.from);
+        for (const char* tap : c.taps) {
+            press(tap);
+            screen.f.frames(3);
+        }
+        screen.f.runSeconds(0.6f * static_cast<float>(c.taps.size()) + 0.6f);
+        EXPECT_EQ(stripX(), -1000.0f * c.to);
+        // Each page turned as a tap on a resting strip would: paged right,
+        // the cards up to the one in view are hidden.
+        if (c.taps.back() == std::string("LvlSelNextArrow"))
+            for (int level = 1; level <= 15; ++level)
+                EXPECT_EQ(shown("/Levels/Level" + std::to_string(level)),
+                          level > c.to || level == 15)
+                    << "card " << level;
+    }
     EXPECT_TRUE(screen.f.engineErrors().empty());
 }
 

@@ -29,6 +29,20 @@ dump 'assert o("/Canvas/QuitPage")["activeInHierarchy"]'
 play '1.0 key Escape\n1.5 key Escape\n' --scene Menu --seconds 2
 expect_scenes "Menu Loading Menu1"
 
+# The open card strip is closed first, without the quit window; the next
+# press asks as before. A pop-up (the settings) closes the same way.
+for open in PlayButton SettingsButton; do
+  fresh
+  play "1.0 press $open\n1.5 key Escape\n" --scene Menu --seconds 2
+  dump 'assert not o("/Canvas/Levels")["activeInHierarchy"], "the strip is still open"
+assert not o("/Canvas/RightPopup")["activeInHierarchy"], "the pop-up is still open"
+assert not o("/Canvas/QuitPage")["activeInHierarchy"], "asked to quit"'
+done
+play '1.0 press PlayButton\n1.5 key Escape\n2.5 key Escape\n' --scene Menu --seconds 3
+dump 'assert o("/Canvas/QuitPage")["activeInHierarchy"]'
+expect_scenes "Menu"
+expect_no_engine_errors
+
 # The second home screen asks whether to quit; back again says no.
 fresh
 play "$BACK" --scene Menu1 --seconds 1.5

@@ -55,6 +55,15 @@ arrows_are /Canvas/Prev /Canvas/Next dim lit
 play '' --scene LevelSelection --set TotalLevelsUnlocked=50 --seconds 2.0
 arrows_are /Canvas/Prev /Canvas/Next lit dim
 
+# Quick taps on ">" while the strip slides are all turned, one card each:
+# three taps a tenth of a second apart show the fourth card.
+fresh
+play '0.5 press PlayButton\n1.0 press NextArrow\n1.1 press NextArrow\n1.2 press NextArrow\n' \
+  --scene Menu --seconds 3.5
+dump 'x = o("/Canvas/Levels")["localPosition"][0]
+assert x == -3000, x'
+expect_no_engine_errors
+
 # The radar of the second home screen: its sliding numbers and text stay
 # inside the frame, at the far end of a slide and after a few of them.
 for t in 5.0 10.0 31.0; do
