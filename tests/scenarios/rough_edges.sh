@@ -62,4 +62,16 @@ assert gone, "nothing on the ground was hit"
 assert o("/Player/Aircroftcontroller")["position"][1] > 20
 assert o("/HUD/GunSight")["activeSelf"] and o("/HUD/GunSight/Lock")["activeSelf"]
 assert not o("/HUD/Points")["text"].startswith("0/"), o("/HUD/Points")["text"]'
+# After a climb to the top the flight view looks down over the craft at
+# the city ahead, where the guns point: the reticle is on the screen.
+fresh
+play '1.0 press FlyBtn\n3.0 down Up\n15.5 up Up\n' $LEVEL1 --seconds 17.5
+expect_no_engine_errors
+dump 'craft = o("/Player/Aircroftcontroller")["position"]
+assert craft[1] > 140, craft
+pitch = (o("/Player/FlightCamRig")["rotation"][0] + 180) % 360 - 180
+assert 10 < pitch < 40, "the view does not look down at the city: pitch %s" % pitch
+s = o("/HUD/GunSight")
+assert s["activeSelf"]
+assert 200 < s["position"][0] < 1080 and 120 < s["position"][1] < 660, s["position"]'
 echo "1 passed, 0 failed"
