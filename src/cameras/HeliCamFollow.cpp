@@ -1,5 +1,7 @@
 #include "cameras/HeliCamFollow.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "cameras/ChaseCamera.h"
@@ -57,6 +59,11 @@ void HeliCamFollow::update() {
 
     float newYaw = chase::easeHeading(camYaw, targetYaw, rotationDamping * deltaTime());
     float newY = chase::mix(camY, wantedHeight, heightDamping * deltaTime());
+    // The easing lags a fast climb or dive (the buttons move the craft a
+    // step per frame, so the faster the screen the faster it climbs): held
+    // near the wanted height, the view keeps looking down over the craft at
+    // the city ahead instead of up at the sky.
+    newY = std::clamp(newY, wantedHeight - kHeightLag, wantedHeight + kHeightLag);
     // A craft that has just come out of its transformation is seen from
     // behind at once, whatever way the camera faced before.
     int shown = target->activeInHierarchy() ? 1 : 0;

@@ -5,7 +5,8 @@
 // frame it finds its body, applies the stored "Resolution" and, by the key
 // "Loaded", loads its scene once more. It stays out of scenery, and when
 // the followed object is shown again (a transformation ends) it starts
-// right behind it.
+// right behind it. Its height never lags the wanted one by more than
+// kHeightLag, so a fast climb still looks down over the craft.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -24,6 +25,8 @@ class HeliCamFollow : public tv::Component {
     float heightDamping = 2;    // per second
     float rotationDamping = 3;  // per second; recomputed from the speed
     tv::Vec3 offset{0.0f};      // look point, turned with the followed heading
+
+    static constexpr float kHeightLag = 2.5f;  // never farther than this from the wanted height
 
   private:
     tv::Routine startUp();

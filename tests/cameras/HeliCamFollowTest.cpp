@@ -64,6 +64,26 @@ TEST(HeliCamFollow, AtRestItKeepsItsHeadingButFollowsPositionAndHeight) {
     EXPECT_TRUE(near(cam.forward(), glm::normalize(Vec3(4, 2, 6) - cam.position()), 1e-5f));
 }
 
+// Climbing a unit a frame (the climb button on a fast screen) or diving,
+// the view stays within its lag of the wanted height, above the craft and
+// looking down at it, where the eased height alone would fall far behind.
+TEST(HeliCamFollow, AFastClimbStillLooksDownAtTheCraft) {
+    for (float step : {1.0f, -1.0f}) {
+        SCOPED_TRACE(step);
+        CameraFixture f;
+        f.store().setInt("Loaded", 3);
+        f.loadObjects(flightScene());
+        f.frames(2);
+        for (int i = 0; i < 120; ++i) {
+            f.obj("/Craft").translate({0, step, 0});
+            f.frame();
+            float craft = f.obj("/Craft").position().y, cam = f.obj("/Cam").position().y;
+            ASSERT_LE(std::abs(cam - (craft + 5)), HeliCamFollow::kHeightLag + 1e-3f) << i;
+            ASSERT_LT(f.obj("/Cam").forward().y, -0.05f) << "looks up at frame " << i;
+        }
+    }
+}
+
 TEST(HeliCamFollow, KeepsATargetSetInTheEditor) {
     CameraFixture f;
     f.store().setInt("Loaded", 3);
