@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "torvane_build_id.h"
+#include <torvane_build_id.h>
 
 namespace tv {
 
