@@ -156,7 +156,9 @@ std::string readInput(const std::vector<std::string_view>& w, RecordedInput& in)
         }
     } else if (tag == "R") {
         in.kind = K::Report;
-        if (!count(2) || !unescaped(w[1], in.name)) return "a report needs the place it went";
+        // A report that could not be saved went nowhere: "R" alone.
+        if (w.size() > 2 || (count(2) && !unescaped(w[1], in.name)))
+            return "a report takes the place it went";
     } else {
         return "unknown record '" + escaped(std::string(tag)) + "'";
     }
@@ -342,7 +344,7 @@ void Recorder::input(const RecordedInput& in) {
             line = "L";
             break;
         case K::Report:
-            line = "R " + escaped(in.name);
+            line = in.name.empty() ? "R" : "R " + escaped(in.name);
             break;
         case K::Script: {
             // Words of the action, each escaped (a script's words hold no blank).

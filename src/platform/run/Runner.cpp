@@ -51,6 +51,8 @@ bool checkTemplates(Engine& engine, std::vector<std::string>& errors) {
 Runner::Runner(Engine& engine, RunOptions options)
     : engine_(engine), options_(std::move(options)), input_(engine) {
     input_.record(&recorder_);
+    // A failure is told on standard error, not in the game's log: a replay
+    // of the run writes nothing, and its log must be the run's.
     reportWriter = [](const std::string& name, const std::string& text) -> std::string {
         namespace fs = std::filesystem;
         const fs::path dir = fs::path(defaultStorePath()).parent_path();
@@ -60,7 +62,10 @@ Runner::Runner(Engine& engine, RunOptions options)
         std::ofstream f(path, std::ios::binary | std::ios::trunc);
         f << text;
         f.close();
-        if (!f) return {};
+        if (!f) {
+            std::cerr << "torvane: cannot write the problem report " << path.string() << "\n";
+            return {};
+        }
         return path.string();
     };
 }
