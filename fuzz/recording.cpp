@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (again.frames() > 100000) return 0;  // long runs: the reading was the test
     }
     tv::Recording back;
-    if (!tv::parseRecording(again.text(), back, error) ||
-        back.frameCount() != rec.frameCount() || back.store.size() > rec.store.size())
+    if (!tv::parseRecording(again.text(), back, error) || back.frameCount() != rec.frameCount() ||
+        back.store.size() > rec.store.size())
         std::abort();
 
     tv::EngineOptions options;

@@ -10,7 +10,8 @@ void ProblemReport::describe(tv::Schema<ProblemReport>& s) {
 }
 
 ProblemReport::Lines ProblemReport::linesFor(const std::string& where) {
-    if (where.empty()) return {"THE REPORT COULD NOT BE SAVED", "the game's data folder cannot be written"};
+    if (where.empty())
+        return {"THE REPORT COULD NOT BE SAVED", "the game's data folder cannot be written"};
     const auto slash = where.find_last_of('/');
     if (slash == std::string::npos) return {"REPORT SAVED TO " + where, "send it to the developer"};
     return {"REPORT SAVED: " + where.substr(slash + 1), "in " + where.substr(0, slash)};

@@ -173,7 +173,7 @@ int runWindow(Engine& engine, Runner& runner) {
             more = frontEndFrame(engine, runner, mixer, dt, ev.focusLost && !runner.replaying());
         if (runner.replaying()) {
             // The last frame stays on show until the window is closed.
-            if (!more && !engine.quitRequested()) {
+            if (!more && runner.replayDone()) {
                 more = true;
                 replayEnded = true;
             }
@@ -190,6 +190,7 @@ int runWindow(Engine& engine, Runner& runner) {
         // after a swap, and the run may have ended before a frame.
         refreshLayout();
         renderer.render(engine, layout);
+        if (runner.replaying()) replay.draw(layout, window);
         std::vector<std::uint8_t> rgb;
         if (!renderer.readPixels(layout.drawableW, layout.drawableH, rgb) ||
             !writePng(opt.screenshotFile, layout.drawableW, layout.drawableH, rgb)) {

@@ -81,6 +81,8 @@ class Runner {
     bool replaying() const { return replaying_; }
     long replayFrames() const { return replayTotal_; }
     double replaySeconds() const { return replaySeconds_; }
+    // Every recorded frame has been played.
+    bool replayDone() const { return replaying_ && replayFrame_ >= replay_.frames.size(); }
     // Writes a problem report (the recording so far and the log's last
     // lines) through reportWriter; returns where it went, "" on failure.
     std::string writeReport();
