@@ -245,6 +245,11 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
         }
       };
       same(mine, theirs, 'scene');
+      let apart = 0;
+      mine.objects.forEach((o, i) => {
+        for (let k = 0; k < 3; ++k) apart = Math.max(apart, Math.abs(o.position[k] - theirs.objects[i].position[k]));
+      });
+      console.log(`# the native replay's positions are at most ${apart.toExponential(2)} from the page's`);
       // The game's own log lines (the page's and the window's own aside).
       const game = (lines) => lines.filter((l) => !l.startsWith('engine: window: ') && !l.startsWith('page: '));
       if (log.length < 1000) {
