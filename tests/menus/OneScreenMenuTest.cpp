@@ -119,11 +119,12 @@ TEST_F(OneScreenMenu, TapsWhileItSlidesAreKept) {
         EXPECT_EQ(stripX(), -1000.0f * c.to);
         // Each page turned as a tap on a resting strip would: paged right,
         // the cards up to the one in view are hidden.
-        if (c.taps.back() == std::string("LvlSelNextArrow"))
+        if (c.taps.back() == std::string("LvlSelNextArrow")) {
             for (int level = 1; level <= 15; ++level)
                 EXPECT_EQ(shown("/Levels/Level" + std::to_string(level)),
                           level > c.to || level == 15)
                     << "card " << level;
+        }
     }
     EXPECT_TRUE(screen.f.engineErrors().empty());
 }
