@@ -1,6 +1,6 @@
 #include "cameras/BusFlyCamera.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/scene/Scene3d.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "combat/HitEffect.h"
 #include "combat/LevelEnds.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/sound/Audio.h"
 #include "platform/store/Store.h"
 #include "state/Keys.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/scene/Scene3d.h"
 
 void DamageEdge::describe(tv::Schema<DamageEdge>& s) {

@@ -3,7 +3,7 @@
 #include "combat/ContactTag.h"
 #include "combat/DamageEdge.h"
 #include "combat/playerHealthbar.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/sound/Audio.h"
 
 void EnemyBulletHitPlayer::describe(tv::Schema<EnemyBulletHitPlayer>&) {}

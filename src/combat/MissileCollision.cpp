@@ -2,7 +2,7 @@
 
 #include "combat/ContactTag.h"
 #include "combat/HitEffect.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/sound/Audio.h"
 #include "player/TorvaneVehicleControlsSwitch.h"
 

@@ -3,7 +3,7 @@
 #include "combat/ContactTag.h"
 #include "combat/HitEffect.h"
 #include "combat/ScoreFeedback.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "state/LevelTargetmanager.h"
 

@@ -1,7 +1,7 @@
 #include "combat/RingCollection.h"
 
 #include "combat/ContactTag.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/sound/Audio.h"
 

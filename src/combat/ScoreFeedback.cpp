@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/scene/Scene3d.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Ui.h"

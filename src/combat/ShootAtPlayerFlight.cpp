@@ -4,7 +4,7 @@
 
 #include "combat/NearbySound.h"
 #include "combat/Projectile.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 
 void ShootAtPlayerFlight::describe(tv::Schema<ShootAtPlayerFlight>& s) {

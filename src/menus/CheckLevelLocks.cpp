@@ -3,7 +3,7 @@
 #include <string>
 
 #include "menus/BackKeyQuit.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Input.h"

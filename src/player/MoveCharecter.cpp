@@ -1,6 +1,6 @@
 #include "player/MoveCharecter.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/scene/Animation.h"
 
 void MoveCharecter::describe(tv::Schema<MoveCharecter>& s) {

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Animation.h"
 #include "platform/sound/Audio.h"

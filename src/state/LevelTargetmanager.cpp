@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/store/Store.h"
 #include "state/Keys.h"

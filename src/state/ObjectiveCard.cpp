@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Tween.h"
 #include "state/Keys.h"

@@ -12,7 +12,7 @@
 
 #include "GameComponents.h"
 #include "GameContent.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"

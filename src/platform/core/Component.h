@@ -52,7 +52,7 @@ class Ui;
 class UrlOpener;
 struct ComponentType;
 // What a component class declares its fields and operations to, in its
-// static `describe` (platform/Reflection.h, included by the .cpp only).
+// static `describe` (platform/content/Schema.h, included by the .cpp only).
 template <class T>
 class Schema;
 

@@ -34,7 +34,7 @@
 
 #include "platform/content/GameManifest.h"
 #include "platform/content/JsonFwd.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"

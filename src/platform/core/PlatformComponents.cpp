@@ -1,6 +1,6 @@
 #include "platform/core/PlatformComponents.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/run/Probes.h"
 #include "platform/scene/Animation.h"
 #include "platform/scene/Effects.h"

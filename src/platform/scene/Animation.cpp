@@ -6,7 +6,8 @@
 #include <fstream>
 
 #include "platform/content/JsonText.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
+#include "platform/content/LoadContext.h"
 #include "platform/core/Engine.h"
 
 namespace tv {
