@@ -20,7 +20,7 @@ void DamageEdge::hitBy(const tv::Component& by, tv::Vec3 shotVelocity) {
 }
 
 void DamageEdge::showFrom(tv::Vec3 towardShooter) {
-    tv::Camera* cam = tv::Camera::main(engine());
+    tv::Camera* cam = mainCamera();
     if (!cam) return;
     const tv::Object& eye = cam->object();
     tv::Vec3 f = eye.forward(), r = eye.right();
