@@ -49,7 +49,7 @@
 //   onGui       every GUI pass: layout, paint, one per input event (step 8)
 //   onDisable   when the object stops being active, or is destroyed
 //   onDestroy   when the object is removed (only if awake ran): step 11,
-//               or when the scene changes (step 12)
+//               or when the scene changes (step 13)
 //   onCollisionEnter / onTriggerEnter   physics events, in step 2: after
 //               each fixed physics step of the frame, before any update
 //   onPointerDown / Up / Drag           UI pointer events on this object,
@@ -68,7 +68,7 @@
 //
 // Raw pointers and references (findAllWithTag, createObject, get<T>,
 // tryGet): valid until the end of the current frame, because objects are
-// removed only in step 11 and scenes change only in step 12. Use them within
+// removed only in step 11 and scenes change only in step 13. Use them within
 // the hook that got them; to keep an object beyond that, keep a Ref
 // (`object.ref()`, `Ref<T>(component)`), which can never dangle.
 #pragma once
