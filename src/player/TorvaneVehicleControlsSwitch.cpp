@@ -9,6 +9,7 @@
 #include "platform/store/Store.h"
 #include "player/PlayerProjectile.h"
 #include "state/Keys.h"
+#include "state/SoundNames.h"
 #include "state/SoundSwitch.h"
 
 tv::Ref<TorvaneVehicleControlsSwitch> TorvaneVehicleControlsSwitch::Instance;
@@ -190,7 +191,7 @@ std::optional<TorvaneVehicleControlsSwitch::Form> TorvaneVehicleControlsSwitch::
         show({from.model});
         placeAt(parts(target).model, from.model);
         playClip(from.model, from.leavingClip);
-        audio().play("whoosh");
+        audio().play(sounds::Whoosh);
         return form;
     }
     return std::nullopt;
@@ -308,13 +309,13 @@ void TorvaneVehicleControlsSwitch::ShootBtn() {
     FormParts form = currentForm();
     launchProjectile(*this, BulletPrefab, *form.muzzle1, kBulletSpeed, kShotLifetime);
     launchProjectile(*this, BulletPrefab, *form.muzzle2, kBulletSpeed, kShotLifetime);
-    audio().play("gun");
+    audio().play(sounds::Gun);
 }
 
 // The launch itself does not test the reload: the hidden button does.
 void TorvaneVehicleControlsSwitch::Missilebtn() {
     launchProjectile(*this, Missile, *currentForm().missilePoint, kMissileSpeed, kShotLifetime);
-    audio().play("missile");
+    audio().play(sounds::Missile);
     show({missiledummy});
     hide({misiileBtn});
     invoke("MissileDummyimage", kMissileReload);

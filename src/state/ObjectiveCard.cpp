@@ -8,10 +8,10 @@
 #include "state/Keys.h"
 #include "state/LevelLayout.h"
 #include "state/LevelTargetmanager.h"
+#include "state/Levels.h"
 #include "state/TimeManager.h"
 
 namespace {
-constexpr int kPointsPerEnemy = 500;
 constexpr float kFadeTime = 0.6f;
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "platform/store/Store.h"
 #include "state/LevelLayout.h"
 #include "state/LevelTargetmanager.h"
+#include "state/Levels.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ struct Level : GameContent {
 
 TEST(LevelLayout, EveryLevelHasEnoughEnemiesNoneWithinReachOfTheStartAndStartsOnItsMarker) {
     std::set<int> startsUsed;
-    for (int n = 1; n <= 50; ++n) {
+    for (int n = 1; n <= kLevelCount; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
         Level f(n);
         ASSERT_TRUE(f.loadScene("MainLevel"));
