@@ -418,7 +418,7 @@ def enemies(p):
         members += r
         member_group += [boards[-1]] * len(r)
     starts = [obj("Start%d" % (i + 1), s) for i, s in enumerate(STARTS)]
-    layout = obj("Layout", comps=[{
+    layout = obj("LevelLayout", comps=[{
         "type": "LevelLayout", "members": [at(m) for m in members],
         "memberGroup": member_group, "groupNames": names,
         "groupTasks": [TASKS.get(n, "") for n in names], "boardGroups": boards,

@@ -180,14 +180,14 @@ TEST(LevelLayout, OutOfRangeLevelsAndBrokenListsAreHandled) {
         f.registerComponents(registerGameComponents);
         f.store().setInt("CurrentLevel", 99);
         ASSERT_TRUE(f.load(std::string(R"({"objects": [
-            {"name": "Layout", "components": [{"type": "LevelLayout",
+            {"name": "LevelLayout", "components": [{"type": "LevelLayout",
                 "members": ["/Near", "/Far"], "memberGroup": )") +
                            c.groups + R"(, "groupNames": ["near", "far"],
                 "starts": ["/Start"], "lessonGroups": 0, "clearance": 100}]},
             {"name": "Start", "position": [0, 0, 0]},
             {"name": "Near", "tag": "enemy", "position": [50, 0, 0]},
             {"name": "Far", "tag": "enemy", "position": [300, 0, 0]}]})"));
-        auto* layout = f.engine.find("Layout")->get<LevelLayout>();
+        auto* layout = f.engine.find("LevelLayout")->get<LevelLayout>();
         ASSERT_NE(layout, nullptr);
         EXPECT_EQ(f.obj("/Near").activeSelf(), !c.laidOut);
         EXPECT_TRUE(f.obj("/Far").activeSelf());

@@ -32,7 +32,7 @@ class Probe : public Component {
     }
     void onGui(const GuiEvent& e) override {
         if (!logFrames) return;
-        note(e.type == GuiEvent::Type::Layout    ? "gui.layout"
+        note(e.type == GuiEvent::Type::Arrange   ? "gui.arrange"
              : e.type == GuiEvent::Type::Repaint ? "gui.repaint"
                                                  : "gui.input");
     }
@@ -156,7 +156,7 @@ TEST(EngineFrame, RunsEveryStepInOrder) {
         {4, "late.start"},
         {5, "a.update key x=0"},
         {7, "a.lateUpdate key x=1"},  // 6 ran: tween, then clip
-        {8, "a.gui.layout key x=1"},
+        {8, "a.gui.arrange key x=1"},
         {8, "a.gui.repaint key x=1"},
         {8, "a.gui.input key x=1"},
         {8, "a.gui.input key x=1"},
@@ -275,8 +275,9 @@ TEST_F(EngineTest, StartRunsBeforeTheFirstUpdateOfAnObjectShownLate) {
     EXPECT_EQ(lines(), (std::vector<std::string>{"p.awake", "p.onEnable"}));
     probe().logFrames = true;
     f.frame();
-    EXPECT_EQ(lines(), (std::vector<std::string>{"p.awake", "p.onEnable", "p.start", "p.update",
-                                                 "p.lateUpdate", "p.gui.layout", "p.gui.repaint"}));
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"p.awake", "p.onEnable", "p.start", "p.update",
+                                        "p.lateUpdate", "p.gui.arrange", "p.gui.repaint"}));
     f.obj("/A").setActive(false);
     f.obj("/A").setActive(true);
     EXPECT_EQ(f.log().count("p.awake"), 1);
@@ -523,7 +524,7 @@ TEST(EngineHookOrder, SurvivesRemovalsAndAdditions) {
     ASSERT_EQ(f.engineErrors().size(), 1u);  // this frame's
     EXPECT_NE(f.engineErrors()[0].find("error in /O20 (Ticker.update): broken"), std::string::npos)
         << f.engineErrors()[0];
-    EXPECT_EQ(f.log().count("n5.gui.layout"), 1);
+    EXPECT_EQ(f.log().count("n5.gui.arrange"), 1);
     EXPECT_EQ(f.log().count("n5.gui.repaint"), 1);
 }
 

@@ -46,7 +46,7 @@
 //   start       once, before the component's first update (step 4)
 //   update      every frame (step 5)
 //   lateUpdate  every frame, after all updates, tweens and clips (step 7)
-//   onGui       every GUI pass: layout, paint, one per input event (step 8)
+//   onGui       every GUI pass: arrange, paint, one per input event (step 8)
 //   onDisable   when the object stops being active, or is destroyed
 //   onDestroy   when the object is removed (only if awake ran): step 11,
 //               or when the scene changes (step 13)

@@ -60,7 +60,7 @@ Engine::Engine(EngineOptions options)
       urlOpener_(std::make_unique<UrlOpener>(log_, !options_.headless)),
       ui_(std::make_unique<Ui>(*this)) {
     liveEngines().live.emplace_back(id_, this);
-    game_.load(options_.contentDir, log_);
+    manifest_.load(options_.contentDir, log_);
     audio_->load(options_.contentDir, log_);
     slots_.emplace_back();  // slot 0 is never used: a zero handle means "none"
     registerPlatformComponents(registry_);
@@ -621,7 +621,7 @@ void Engine::frame(float unscaledDt) {
         GuiEvent ev{type};
         forEachListed(kGui, [&](Component& c) { guarded(&c, "onGui", [&] { c.onGui(ev); }); });
     };
-    gui(GuiEvent::Type::Layout);
+    gui(GuiEvent::Type::Arrange);
     gui(GuiEvent::Type::Repaint);
     for (int i = 0, n = input_->eventCount(); i < n; ++i) gui(GuiEvent::Type::Input);
 

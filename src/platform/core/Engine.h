@@ -16,7 +16,7 @@
 //   5. update
 //   6. tweens, then clip players, advance
 //   7. lateUpdate
-//   8. GUI passes: layout, paint, then one per input event of the frame
+//   8. GUI passes: arrange, paint, then one per input event of the frame
 //   9. rendering (the front end's hook; nothing when headless)
 //  10. end-of-frame routine resumes
 //  11. pending removals (destroy): onDestroy, then the objects go
@@ -87,7 +87,7 @@ class Engine {
     UrlOpener& urlOpener() { return *urlOpener_; }
     Ui& ui() { return *ui_; }
     // What content/game.json tells the engine: the first scene.
-    const GameManifest& game() const { return game_; }
+    const GameManifest& manifest() const { return manifest_; }
 
     // --- time ----------------------------------------------------------------
     double time() const { return time_; }           // game time
@@ -224,7 +224,7 @@ class Engine {
     EngineOptions options_;
     Registry registry_;
     Log log_;
-    GameManifest game_;
+    GameManifest manifest_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Tweens> tweens_;

@@ -36,7 +36,7 @@ std::string keyName(SDL_Keycode k) {
 
 }  // namespace
 
-void InputBridge::handle(const SDL_Event& e, const Layout& layout, Events& out) {
+void InputBridge::handle(const SDL_Event& e, const Viewport& layout, Events& out) {
     switch (e.type) {
         case SDL_QUIT:
             out.quit = true;

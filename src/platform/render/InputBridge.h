@@ -16,7 +16,7 @@
 //              reach it (nothing such as the pause panel covers it), and the
 //              same button gets the pointer up (a click, if it is still
 //              shown) when the key comes up, even if it was hidden meanwhile.
-// Positions are given in canvas pixels (Layout::windowToCanvas). Moves of
+// Positions are given in canvas pixels (Viewport::windowToCanvas). Moves of
 // one pointer within a frame are merged into one.
 #pragma once
 
@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/render/Layout.h"
+#include "platform/render/Viewport.h"
 #include "platform/ui/Input.h"
 
 union SDL_Event;
@@ -57,7 +57,7 @@ class InputBridge {
         bool focusLost = false;
         bool resized = false;
     };
-    void handle(const SDL_Event& e, const Layout& layout, Events& out);
+    void handle(const SDL_Event& e, const Viewport& layout, Events& out);
 
   private:
     void pointer(int id, PointerEvent::Kind kind, Vec2 at);
