@@ -323,7 +323,7 @@ def menu_battle():
                           muzzle])]),
         # A robot walks in and waits; a craft hovers on its pad.
         obj("Walker", (-30, 0, 78), (0, 120, 0), comps=[
-            {"type": "Animation", "clips": ["Walking", "Idle"]},
+            {"type": "ClipPlayer", "clips": ["Walking", "Idle"]},
             {"type": "MoveCharecter", "target": at(spot), "speed": 3}],
             children=M.robot_parts(main=M.BLUE, second=M.SILVER, trim=M.GREY)),
         spot,

@@ -4,7 +4,7 @@
 
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
-#include "platform/scene/Animation.h"
+#include "platform/scene/ClipPlayer.h"
 #include "platform/sound/Audio.h"
 #include "platform/store/Store.h"
 #include "player/PlayerProjectile.h"
@@ -28,7 +28,7 @@ void placeAt(tv::ObjectRef a, tv::ObjectRef b) {
     a->setRotation(b->rotation());
 }
 void playClip(tv::ObjectRef model, const char* clip) {
-    model->require<tv::Animation>().play(clip);
+    model->require<tv::ClipPlayer>().play(clip);
 }
 
 // The steps of the three transformation sequences, in the order they run.

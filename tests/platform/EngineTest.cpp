@@ -111,7 +111,7 @@ TEST(EngineFrame, RunsEveryStepInOrder) {
                                         {"type": "Probe", "label": "ring"}]},
         {"name": "Craft", "components": [{"type": "RigidBody", "useGravity": false},
                                          {"type": "BoxCollider"}]},
-        {"name": "Mover", "components": [{"type": "Animation", "playOnStart": "Slide", "clips": [
+        {"name": "Mover", "components": [{"type": "ClipPlayer", "playOnStart": "Slide", "clips": [
           {"name": "Slide", "length": 1, "loop": false, "tracks": [
             {"position": [[0, 0, 0, 0], [1, 50, 0, 0]]}]}]}]},
         {"name": "Doomed", "components": [{"type": "Probe", "label": "doomed"}]}]})");

@@ -32,7 +32,7 @@
 //      physics()    platform/physics/Physics.h  ui()        platform/ui/Ui.h
 //      urlOpener()  platform/run/UrlOpener.h    mainCamera() platform/scene/Scene3d.h
 //   Engine components to use or add: models, cameras, lights
-//   (scene/Scene3d.h), clip players (scene/Animation.h), flashes and sparks
+//   (scene/Scene3d.h), clip players (scene/ClipPlayer.h), flashes and sparks
 //   (scene/Effects.h), UI elements (ui/Ui.h), bodies and colliders
 //   (physics/RigidBody.h and its Collider headers).
 //

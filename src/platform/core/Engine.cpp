@@ -10,7 +10,7 @@
 #include "platform/core/PlatformComponents.h"
 #include "platform/physics/Physics.h"
 #include "platform/run/UrlOpener.h"
-#include "platform/scene/Animation.h"
+#include "platform/scene/ClipPlayer.h"
 #include "platform/sound/Audio.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Screen.h"
@@ -289,7 +289,7 @@ void Engine::processRemovals() {
 // --- the component lists ------------------------------------------------------------
 
 void Engine::listComponent(Component& c) {
-    if (!clipType_) clipType_ = registry_.of<Animation>();
+    if (!clipType_) clipType_ = registry_.of<ClipPlayer>();
     const ComponentType& t = *c.type_;
     const bool in[kListCount] = {true, t.updates, t.lateUpdates, t.paintsGui, &t == clipType_};
     for (int l = 0; l < kListCount; ++l) {
@@ -609,7 +609,7 @@ void Engine::frame(float unscaledDt) {
     // 6. Tweens, then clip players.
     tweens_->advance(deltaTime_);
     forEachListed(kClips, [&](Component& c) {
-        guarded(&c, "animation", [&] { static_cast<Animation&>(c).advance(deltaTime_); });
+        guarded(&c, "advance", [&] { static_cast<ClipPlayer&>(c).advance(deltaTime_); });
     });
 
     // 7. Late update.

@@ -54,7 +54,6 @@ class Audio;
 class Screen;
 class UrlOpener;
 class Ui;
-class Animator;
 
 struct EngineOptions {
     std::string contentDir = TORVANE_CONTENT_DIR;
