@@ -1,11 +1,12 @@
 #include "combat/IntoWater.h"
 
 #include "combat/LevelEnds.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/sound/Audio.h"
 #include "state/LevelFail.h"
+#include "state/SoundNames.h"
 
 void IntoWater::describe(tv::Schema<IntoWater>& s) {
     s.field("Forms", &IntoWater::Forms)
@@ -28,7 +29,7 @@ void IntoWater::update() {
         if (!over || p.y > centre.y + half.y + Wade) continue;
         sinking = true;
         log().write("into the water: " + form->name());
-        audio().play("splash");
+        audio().play(sounds::Splash);
         invoke("LevelFail", kFailDelay);
         return;
     }

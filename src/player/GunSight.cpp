@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/scene/Scene3d.h"
 #include "player/TorvaneVehicleControlsSwitch.h"
 
@@ -35,7 +35,7 @@ std::optional<tv::Vec2> GunSight::canvasPoint(const tv::Object& camera, float fi
 
 void GunSight::lateUpdate() {
     TorvaneVehicleControlsSwitch* guns = TorvaneVehicleControlsSwitch::Instance.tryGet();
-    tv::Camera* camera = tv::Camera::main(engine());
+    tv::Camera* camera = mainCamera();
     std::optional<GunLine> line = guns ? guns->gunLine() : std::nullopt;
     std::optional<tv::Vec3> locked = guns ? guns->aimPoint() : std::nullopt;
     std::optional<tv::Vec2> at;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/physics/Physics.h"
 
 void ThridPersonInput::describe(tv::Schema<ThridPersonInput>& s) {
@@ -58,7 +58,7 @@ void ThridPersonInput::update() {
     // camera, which is this view while the robot walks.
     tv::Vec3 ahead = turn * tv::Vec3(0, 0, -1);
     tv::Vec3 aim = robot + tv::Vec3(0, kAimHeight, 0) + ahead * kLookAhead;
-    tv::Camera* main = tv::Camera::main(engine());
+    tv::Camera* main = mainCamera();
     if (!main) throw tv::MissingReference("no main camera");
     tv::Vec3 look = aim - main->object().position();
     if (glm::length(look) > 1e-6f) view.setRotation(tv::lookRotation(look, {0, 1, 0}));

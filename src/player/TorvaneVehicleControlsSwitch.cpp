@@ -2,15 +2,16 @@
 
 #include <initializer_list>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/scene/Animation.h"
+#include "platform/scene/ClipPlayer.h"
 #include "platform/sound/Audio.h"
 #include "platform/store/Store.h"
 #include "player/PlayerProjectile.h"
 #include "state/Keys.h"
+#include "state/SoundNames.h"
 #include "state/SoundSwitch.h"
 
 tv::Ref<TorvaneVehicleControlsSwitch> TorvaneVehicleControlsSwitch::Instance;
@@ -29,7 +30,7 @@ void placeAt(tv::ObjectRef a, tv::ObjectRef b) {
     a->setRotation(b->rotation());
 }
 void playClip(tv::ObjectRef model, const char* clip) {
-    model->require<tv::Animation>().play(clip);
+    model->require<tv::ClipPlayer>().play(clip);
 }
 
 // The steps of the three transformation sequences, in the order they run.
@@ -226,7 +227,7 @@ std::optional<TorvaneVehicleControlsSwitch::Form> TorvaneVehicleControlsSwitch::
         placeAt(parts(target).model, from.model);
         groundModel(target);
         playClip(from.model, from.leavingClip);
-        audio().play("whoosh");
+        audio().play(sounds::Whoosh);
         return form;
     }
     return std::nullopt;
@@ -393,13 +394,13 @@ void TorvaneVehicleControlsSwitch::ShootBtn() {
     FormParts form = currentForm();
     fire(*this, BulletPrefab, *form.muzzle1, aimPoint_, kBulletSpeed, kShotLifetime);
     fire(*this, BulletPrefab, *form.muzzle2, aimPoint_, kBulletSpeed, kShotLifetime);
-    audio().play("gun");
+    audio().play(sounds::Gun);
 }
 
 // The launch itself does not test the reload: the hidden button does.
 void TorvaneVehicleControlsSwitch::Missilebtn() {
     fire(*this, Missile, *currentForm().missilePoint, aimPoint_, kMissileSpeed, kShotLifetime);
-    audio().play("missile");
+    audio().play(sounds::Missile);
     show({missiledummy});
     hide({misiileBtn});
     invoke("MissileDummyimage", kMissileReload);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Input.h"
