@@ -70,6 +70,9 @@ UrlOpener& Component::urlOpener() const {
 Camera* Component::mainCamera() const {
     return Camera::main(engine());
 }
+std::string Component::reportProblem() const {
+    return engine().problemReporter ? engine().problemReporter() : std::string();
+}
 void Component::quit() const {
     engine().quit();
 }

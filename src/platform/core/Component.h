@@ -165,6 +165,9 @@ class Component {
     // Look it up when needed: cameras come and go with their objects.
     Camera* mainCamera() const;
     void quit() const;  // ends the program after this frame
+    // Saves a report of this run (its recording and the log's last lines)
+    // where a player can send it; says where it went, "" when it could not.
+    std::string reportProblem() const;
 
     // Run this component's own operation `op` after `delay` seconds of game
     // time. It runs even if the object is inactive, and is dropped when the

@@ -109,6 +109,8 @@ class Engine {
     // add theirs with addSceneLoadedHook, which keeps the ones before.
     std::function<void(const std::string& name)> onSceneLoaded;
     void addSceneLoadedHook(std::function<void(const std::string& name)> hook);
+    // Saves a problem report (Component::reportProblem); set by the runner.
+    std::function<std::string()> problemReporter;
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     // The window lost the focus: every active component's onFocusLost runs

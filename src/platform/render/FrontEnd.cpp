@@ -4,7 +4,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/Gl.h"
-#include "platform/render/InputBridge.h"
 #include "platform/render/Renderer.h"
 #include "platform/run/Runner.h"
 #include "platform/sound/Audio.h"
@@ -12,14 +11,10 @@
 
 namespace tv {
 
-bool frontEndFrame(Engine& engine, Runner& runner, InputBridge& input, Mixer& mixer, float dt,
-                   bool focusLost) {
-    if (focusLost) input.releaseAll();
-    input.flush();
-    if (focusLost) engine.focusLost();
+bool frontEndFrame(Engine& engine, Runner& runner, Mixer& mixer, float dt, bool focusLost) {
     mixer.setVolume(engine.audio().volume());
     mixer.setMusic(engine.audio().music());
-    return runner.step(dt);
+    return runner.step(dt, focusLost);
 }
 
 bool startRenderer(Engine& engine, Renderer& renderer, std::string& error) {

@@ -1,11 +1,11 @@
-// What the desktop window and the browser page do alike. Once the frame's
-// events are in the InputBridge, each frame: on focus loss lift every
-// finger and key and tell the game (Engine::focusLost), hand the pointer
-// events to the engine, pass the volume and the music to the mixer, and
-// step the runner (which renders through the engine's render hook); false
-// when the run is over. Around the frames: the renderer's start with its
-// log line, the engine's sounds played through the mixer, and the frame
-// time a stall is cut to.
+// What the desktop window and the browser page do alike. Each frame, once
+// the frame's events are in the runner's InputBridge: pass the volume and
+// the music to the mixer, and step the runner (which, on a lost focus,
+// lifts every finger and key and tells the game, hands the pointer events
+// to the engine, and renders through the engine's render hook); false when
+// the run is over. Around the frames: the renderer's start with its log
+// line, the engine's sounds played through the mixer, and the frame time a
+// stall is cut to.
 #pragma once
 
 #include <string>
@@ -13,13 +13,11 @@
 namespace tv {
 
 class Engine;
-class InputBridge;
 class Mixer;
 class Renderer;
 class Runner;
 
-bool frontEndFrame(Engine& engine, Runner& runner, InputBridge& input, Mixer& mixer, float dt,
-                   bool focusLost);
+bool frontEndFrame(Engine& engine, Runner& runner, Mixer& mixer, float dt, bool focusLost);
 
 // Starts the renderer on the current GL context and logs "window: <the
 // driver>"; false (and why) when it cannot draw here.
