@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Ui.h"
 #include "support/Fixture.h"
 
 namespace {

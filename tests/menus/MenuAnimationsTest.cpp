@@ -5,6 +5,7 @@
 #include "menus/MenuAnims.h"
 #include "menus/MenuScreen.h"
 #include "platform/ui/Tween.h"
+#include "platform/ui/Ui.h"
 #include "state/Loading.h"
 
 namespace {

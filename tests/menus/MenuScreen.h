@@ -13,6 +13,8 @@
 
 #include "GameComponents.h"
 #include "platform/core/Engine.h"
+#include "platform/sound/Audio.h"
+#include "platform/ui/Input.h"
 #include "support/Fixture.h"
 
 inline std::string menuScenesDir() {

@@ -5,6 +5,7 @@
 #include "menus/LockedLevelHint.h"
 #include "menus/MenuScreen.h"
 #include "menus/PagingArrows.h"
+#include "platform/ui/Tween.h"
 #include "platform/ui/Ui.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/ui/Ui.h"
 #include "support/Fixture.h"
 
 using namespace tv;

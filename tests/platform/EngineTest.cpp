@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/EngineInternals.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Tween.h"
 #include "support/Fixture.h"
 
 using namespace tv;

@@ -7,6 +7,7 @@
 #include "platform/physics/SteeringWheel.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Ui.h"
 
 using namespace tv;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/run/Script.h"
+#include "platform/ui/Input.h"
 #include "support/Fixture.h"
 
 using namespace tv;

@@ -1,6 +1,8 @@
 // Tween rules the game's menus rely on.
 #include <gtest/gtest.h>
 
+#include "platform/ui/Tween.h"
+#include "platform/ui/Ui.h"
 #include "support/Fixture.h"
 
 using namespace tv;

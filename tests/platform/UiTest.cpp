@@ -2,6 +2,8 @@
 // click on release over themselves, sliders and sticks follow drags.
 #include <gtest/gtest.h>
 
+#include "platform/ui/Input.h"
+#include "platform/ui/Ui.h"
 #include "support/Fixture.h"
 
 using namespace tv;

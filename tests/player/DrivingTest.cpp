@@ -1,5 +1,6 @@
 // The game's own ground-vehicle movers: the out-and-back driver and the
 // bus height slider.
+#include "platform/ui/Ui.h"
 #include "player/CarDriving.h"
 #include "support/Fixture.h"
 

@@ -5,6 +5,7 @@
 #include "platform/scene/ClipPlayer.h"
 
 #include "platform/ui/Input.h"
+#include "platform/ui/Ui.h"
 #include "player/FixedButton.h"
 #include "player/FixedTouchField.h"
 #include "player/Joystickfadealpha.h"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GameComponents.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Screen.h"
 #include "support/Fixture.h"
 
 namespace {

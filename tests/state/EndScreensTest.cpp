@@ -7,6 +7,7 @@
 
 #include "platform/sound/Audio.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Ui.h"
 #include "state/GameConfigs.h"
 #include "state/LevelComplete.h"
 #include "state/LevelFail.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/ui/Ui.h"
 #include "state/LevelTargetmanager.h"
 #include "state/Levels.h"
 #include "state/StateFixture.h"

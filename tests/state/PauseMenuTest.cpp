@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ui/Input.h"
+#include "platform/ui/Ui.h"
 #include "state/LevelTargetmanager.h"
 #include "state/StateFixture.h"
 #include "state/TimeManager.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/store/Store.h"
+#include "platform/ui/Ui.h"
 #include "state/GameConfigs.h"
 #include "state/LevelTargetmanager.h"
 #include "state/Loading.h"

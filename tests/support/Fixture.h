@@ -1,5 +1,8 @@
 // A small engine for tests: memory store, the log kept in memory (and not
 // printed), scenes built from JSON text, frames at a fixed frame time.
+// It includes the engine alone: a test includes the service headers it
+// uses (platform/ui/Input.h, platform/sound/Audio.h, ...), so touching one
+// rebuilds only the tests that use it.
 //
 //   EngineFixture f;
 //   f.registerComponents(registerStateComponents);
@@ -14,11 +17,6 @@
 #include <string>
 
 #include "platform/core/Engine.h"
-#include "platform/sound/Audio.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/Tween.h"
-#include "platform/ui/Ui.h"
 
 class EngineFixture {
   public:

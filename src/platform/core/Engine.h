@@ -103,8 +103,12 @@ class Engine {
     // --- frames and hooks ------------------------------------------------------
     // One frame of `unscaledDt` real seconds, in the order above.
     void frame(float unscaledDt);
-    std::function<void()> renderHook;                            // step 9
-    std::function<void(const std::string& name)> onSceneLoaded;  // after each load
+    std::function<void()> renderHook;  // step 9
+    // After each scene load. A single slot, like the render hook: a test
+    // sets it outright; the program's parts that each want to hear of loads
+    // add theirs with addSceneLoadedHook, which keeps the ones before.
+    std::function<void(const std::string& name)> onSceneLoaded;
+    void addSceneLoadedHook(std::function<void(const std::string& name)> hook);
     // Saves a problem report (Component::reportProblem); set by the runner.
     std::function<std::string()> problemReporter;
     void quit() { quitRequested_ = true; }

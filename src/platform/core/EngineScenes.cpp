@@ -99,6 +99,14 @@ void Engine::unloadScene() {
     ui_->clear();
 }
 
+void Engine::addSceneLoadedHook(std::function<void(const std::string& name)> hook) {
+    onSceneLoaded = [before = std::move(onSceneLoaded),
+                     hook = std::move(hook)](const std::string& name) {
+        if (before) before(name);
+        hook(name);
+    };
+}
+
 void Engine::commitScene(std::string name, std::vector<Object*> roots) {
     sceneRoots_ = std::move(roots);
     sceneName_ = std::move(name);

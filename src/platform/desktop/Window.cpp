@@ -32,7 +32,6 @@
 #include "platform/desktop/SdlAudio.h"
 #include "platform/render/FramePacer.h"
 #include "platform/render/FrontEnd.h"
-#include "platform/render/Gl.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WindowApp.h"
 #include "platform/run/Runner.h"
@@ -44,8 +43,6 @@
 namespace tv {
 
 namespace {
-
-constexpr float kLongestFrame = 0.1f;
 
 // Undoes what the front end hooked into the engine, which outlives it.
 struct EngineHooks {
@@ -91,21 +88,17 @@ int runWindow(Engine& engine, Runner& runner) {
         Renderer& r;
         ~ReleaseGl() { r.release(); }
     } releaseGl{renderer};
-    if (!renderer.init(engine.log(), error)) {
+    if (!startRenderer(engine, renderer, error)) {
         std::cerr << "torvane: the renderer does not work here: " << error << "\n";
         return 2;
     }
-    engine.log().engine("window: " + gl::describeDriver());
 
     EngineHooks hooks{engine};
     Mixer mixer;
     SdlAudio audio;
-    mixer.load(engine.audio().bank());
+    loadSounds(engine, mixer);
     if (audio.open(mixer, error)) {
-        engine.audio().device = [&mixer](std::string_view sound, float volume) {
-            mixer.setVolume(volume);
-            mixer.play(sound, SDL_GetTicks64() / 1000.0);
-        };
+        hookAudioDevice(engine, mixer, [] { return SDL_GetTicks64() / 1000.0; });
     } else {
         engine.log().engine("window: no audio device (" + error + "); running silently");
     }
@@ -155,8 +148,7 @@ int runWindow(Engine& engine, Runner& runner) {
     for (bool first = true;; first = false) {
         if (!first) {
             auto now = Clock::now();
-            dt = std::clamp(std::chrono::duration<float>(now - frameStart).count(), 0.0f,
-                            kLongestFrame);
+            dt = frameSeconds(std::chrono::duration<double>(now - frameStart).count());
             frameStart = now;
         }
         SDL_Event e;

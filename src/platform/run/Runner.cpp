@@ -266,16 +266,14 @@ int Runner::prepare() {
             engine_.store().setInt(key, static_cast<std::int32_t>(std::stoll(value)));
     }
 
-    auto previous = engine_.onSceneLoaded;
-    engine_.onSceneLoaded = [this, previous](const std::string& name) {
-        if (previous) previous(name);
+    engine_.addSceneLoadedHook([this](const std::string& name) {
         if (options_.traceScenes) {
             char buf[64];
             std::snprintf(buf, sizeof buf, "%.3f", engine_.time());
             engine_.log().engine("scene " + name + " t=" + buf);
         }
         if (!options_.untilScene.empty() && name == options_.untilScene) untilHit_ = true;
-    };
+    });
     std::string first = replaying_               ? replay_.scene
                         : options_.scene.empty() ? engine_.manifest().firstScene
                                                  : options_.scene;

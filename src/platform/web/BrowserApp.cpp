@@ -19,7 +19,7 @@
 //   focus      a hidden page or a window that loses the focus tells the
 //              game at once (Engine::focusLost: the level pauses), as focus
 //              loss does on the desktop
-//   the page   Module.tvScene(name) is called when a scene has loaded, and
+//   the page   Module.tvScene(name) is called as each scene loads, and
 //              Module.tvEnded(status) when the run is over (quit); the
 //              exported tv_page_dump(page, what) gives the scene ("scene"),
 //              the store ("store") as the headless runner dumps them, or the
@@ -37,7 +37,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/FrontEnd.h"
-#include "platform/render/Gl.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WindowApp.h"
 #include "platform/run/Runner.h"
@@ -52,7 +51,6 @@ namespace tv {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
-constexpr double kLongestFrame = 0.1;
 
 struct Page {
     Page(Engine& e, Runner& r) : engine(e), runner(r), input(r.input()) {}
@@ -66,7 +64,6 @@ struct Page {
     double lastFrameMs = 0;
     bool focusLost = false;
     bool ended = false;
-    std::string lastScene;
 };
 
 void refreshLayout(Page& p) {
@@ -96,20 +93,13 @@ void frame(void* arg) {
     Page& p = *static_cast<Page*>(arg);
     if (p.ended) return;
     const double now = emscripten_get_now();
-    const float dt =
-        static_cast<float>(std::clamp((now - p.lastFrameMs) / 1000.0, 0.0, kLongestFrame));
+    const float dt = frameSeconds((now - p.lastFrameMs) / 1000.0);
     p.lastFrameMs = now;
     refreshLayout(p);
     const bool focusLost = p.focusLost;
     p.focusLost = false;
     const bool more = frontEndFrame(p.engine, p.runner, p.mixer, dt, focusLost);
     p.audio.pump();
-    if (p.engine.activeSceneName() != p.lastScene) {
-        p.lastScene = p.engine.activeSceneName();
-        // clang-format off
-        EM_ASM({ if (Module.tvScene) Module.tvScene(UTF8ToString($0)); }, p.lastScene.c_str());
-        // clang-format on
-    }
     if (!more) {
         p.ended = true;
         emscripten_cancel_main_loop();
@@ -230,18 +220,14 @@ int runWindow(Engine& engine, Runner& runner) {
     }
     emscripten_webgl_make_context_current(gl);
     std::string error;
-    if (!p.renderer.init(engine.log(), error)) {
+    if (!startRenderer(engine, p.renderer, error)) {
         engine.log().engine("window: the renderer does not work here: " + error);
         return 2;
     }
-    engine.log().engine("window: " + gl::describeDriver());
 
-    p.mixer.load(engine.audio().bank());
+    loadSounds(engine, p.mixer);
     if (p.audio.open(p.mixer)) {
-        engine.audio().device = [page](std::string_view sound, float volume) {
-            page->mixer.setVolume(volume);
-            page->mixer.play(sound, emscripten_get_now() / 1000.0);
-        };
+        hookAudioDevice(engine, p.mixer, [] { return emscripten_get_now() / 1000.0; });
     } else {
         engine.log().engine("window: this browser has no Web Audio; running silently");
     }
@@ -257,6 +243,13 @@ int runWindow(Engine& engine, Runner& runner) {
         return ok ? "your downloads (" + name + ")" : std::string();
     };
     engine.renderHook = [page] { page->renderer.render(page->engine, page->layout); };
+    // The page hears of each scene as it loads (the runner adds its own
+    // hook after this one).
+    engine.addSceneLoadedHook([](const std::string& name) {
+        // clang-format off
+        EM_ASM({ if (Module.tvScene) Module.tvScene(UTF8ToString($0)); }, name.c_str());
+        // clang-format on
+    });
 
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, page, EM_TRUE, onKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, page, EM_TRUE, onKey);
