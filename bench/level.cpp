@@ -104,7 +104,9 @@ tv::Vec3 copyOffset(int k) {
 }
 
 std::string copySuffix(int k) {
-    return "x" + std::to_string(k);
+    std::string s = std::to_string(k);
+    s.insert(s.begin(), 'x');
+    return s;
 }
 
 // A copy of the content folder whose main level holds `scale` times its
