@@ -17,6 +17,10 @@
 //                     bullet starts again from where it was copied once per
 //                     lifetime. It steps as the game's frame does: 1/60 s,
 //                     in steps of 0.02 s. This is the frame's physics floor.
+//   BM_RenderPrep/N   the engine's render preparation of that game's frame,
+//                     without drawing: the scene's instance lists (with the
+//                     settled scenery) and the UI's triangles with the
+//                     window's font, at 1280 x 720
 //   BM_LevelStart     the tap on level 1's card on the play strip to the
 //                     first frame of the level that a player can play: the
 //                     loading screen, the level and its reload at its first
@@ -51,6 +55,11 @@
 #include "combat/playerHealthbar.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Font.h"
+#include "platform/render/Meshes.h"
+#include "platform/render/SceneBatch.h"
+#include "platform/render/StaticScenery.h"
+#include "platform/render/UiBatch.h"
 #include "platform/run/Script.h"
 #include "platform/store/Store.h"
 #include "player/TorvaneVehicleControlsSwitch.h"
@@ -594,6 +603,63 @@ void BM_BareWorld(benchmark::State& state) {
     state.counters["bodies"] = bare.bodies();
 }
 BENCHMARK(BM_BareWorld)->Apply(atEveryScale);
+
+// --- render preparation --------------------------------------------------------------
+
+void BM_RenderPrep(benchmark::State& state) {
+    Fight fight(static_cast<int>(state.range(0)));
+    tv::Font font;
+    std::string error;
+    if (!fight.ok() || !font.load(tv::Font::findDefault(), error)) {
+        state.SkipWithError("the main level or the font did not load");
+        return;
+    }
+    static tv::MeshData meshes[int(tv::Shape::Count)][2];
+    for (int k = 0; k < int(tv::Shape::Count); ++k)
+        for (int d = 0; d < 2; ++d) meshes[k][d] = tv::makeMesh(static_cast<tv::Shape>(k), d);
+    tv::StaticScenery scenery;
+    tv::SceneBatch scene;
+    tv::UiBatch ui;
+    scene.attach(&scenery, meshes);
+    for (int i = 0; i < kWarmUpSteps; ++i) fight.frame();
+    FrameTimes sceneTimes, uiTimes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fight.frame();
+        state.ResumeTiming();
+        auto t0 = Clock::now();
+        scene.build(fight.engine(), 1280, 720);
+        auto t1 = Clock::now();
+        ui.build(fight.engine(), &font);
+        auto t2 = Clock::now();
+        sceneTimes.add(t1 - t0);
+        uiTimes.add(t2 - t1);
+    }
+    // TORVANE_BENCH_DUMP=FILE: the last frame's instance lists and UI
+    // triangles, to compare what two builds prepare.
+    if (const char* dump = std::getenv("TORVANE_BENCH_DUMP"); dump && *dump) {
+        std::ofstream out(dump, std::ios::binary);
+        for (int k = 0; k < tv::SceneBatch::kLists; ++k)
+            out.write(
+                reinterpret_cast<const char*>(scene.list(k).data()),
+                static_cast<std::streamsize>(scene.list(k).size() * sizeof(tv::ModelInstance)));
+        out.write(reinterpret_cast<const char*>(ui.vertices().data()),
+                  static_cast<std::streamsize>(ui.vertices().size() * sizeof(tv::UiVertex)));
+    }
+    state.counters["scene_median_us"] = sceneTimes.percentile(0.5);
+    state.counters["scene_p99_us"] = sceneTimes.percentile(0.99);
+    state.counters["ui_median_us"] = uiTimes.percentile(0.5);
+    state.counters["ui_p99_us"] = uiTimes.percentile(0.99);
+    state.counters["models"] = scene.modelCount();
+    state.counters["ui_vertices"] = static_cast<double>(ui.vertices().size());
+}
+BENCHMARK(BM_RenderPrep)
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 // --- start to the first playable frame --------------------------------------------------
 
