@@ -26,7 +26,8 @@
 //                     loading screen, the level and its reload at its first
 //                     frame, with the store on disk.
 //
-// Counters: the median and 99th percentile frame, bullets and enemies alive
+// Counters: the median and 99th percentile frame, in wall-clock time and in
+// the thread's processor time (cpu_, steadier on a shared machine), bullets and enemies alive
 // (averaged over the timed frames), kills and explosions in the timed
 // frames, cost per enemy, bodies in the world. Each run copies its content
 // into a temporary folder of its own.
@@ -35,6 +36,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 #include <stdlib.h>
+#include <time.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -368,6 +370,14 @@ long timedFrames() {
     return n > 0 ? n : 1800;
 }
 
+// The processor time this thread has used: on a shared machine a frame's
+// own work, without the time others' work held it up.
+Clock::duration threadTime() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
 // Wall-clock times of single frames, for the median and the tail.
 class FrameTimes {
   public:
@@ -407,14 +417,16 @@ void BM_MainLevel(benchmark::State& state) {
     }
     for (int i = 0; i < kWarmUpSteps; ++i) fight.frame();
     Average player, enemyShots, enemies;
-    FrameTimes times;
+    FrameTimes times, cpu;
     long i = 0, blasts = 0;
     const long killsBefore = fight.kills();
     TIMED_FRAMES_BEGIN_END();
     for (auto _ : state) {
         fight.frame([&](auto&& f) {
             auto t0 = Clock::now();
+            auto c0 = threadTime();
             f();
+            cpu.add(threadTime() - c0);
             times.add(Clock::now() - t0);
         });
         if (++i % 30 == 0) {
@@ -431,6 +443,8 @@ void BM_MainLevel(benchmark::State& state) {
     if (!fight.ok()) state.SkipWithError("the level ended during the run");
     double median = times.percentile(0.5);
     times.report(state);
+    state.counters["cpu_median_us"] = cpu.percentile(0.5);
+    state.counters["cpu_p99_us"] = cpu.percentile(0.99);
     state.counters["us_per_enemy"] = enemies.value() > 0 ? median / enemies.value() : 0;
     state.counters["player_bullets"] = player.value();
     state.counters["enemy_bullets"] = enemyShots.value();
@@ -627,11 +641,11 @@ void BM_RenderPrep(benchmark::State& state) {
         state.PauseTiming();
         fight.frame();
         state.ResumeTiming();
-        auto t0 = Clock::now();
+        auto t0 = threadTime();
         scene.build(fight.engine(), 1280, 720);
-        auto t1 = Clock::now();
+        auto t1 = threadTime();
         ui.build(fight.engine(), &font);
-        auto t2 = Clock::now();
+        auto t2 = threadTime();
         sceneTimes.add(t1 - t0);
         uiTimes.add(t2 - t1);
     }

@@ -20,8 +20,13 @@
 // level with fire held run for --seconds of 1/60 s frames: the time per
 // frame (the run less a run of 1 s, so start-up is left out).
 //
+// With --profile, the timed frames of each page are also sampled by the
+// browser's profiler: the share of the WebAssembly code, the JavaScript
+// around the WebGL calls, the browser's own work and idle time, and the
+// functions that took the most time.
+//
 //   node bench/web_frames.mjs [--build DIR]... [--levels 1,50] [--throttle 1,4,6]
-//        [--seconds 15] [--ratio 1] [--native BIN]... [--node BIN]...
+//        [--seconds 15] [--ratio 1] [--native BIN]... [--node BIN]... [--profile 1]
 // DIR defaults to build/web; several --build give "before" and "after"
 // side by side in one run, alternating build by build at each setting.
 import { chromium } from 'playwright-core';
@@ -32,7 +37,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 const opts = { build: [], native: [], node: [], levels: '1,50', throttle: '1,4,6', seconds: '15',
-  ratio: '1' };
+  ratio: '1', profile: '' };
 const argv = process.argv.slice(2);
 for (let i = 0; i < argv.length; i += 2) {
   const key = argv[i].replace(/^--/, '');
@@ -145,6 +150,11 @@ async function measure(browser, url, level, rate) {
   if (!fire) throw new Error('no FireBtn');
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart',
     touchPoints: [{ x: fire.x, y: fire.y, id: 1 }] });
+  if (opts.profile) {
+    await cdp.send('Profiler.enable');
+    await cdp.send('Profiler.setSamplingInterval', { interval: 200 });
+    await cdp.send('Profiler.start');
+  }
   const stamps = await page.evaluate((ms) => new Promise((resolve) => {
     const got = [];
     const start = performance.now();
@@ -155,6 +165,7 @@ async function measure(browser, url, level, rate) {
     tick.__mine = true;
     requestAnimationFrame(tick);
   }), seconds * 1000);
+  const profile = opts.profile ? (await cdp.send('Profiler.stop')).profile : null;
   const b = await page.evaluate(() => {
     window.__bench.on = false;
     return { work: window.__bench.work, gl: window.__bench.gl,
@@ -169,7 +180,37 @@ async function measure(browser, url, level, rate) {
   await context.close();
   return { work50: pct(b.work, 0.5), work95: pct(b.work, 0.95), fps: 1000 / pct(gaps, 0.5),
     gl: pct(b.gl, 0.5), rss, heap: b.heap / 1048576, wasmBinary: b.wasmBinary, bullets,
-    scene: dump.scene };
+    scene: dump.scene, profile };
+}
+
+// Self time by function, and by kind: WebAssembly, JavaScript, the
+// browser's own work (program, garbage collection) and idle.
+function summarise(profile) {
+  const byId = new Map(profile.nodes.map((n) => [n.id, n]));
+  const self = new Map();
+  const gaps = profile.timeDeltas;
+  profile.samples.forEach((id, i) => {
+    const n = byId.get(id);
+    self.set(n, (self.get(n) || 0) + (gaps[i] || 0));
+  });
+  const byName = new Map(), kinds = { wasm: 0, js: 0, browser: 0, idle: 0 };
+  let total = 0;
+  for (const [n, us] of self) {
+    const f = n.callFrame;
+    const name = f.functionName || '(anonymous)';
+    const kind = name === '(idle)' ? 'idle'
+      : name.startsWith('(') ? 'browser'
+      : f.url.includes('wasm') || name.startsWith('$') || /^wasm-function/.test(name) ? 'wasm' : 'js';
+    kinds[kind] += us;
+    total += us;
+    const key = `${kind} ${name}`;
+    byName.set(key, (byName.get(key) || 0) + us);
+  }
+  const share = (us) => `${(100 * us / total).toFixed(1)}%`;
+  const top = [...byName].sort((a, b) => b[1] - a[1]).slice(0, 12)
+    .map(([k, us]) => `${k} ${share(us)}`).join('; ');
+  return `wasm ${share(kinds.wasm)}, js ${share(kinds.js)}, browser ${share(kinds.browser)}, ` +
+    `idle ${share(kinds.idle)}; top: ${top}`;
 }
 
 // A headless program's time per 1/60 s frame, level with fire held.
@@ -208,6 +249,7 @@ for (const level of levels) {
       console.log(`| ${s.dir} | ${level} | ${rate}x | ${r.work50.toFixed(2)} | ${r.work95.toFixed(2)} | ` +
         `${r.fps.toFixed(1)} | ${r.gl} | ${r.rss.toFixed(0)} | ${r.heap.toFixed(0)} | ` +
         `${r.wasmBinary ? 'yes' : 'no'} | ${r.bullets} |`);
+      if (r.profile) console.log(`  profile ${s.dir}, level ${level}, ${rate}x: ${summarise(r.profile)}`);
     }
   }
 }
