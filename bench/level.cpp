@@ -1,11 +1,15 @@
-// The main level's worst case, headless: level 50 with fire held (about
-// 240 player bullets and 70 enemy bullets alive, every enemy moving), one
-// frame of 1/60 s per iteration.
+// The main level's worst case, headless: level 50 with fire held, the
+// player's guns on the enemies (kills and explosions all through the timed
+// frames), every enemy moving, one frame of 1/60 s per iteration.
 //
-//   BM_MainLevel/N    the game with N times the enemies (each enemy of the
-//                     level and its route copied N-1 times, each copy on a
-//                     lane of its own) and N times the player's volleys
-//                     (each extra volley at a heading of its own)
+//   BM_MainLevel/N    the game with N times the level's enemies: each enemy
+//                     of the scene and its route copied N-1 times, copy k
+//                     standing 16 units off its original at a heading of
+//                     its own (so copies neither overlap nor pile up), and
+//                     present exactly when the level's layout keeps the
+//                     original; N volleys a frame, volley k aimed at the
+//                     enemies of copy k from 25 units away, one enemy at a
+//                     time until it is destroyed
 //   BM_BareWorld/N    a bare Bullet world holding a copy of every body of
 //                     that game after its warm-up: the same shapes, places,
 //                     velocities, sweep settings and pair rules; the enemies
@@ -13,17 +17,26 @@
 //                     bullet starts again from where it was copied once per
 //                     lifetime. It steps as the game's frame does: 1/60 s,
 //                     in steps of 0.02 s. This is the frame's physics floor.
+//   BM_RenderPrep/N   the engine's render preparation of that game's frame,
+//                     without drawing: the scene's instance lists (with the
+//                     settled scenery) and the UI's triangles with the
+//                     window's font, at 1280 x 720
 //   BM_LevelStart     the tap on level 1's card on the play strip to the
 //                     first frame of the level that a player can play: the
 //                     loading screen, the level and its reload at its first
 //                     frame, with the store on disk.
 //
-// Counters: the median and 99th percentile frame, bullets and enemies alive
-// (averaged over the timed frames), cost per enemy, bodies in the world.
+// Counters: the median and 99th percentile frame, in wall-clock time and in
+// the thread's processor time (cpu_, steadier on a shared machine), bullets and enemies alive
+// (averaged over the timed frames), kills and explosions in the timed
+// frames, cost per enemy, bodies in the world. Each run copies its content
+// into a temporary folder of its own.
 //   build/rel/bench_level --benchmark_filter='MainLevel|BareWorld'
 //   TORVANE_BENCH_FRAMES=300 build/rel/bench_level ...  (fewer frames timed)
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
+#include <stdlib.h>
+#include <time.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -32,15 +45,23 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GameComponents.h"
+#include "combat/PlayerBulletHit.h"
 #include "combat/playerHealthbar.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Font.h"
+#include "platform/render/Meshes.h"
+#include "platform/render/SceneBatch.h"
+#include "platform/render/StaticScenery.h"
+#include "platform/render/UiBatch.h"
 #include "platform/run/Script.h"
 #include "platform/store/Store.h"
 #include "player/TorvaneVehicleControlsSwitch.h"
@@ -67,10 +88,40 @@ std::string contentDir() {
     return TORVANE_CONTENT_DIR;
 }
 
+constexpr float kCopySpread = 16;   // units between an enemy and each of its copies
+constexpr float kAimDistance = 25;  // from where each volley fires at its enemy
+
+// A folder of our own under the system's temporary folder, removed at the end.
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "torvane-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempFolder() {
+        if (!path_.empty()) fs::remove_all(path_);
+    }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+// Where copy k of an enemy stands, against its original: the same for any
+// number of copies, up to eight.
+tv::Vec3 copyOffset(int k) {
+    float a = glm::radians(360.0f * static_cast<float>(k) / 8.0f);
+    return kCopySpread * tv::Vec3(std::sin(a), 0, std::cos(a));
+}
+
+std::string copySuffix(int k) {
+    std::string s = std::to_string(k);
+    s.insert(s.begin(), 'x');
+    return s;
+}
+
 // A copy of the content folder whose main level holds `scale` times its
-// enemies, so that the level's own reload keeps them. Copy k of an enemy
-// drives copy k of its route, moved by (6k, 0, 6k): its own lane, so that
-// copies do not pile up on each other.
+// enemies and routes, so that the level's own reload keeps them.
 class ScaledContent {
   public:
     explicit ScaledContent(int scale) {
@@ -78,8 +129,7 @@ class ScaledContent {
             dir_ = contentDir();
             return;
         }
-        dir_ = (fs::temp_directory_path() / ("torvane-bench-" + std::to_string(scale))).string();
-        fs::remove_all(dir_);
+        dir_ = folder_.path() + "/content";
         fs::copy(contentDir(), dir_, fs::copy_options::recursive);
         std::ifstream in(dir_ + "/scenes/MainLevel.json");
         tv::Json scene = tv::Json::parse(in);
@@ -91,23 +141,18 @@ class ScaledContent {
                 for (tv::Json& c : copies) root["children"].push_back(c);
             }
         std::ofstream(dir_ + "/scenes/MainLevel.json") << scene.dump();
-        owned_ = true;
-    }
-    ~ScaledContent() {
-        if (owned_) fs::remove_all(dir_);
     }
     const std::string& dir() const { return dir_; }
 
   private:
-    static std::string suffix(int k) { return "x" + std::to_string(k); }
     // Renamed, moved, and pointing at the routes of copy k.
     static tv::Json copyOf(tv::Json o, int k) {
-        o["name"] = o["name"].get<std::string>() + suffix(k);
+        o["name"] = o["name"].get<std::string>() + copySuffix(k);
         tv::Json& at = o["position"];
-        float shift = 6.0f * static_cast<float>(k);
+        tv::Vec3 shift = copyOffset(k);
         if (at.is_array()) {
-            at[0] = at[0].get<float>() + shift;
-            at[2] = at[2].get<float>() + shift;
+            at[0] = at[0].get<float>() + shift.x;
+            at[2] = at[2].get<float>() + shift.z;
         }
         if (o.contains("components"))
             for (tv::Json& c : o["components"])
@@ -121,11 +166,11 @@ class ScaledContent {
         if (!path.starts_with(routes)) return path;
         std::size_t end = path.find('/', routes.size());
         if (end == std::string::npos) end = path.size();
-        return path.insert(end, suffix(k));
+        return path.insert(end, copySuffix(k));
     }
 
+    TempFolder folder_;
     std::string dir_;
-    bool owned_ = false;
 };
 
 tv::EngineOptions optionsFor(const ScaledContent& content) {
@@ -174,48 +219,145 @@ class Fight {
         engine_.setStore(tv::makeMemoryStore());
         engine_.store().setInt("CurrentLevel", 50);
         engine_.store().setInt("TotalLevelsUnlocked", 50);
+        engine_.onSceneLoaded = [this](const std::string& name) {
+            if (name == "MainLevel") sortEnemies();
+        };
         if (!engine_.loadSceneNow("MainLevel")) return;
         for (int i = 0; i < 60; ++i) frame();  // the level's own reload, the first spawns
-        act(engine_, "down", "FireBtn");
+        firing_ = true;
         loaded_ = engine_.activeSceneName() == "MainLevel";
     }
     bool ok() const { return loaded_ && engine_.activeSceneName() == "MainLevel"; }
     tv::Engine& engine() { return engine_; }
+    long kills() const { return kills_; }
 
-    void frame(float dt = kFrame) {
+    // One frame: the volleys and the game's frame (timed), the guns back
+    // home (untimed). The volleys are what FIRE held fires, one a frame,
+    // with the muzzles turned on their enemies first.
+    template <class Timer>
+    void frame(Timer&& timed) {
         // Neither kills nor points end the level, and enemy fire does not
         // end the player.
         engine_.store().setInt("PlayerHealth", 1000000);
         playerHealthbar::Health = 1e9f;
+        kills_ += LevelTargetmanager::TargetsFinished / 500;
         LevelTargetmanager::TargetsFinished = 0;
-        if (scale_ > 1) extraVolleys();
-        engine_.frame(dt);
+        Muzzles m = muzzles();
+        timed([&] {
+            if (firing_ && m.ok && engine_.timeScale() != 0)
+                for (int k = 0; k < scale_; ++k) {
+                    aim(m, k);
+                    m.controls->ShootBtn();
+                }
+            engine_.frame(kFrame);
+        });
+        if (m.ok) m.home();
+    }
+    void frame() {
+        frame([](auto&& f) { f(); });
     }
 
   private:
-    // The player's guns fire once more per extra scale, each extra volley
-    // turned to a heading of its own, so that every stream of bullets is
-    // as dense as the game's one.
-    void extraVolleys() {
-        TorvaneVehicleControlsSwitch* c = TorvaneVehicleControlsSwitch::Instance.tryGet();
-        if (!c || engine_.timeScale() == 0) return;  // fire is held throughout
-        tv::Object* muzzles[] = {c->RobotBulletTransform1.tryGet(),
-                                 c->RobotBulletTransform2.tryGet()};
-        if (!muzzles[0] || !muzzles[1]) return;
-        tv::Quat home[2] = {muzzles[0]->localRotation(), muzzles[1]->localRotation()};
-        for (int k = 1; k < scale_; ++k) {
-            float heading = 360.0f * static_cast<float>(k) / static_cast<float>(scale_);
-            for (int m = 0; m < 2; ++m)
-                muzzles[m]->setLocalRotation(tv::angleAxis(heading, {0, 1, 0}) * home[m]);
-            c->ShootBtn();
+    struct Muzzles {
+        TorvaneVehicleControlsSwitch* controls = nullptr;
+        tv::Object* at[2] = {nullptr, nullptr};
+        tv::Vec3 position[2];
+        tv::Quat rotation[2];
+        bool ok = false;
+        void home() {
+            for (int i = 0; i < 2; ++i) {
+                at[i]->setLocalPosition(position[i]);
+                at[i]->setLocalRotation(rotation[i]);
+            }
         }
-        for (int m = 0; m < 2; ++m) muzzles[m]->setLocalRotation(home[m]);
+    };
+    Muzzles muzzles() {
+        Muzzles m;
+        m.controls = TorvaneVehicleControlsSwitch::Instance.tryGet();
+        if (!m.controls) return m;
+        m.at[0] = m.controls->RobotBulletTransform1.tryGet();
+        m.at[1] = m.controls->RobotBulletTransform2.tryGet();
+        if (!m.at[0] || !m.at[1]) return m;
+        for (int i = 0; i < 2; ++i) {
+            m.position[i] = m.at[i]->localPosition();
+            m.rotation[i] = m.at[i]->localRotation();
+        }
+        m.ok = true;
+        return m;
+    }
+
+    // The enemies of each copy, in scene order; a copy is present exactly
+    // when the layout kept its original.
+    void sortEnemies() {
+        groups_.assign(static_cast<std::size_t>(scale_), {});
+        targets_.assign(static_cast<std::size_t>(scale_), {});
+        last_.assign(static_cast<std::size_t>(scale_), {});
+        tv::ObjectRef enemies = engine_.find("Enemies");
+        if (!enemies) return;
+        std::map<std::string, tv::Object*> originals;
+        for (tv::Object* o : enemies->children()) originals[o->name()] = o;
+        for (tv::Object* o : enemies->children()) {
+            int k = 0;
+            std::string name = o->name();
+            for (int c = 1; c < scale_; ++c)
+                if (name.ends_with(copySuffix(c))) {
+                    std::string base = name.substr(0, name.size() - copySuffix(c).size());
+                    if (auto it = originals.find(base); it != originals.end()) {
+                        k = c;
+                        o->setActive(it->second->activeSelf());
+                    }
+                }
+            if (o->get<PlayerBulletHit>()) groups_[static_cast<std::size_t>(k)].push_back(o->ref());
+        }
+    }
+
+    // Volley k's muzzles 25 units from an enemy of copy k still standing,
+    // aimed at it (bullets leave backwards out of the muzzle).
+    void aim(Muzzles& m, int k) {
+        tv::ObjectRef& target = targets_[static_cast<std::size_t>(k)];
+        auto standing = [](const tv::ObjectRef& r) {
+            tv::Object* o = r.tryGet();
+            PlayerBulletHit* hit =
+                o && o->activeInHierarchy() ? o->get<PlayerBulletHit>() : nullptr;
+            return hit && hit->helath > 0;
+        };
+        if (!standing(target)) {
+            target = {};
+            for (const tv::ObjectRef& r : groups_[static_cast<std::size_t>(k)])
+                if (standing(r)) {
+                    target = r;
+                    break;
+                }
+        }
+        tv::Object* t = target.tryGet();
+        if (!t) return;
+        // Led by the way it moved since the last frame, for the bullet's
+        // quarter of a second on the way.
+        Target& was = last_[static_cast<std::size_t>(k)];
+        tv::Vec3 moved = was.object == t->handle() ? t->position() - was.position : tv::Vec3(0);
+        was = {t->handle(), t->position()};
+        tv::Vec3 at = t->position() + tv::Vec3(0, 1.5f, 0) + moved * (kAimDistance / 100 / kFrame);
+        tv::Vec3 from = at + kAimDistance * glm::normalize(tv::Vec3(0.3f, 0.25f, 1));
+        for (int i = 0; i < 2; ++i) {
+            tv::Vec3 side(i == 0 ? -0.8f : 0.8f, 0, 0);
+            m.at[i]->setPosition(from + side);
+            m.at[i]->setRotation(tv::lookRotation(glm::normalize(from + side - at)));
+        }
     }
 
     ScaledContent content_;
     int scale_;
     tv::Engine engine_;
     bool loaded_ = false;
+    bool firing_ = false;
+    long kills_ = 0;
+    std::vector<std::vector<tv::ObjectRef>> groups_;
+    std::vector<tv::ObjectRef> targets_;
+    struct Target {
+        tv::Handle object;
+        tv::Vec3 position{0.0f};
+    };
+    std::vector<Target> last_;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -226,6 +368,14 @@ long timedFrames() {
     const char* env = std::getenv("TORVANE_BENCH_FRAMES");
     long n = env ? std::atol(env) : 0;
     return n > 0 ? n : 1800;
+}
+
+// The processor time this thread has used: on a shared machine a frame's
+// own work, without the time others' work held it up.
+Clock::duration threadTime() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
 // Wall-clock times of single frames, for the median and the tail.
@@ -267,19 +417,25 @@ void BM_MainLevel(benchmark::State& state) {
     }
     for (int i = 0; i < kWarmUpSteps; ++i) fight.frame();
     Average player, enemyShots, enemies;
-    FrameTimes times;
-    long i = 0;
+    FrameTimes times, cpu;
+    long i = 0, blasts = 0;
+    const long killsBefore = fight.kills();
     TIMED_FRAMES_BEGIN_END();
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        fight.frame();
-        times.add(Clock::now() - t0);
+        fight.frame([&](auto&& f) {
+            auto t0 = Clock::now();
+            auto c0 = threadTime();
+            f();
+            cpu.add(threadTime() - c0);
+            times.add(Clock::now() - t0);
+        });
         if (++i % 30 == 0) {
             state.PauseTiming();
             player.add(countShots(fight.engine(), "PlayerBullet"));
             enemyShots.add(countShots(fight.engine(), "EnemyBullet") +
                            countShots(fight.engine(), "FlakBullet"));
             enemies.add(countEnemies(fight.engine()));
+            blasts += countShots(fight.engine(), "Blast");
             state.ResumeTiming();
         }
     }
@@ -287,10 +443,14 @@ void BM_MainLevel(benchmark::State& state) {
     if (!fight.ok()) state.SkipWithError("the level ended during the run");
     double median = times.percentile(0.5);
     times.report(state);
+    state.counters["cpu_median_us"] = cpu.percentile(0.5);
+    state.counters["cpu_p99_us"] = cpu.percentile(0.99);
     state.counters["us_per_enemy"] = enemies.value() > 0 ? median / enemies.value() : 0;
     state.counters["player_bullets"] = player.value();
     state.counters["enemy_bullets"] = enemyShots.value();
     state.counters["enemies"] = enemies.value();
+    state.counters["kills"] = static_cast<double>(fight.kills() - killsBefore);
+    state.counters["blasts"] = static_cast<double>(blasts) * 30 / static_cast<double>(i);
     state.counters["bodies"] = fight.engine().physics().bodyCount();
 }
 // 1, 2, 4 and 8 times the enemies, each timed over the same frames.
@@ -458,11 +618,68 @@ void BM_BareWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_BareWorld)->Apply(atEveryScale);
 
+// --- render preparation --------------------------------------------------------------
+
+void BM_RenderPrep(benchmark::State& state) {
+    Fight fight(static_cast<int>(state.range(0)));
+    tv::Font font;
+    std::string error;
+    if (!fight.ok() || !font.load(tv::Font::findDefault(), error)) {
+        state.SkipWithError("the main level or the font did not load");
+        return;
+    }
+    static tv::MeshData meshes[int(tv::Shape::Count)][2];
+    for (int k = 0; k < int(tv::Shape::Count); ++k)
+        for (int d = 0; d < 2; ++d) meshes[k][d] = tv::makeMesh(static_cast<tv::Shape>(k), d);
+    tv::StaticScenery scenery;
+    tv::SceneBatch scene;
+    tv::UiBatch ui;
+    scene.attach(&scenery, meshes);
+    for (int i = 0; i < kWarmUpSteps; ++i) fight.frame();
+    FrameTimes sceneTimes, uiTimes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fight.frame();
+        state.ResumeTiming();
+        auto t0 = threadTime();
+        scene.build(fight.engine(), 1280, 720);
+        auto t1 = threadTime();
+        ui.build(fight.engine(), &font);
+        auto t2 = threadTime();
+        sceneTimes.add(t1 - t0);
+        uiTimes.add(t2 - t1);
+    }
+    // TORVANE_BENCH_DUMP=FILE: the last frame's instance lists and UI
+    // triangles, to compare what two builds prepare.
+    if (const char* dump = std::getenv("TORVANE_BENCH_DUMP"); dump && *dump) {
+        std::ofstream out(dump, std::ios::binary);
+        for (int k = 0; k < tv::SceneBatch::kLists; ++k)
+            out.write(
+                reinterpret_cast<const char*>(scene.list(k).data()),
+                static_cast<std::streamsize>(scene.list(k).size() * sizeof(tv::ModelInstance)));
+        out.write(reinterpret_cast<const char*>(ui.vertices().data()),
+                  static_cast<std::streamsize>(ui.vertices().size() * sizeof(tv::UiVertex)));
+    }
+    state.counters["scene_median_us"] = sceneTimes.percentile(0.5);
+    state.counters["scene_p99_us"] = sceneTimes.percentile(0.99);
+    state.counters["ui_median_us"] = uiTimes.percentile(0.5);
+    state.counters["ui_p99_us"] = uiTimes.percentile(0.99);
+    state.counters["models"] = scene.modelCount();
+    state.counters["ui_vertices"] = static_cast<double>(ui.vertices().size());
+}
+BENCHMARK(BM_RenderPrep)
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
 // --- start to the first playable frame --------------------------------------------------
 
 void BM_LevelStart(benchmark::State& state) {
-    fs::path dir = fs::temp_directory_path() / "torvane-bench-start";
-    fs::create_directories(dir);
+    TempFolder folder;
+    fs::path dir = folder.path();
     tv::Engine engine;
     engine.log().setSink(nullptr);
     registerGameComponents(engine.registry());
@@ -489,7 +706,6 @@ void BM_LevelStart(benchmark::State& state) {
             break;
         }
     }
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_LevelStart)->Unit(benchmark::kMillisecond)->Iterations(40)->Repetitions(3);
 

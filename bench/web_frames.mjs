@@ -1,115 +1,261 @@
-// The browser build's figures, measured in Debian's headless Chromium
-// (software WebGL through SwiftShader) on a phone-sized landscape page:
-//   transfer   the gzip size of everything a first visit downloads
-//   menu       navigation to the first frame of the menu, median of 3 loads
-//   frames     level 1 with FIRE held: after 3 s, 20 s of animation frames: median_fps,
-//              worst300_fps (the slowest 300 frames in a row), p99_ms
+// The browser build's frames in Debian's headless Chromium (software WebGL
+// through SwiftShader) on a phone-sized landscape page (844 x 390 CSS
+// pixels at the given pixel ratio), with the processor slowed down as a
+// phone's would be (CDP Emulation.setCPUThrottlingRate: 1x this machine,
+// 4x a mid-range phone, 6x a low-end one).
 //
-//   node bench/web_frames.mjs [STATIC_DIR] [--ratio N]
-// STATIC_DIR defaults to build/web; --ratio is the device pixel ratio
-// (default 1: an 844 x 390 canvas; 2 draws 1688 x 780).
+// For each build folder, each level and each slow-down: a fresh page
+// started straight in the main level (the program's own --set and --scene,
+// passed as Module.arguments; no taps through the menus), FIRE held from
+// the first frame it can be touched, 3 s to settle, then --seconds of
+// animation frames:
+//   work_ms   the game's whole animation-frame callback (logic, render
+//             preparation and every WebGL call), median and 95th percentile
+//   fps       the frames the page showed a second (median gap)
+//   gl        WebGL calls per frame (median), counted in the level's frames
+//   memory    the tab's renderer process (resident set, MB) at the end, and
+//             whether Module.wasmBinary is still held
+//   bullets   player bullets alive at the end
+// and, when --native and --node name the headless programs, the same
+// level with fire held run for --seconds of 1/60 s frames: the time per
+// frame (the run less a run of 1 s, so start-up is left out).
+//
+// With --profile, the timed frames of each page are also sampled by the
+// browser's profiler: the share of the WebAssembly code, the JavaScript
+// around the WebGL calls, the browser's own work and idle time, and the
+// functions that took the most time.
+//
+//   node bench/web_frames.mjs [--build DIR]... [--levels 1,50] [--throttle 1,4,6]
+//        [--seconds 15] [--ratio 1] [--native BIN]... [--node BIN]... [--profile 1]
+// DIR defaults to build/web; several --build give "before" and "after"
+// side by side in one run, alternating build by build at each setting.
 import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import zlib from 'node:zlib';
 
-const args = process.argv.slice(2);
-const ratioAt = args.indexOf('--ratio');
-const ratio = ratioAt >= 0 ? Number(args.splice(ratioAt, 2)[1]) : 1;
-const dir = args[0] || 'build/web';
+const opts = { build: [], native: [], node: [], levels: '1,50', throttle: '1,4,6', seconds: '15',
+  ratio: '1', profile: '' };
+const argv = process.argv.slice(2);
+for (let i = 0; i < argv.length; i += 2) {
+  const key = argv[i].replace(/^--/, '');
+  if (!(key in opts)) throw new Error(`unknown option ${argv[i]}`);
+  if (Array.isArray(opts[key])) opts[key].push(argv[i + 1]); else opts[key] = argv[i + 1];
+}
+if (!opts.build.length) opts.build.push('build/web');
+const levels = opts.levels.split(',').map(Number);
+const rates = opts.throttle.split(',').map(Number);
+const seconds = Number(opts.seconds);
+const ratio = Number(opts.ratio);
+const W = 844, H = 390;
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 
-const first = ['index.html', 'page.js', 'torvane.js', 'torvane.wasm', 'torvane.data',
-  'manifest.webmanifest', 'icon-192.png', 'sw.js'];
-let gz = 0, raw = 0;
-for (const f of first) {
-  const body = fs.readFileSync(path.join(dir, f));
-  raw += body.length;
-  gz += zlib.gzipSync(body, { level: 9 }).length;
-}
-console.log(`transfer: ${(gz / 1048576).toFixed(2)} MB gzip (${(raw / 1048576).toFixed(2)} MB raw) for ${first.join(' ')}`);
-
-const server = http.createServer((req, res) => {
-  let name = new URL(req.url, 'http://x').pathname;
-  if (name.endsWith('/')) name += 'index.html';
-  fs.readFile(path.join(dir, name), (err, body) => {
-    if (err) { res.writeHead(404); res.end(); return; }
-    res.writeHead(200, { 'Content-Type': TYPES[path.extname(name)] || 'application/octet-stream' });
-    res.end(body);
+// One server per build folder.
+async function serve(dir) {
+  const server = http.createServer((req, res) => {
+    let name = new URL(req.url, 'http://x').pathname;
+    if (name.endsWith('/')) name += 'index.html';
+    fs.readFile(path.join(dir, name), (err, body) => {
+      if (err) { res.writeHead(404); res.end(); return; }
+      res.writeHead(200, { 'Content-Type': TYPES[path.extname(name)] || 'application/octet-stream' });
+      res.end(body);
+    });
   });
-});
-await new Promise((r) => server.listen(0, '127.0.0.1', r));
-const url = `http://127.0.0.1:${server.address().port}/`;
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+const levelArgs = (level) => ['--set', `CurrentLevel=${level}`, '--set', 'TotalLevelsUnlocked=50',
+  '--set', 'PlayerHealth=1000000', '--scene', 'MainLevel'];
+
+// Installed before the page's own script: hands the game its arguments,
+// times every animation-frame callback and counts WebGL calls.
+function probe(args) {
+  const state = window.__bench = { work: [], gl: [], calls: 0, on: false };
+  let held;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get() { return held; },
+    set(m) { if (m && !m.arguments) m.arguments = args; held = m; },
+  });
+  const raf = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (cb) => raf((t) => {
+    if (!state.on || cb.__mine) return cb(t);
+    const before = state.calls, t0 = performance.now();
+    try { return cb(t); } finally {
+      state.work.push(performance.now() - t0);
+      state.gl.push(state.calls - before);
+    }
+  });
+  const proto = WebGL2RenderingContext.prototype;
+  for (const name of Object.getOwnPropertyNames(proto)) {
+    const d = Object.getOwnPropertyDescriptor(proto, name);
+    if (!d || typeof d.value !== 'function' || name === 'constructor') continue;
+    const f = d.value;
+    proto[name] = function () { ++state.calls; return f.apply(this, arguments); };
+  }
+}
+
+function rendererRss(browser) {
+  // The largest renderer process of this browser: the one page open.
+  const root = browser.process && browser.process() ? browser.process().pid : 0;
+  let best = 0;
+  for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
+    try {
+      const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      if (!cmd.includes('--type=renderer')) continue;
+      const status = fs.readFileSync(`/proc/${pid}/status`, 'utf8');
+      const ppid = Number(/PPid:\s+(\d+)/.exec(status)[1]);
+      if (root && ppid !== root && !isDescendant(ppid, root)) continue;
+      best = Math.max(best, Number(/VmRSS:\s+(\d+)/.exec(status)[1]));
+    } catch { /* gone meanwhile */ }
+  }
+  return best / 1024;
+}
+function isDescendant(pid, root) {
+  for (let i = 0; i < 8 && pid > 1; ++i) {
+    if (pid === root) return true;
+    pid = Number(/PPid:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))[1]);
+  }
+  return pid === root;
+}
+
+const pct = (xs, p) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length ? s[Math.min(s.length - 1, Math.floor(p * s.length))] : NaN;
+};
+
+async function measure(browser, url, level, rate) {
+  const context = await browser.newContext({ viewport: { width: W, height: H },
+    deviceScaleFactor: ratio, hasTouch: true, isMobile: true, serviceWorkers: 'block' });
+  await context.addInitScript(probe, levelArgs(level));
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await page.goto(url);
+  await page.waitForFunction(() => window.torvane && window.torvane.scene === 'MainLevel', null,
+    { timeout: 120000 });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  // FIRE, from the scene's own button position (reference canvas pixels).
+  let fire = null;
+  for (let i = 0; i < 100 && !fire; ++i) {
+    const scene = JSON.parse(await page.evaluate(() => window.torvane.dump('scene')));
+    const o = scene.objects.find((x) => x.name === 'FireBtn' && x.activeInHierarchy);
+    if (o) {
+      const s = Math.min(W / 1280, H / 720), ox = (W - 1280 * s) / 2;
+      fire = { x: ox + o.position[0] * s, y: H - o.position[1] * s };
+    } else await new Promise((r) => setTimeout(r, 100));
+  }
+  if (!fire) throw new Error('no FireBtn');
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart',
+    touchPoints: [{ x: fire.x, y: fire.y, id: 1 }] });
+  if (opts.profile) {
+    await cdp.send('Profiler.enable');
+    await cdp.send('Profiler.setSamplingInterval', { interval: 200 });
+    await cdp.send('Profiler.start');
+  }
+  const stamps = await page.evaluate((ms) => new Promise((resolve) => {
+    const got = [];
+    const start = performance.now();
+    const tick = (t) => {
+      if (t - start > 3000) { window.__bench.on = true; got.push(t); }
+      if (t - start < 3000 + ms) requestAnimationFrame(tick); else resolve(got);
+    };
+    tick.__mine = true;
+    requestAnimationFrame(tick);
+  }), seconds * 1000);
+  const profile = opts.profile ? (await cdp.send('Profiler.stop')).profile : null;
+  const b = await page.evaluate(() => {
+    window.__bench.on = false;
+    return { work: window.__bench.work, gl: window.__bench.gl,
+      wasmBinary: !!(window.Module && window.Module.wasmBinary),
+      heap: window.Module && window.Module.HEAP8 ? window.Module.HEAP8.length : 0 };
+  });
+  const rss = rendererRss(browser);
+  const dump = JSON.parse(await page.evaluate(() => window.torvane.dump('scene')));
+  const bullets = dump.objects.filter((o) => o.name === 'PlayerBullet' && o.activeInHierarchy).length;
+  const gaps = stamps.slice(1).map((t, i) => t - stamps[i]);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await context.close();
+  return { work50: pct(b.work, 0.5), work95: pct(b.work, 0.95), fps: 1000 / pct(gaps, 0.5),
+    gl: pct(b.gl, 0.5), rss, heap: b.heap / 1048576, wasmBinary: b.wasmBinary, bullets,
+    scene: dump.scene, profile };
+}
+
+// Self time by function, and by kind: WebAssembly, JavaScript, the
+// browser's own work (program, garbage collection) and idle.
+function summarise(profile) {
+  const byId = new Map(profile.nodes.map((n) => [n.id, n]));
+  const self = new Map();
+  const gaps = profile.timeDeltas;
+  profile.samples.forEach((id, i) => {
+    const n = byId.get(id);
+    self.set(n, (self.get(n) || 0) + (gaps[i] || 0));
+  });
+  const byName = new Map(), kinds = { wasm: 0, js: 0, browser: 0, idle: 0 };
+  let total = 0;
+  for (const [n, us] of self) {
+    const f = n.callFrame;
+    const name = f.functionName || '(anonymous)';
+    const kind = name === '(idle)' ? 'idle'
+      : name.startsWith('(') ? 'browser'
+      : f.url.includes('wasm') || name.startsWith('$') || /^wasm-function/.test(name) ? 'wasm' : 'js';
+    kinds[kind] += us;
+    total += us;
+    const key = `${kind} ${name}`;
+    byName.set(key, (byName.get(key) || 0) + us);
+  }
+  const share = (us) => `${(100 * us / total).toFixed(1)}%`;
+  const top = [...byName].sort((a, b) => b[1] - a[1]).slice(0, 12)
+    .map(([k, us]) => `${k} ${share(us)}`).join('; ');
+  return `wasm ${share(kinds.wasm)}, js ${share(kinds.js)}, browser ${share(kinds.browser)}, ` +
+    `idle ${share(kinds.idle)}; top: ${top}`;
+}
+
+// A headless program's time per 1/60 s frame, level with fire held.
+function headless(bin, level) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'torvane-webbench-'));
+  const script = path.join(dir, 'fire.txt');
+  fs.writeFileSync(script, '0.5 down FireBtn\n');
+  const run = (s) => {
+    const t0 = process.hrtime.bigint();
+    execFileSync(bin, ['--headless', '--seconds', String(s), '--store', path.join(dir, `s${s}.json`),
+      '--script', script, ...levelArgs(level), '--log', path.join(dir, 'log.txt')], { stdio: 'ignore' });
+    return Number(process.hrtime.bigint() - t0) / 1e6;
+  };
+  const runs = [];
+  for (let i = 0; i < 3; ++i) runs.push((run(1 + seconds) - run(1)) / (seconds * 60));
+  fs.rmSync(dir, { recursive: true, force: true });
+  return pct(runs, 0.5);
+}
+
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'],
 });
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-const menus = [];
-for (let i = 0; i < 3; ++i) {
-  const context = await browser.newContext({ viewport: { width: 844, height: 390 },
-    deviceScaleFactor: ratio, hasTouch: true, isMobile: true, serviceWorkers: 'block' });
-  const page = await context.newPage();
-  await page.goto(url);
-  await page.waitForFunction(() => window.torvane && window.torvane.scene === 'Menu', null, { timeout: 60000 });
-  menus.push(await page.evaluate(() => window.torvane.scenes.Menu));
-  await context.close();
-}
-menus.sort((a, b) => a - b);
-console.log(`menu: first menu frame ${Math.round(menus[1])} ms after navigation (of ${menus.map(Math.round).join(', ')})`);
-
-const context = await browser.newContext({ viewport: { width: 844, height: 390 },
-  deviceScaleFactor: ratio, hasTouch: true, isMobile: true, serviceWorkers: 'block' });
-await context.addInitScript(() => {
-  localStorage.setItem('torvane/TotalLevelsUnlocked', 'i:50');
-  localStorage.setItem('torvane/PlayerHealth', 'i:1000');
-});
-const page = await context.newPage();
-await page.goto(url);
-await page.waitForFunction(() => window.torvane && window.torvane.scene === 'Menu', null, { timeout: 60000 });
-const scene = async () => JSON.parse(await page.evaluate(() => window.torvane.dump('scene')));
-async function tap(name) {
-  for (let i = 0; i < 100; ++i) {
-    const o = (await scene()).objects.find((x) => x.name === name && x.activeInHierarchy);
-    if (o) {
-      const s = Math.min(844 / 1280, 390 / 720), ox = (844 - 1280 * s) / 2;
-      await page.touchscreen.tap(ox + o.position[0] * s, 390 - o.position[1] * s);
-      return { x: ox + o.position[0] * s, y: 390 - o.position[1] * s };
+const servers = [];
+for (const dir of opts.build) servers.push({ dir, ...(await serve(dir)) });
+console.log(`page ${W} x ${H} at pixel ratio ${ratio} (${W * ratio} x ${H * ratio} drawn), ` +
+  `${seconds} s timed after 3 s, FIRE held`);
+console.log('| build | level | CPU | work median ms | work p95 ms | fps | GL calls/frame | ' +
+  'tab MB | wasm heap MB | wasmBinary kept | bullets |');
+console.log('|---|---|---|---|---|---|---|---|---|---|---|');
+for (const level of levels) {
+  for (const rate of rates) {
+    for (const s of servers) {
+      const r = await measure(browser, s.url, level, rate);
+      if (r.scene !== 'MainLevel') console.log(`(${s.dir}: ended in ${r.scene})`);
+      console.log(`| ${s.dir} | ${level} | ${rate}x | ${r.work50.toFixed(2)} | ${r.work95.toFixed(2)} | ` +
+        `${r.fps.toFixed(1)} | ${r.gl} | ${r.rss.toFixed(0)} | ${r.heap.toFixed(0)} | ` +
+        `${r.wasmBinary ? 'yes' : 'no'} | ${r.bullets} |`);
+      if (r.profile) console.log(`  profile ${s.dir}, level ${level}, ${rate}x: ${summarise(r.profile)}`);
     }
-    await sleep(100);
   }
-  throw new Error('no ' + name);
 }
-await sleep(2500);  // the menu's buttons slide in
-await tap('PlayButton');
-await sleep(1500);  // the card strip slides in
-await tap('Level1');
-await page.waitForFunction(() => window.torvane.scene === 'MainLevel', null, { timeout: 60000 });
-await sleep(1000);
-const fire = await tap('FireBtn');
-const cdp = await context.newCDPSession(page);
-await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: fire.x, y: fire.y, id: 1 }] });
-const times = await page.evaluate(() => new Promise((resolve) => {
-  const stamps = [];
-  const start = performance.now();
-  function tick(t) {
-    if (t - start > 3000) stamps.push(t);
-    if (t - start < 23000) requestAnimationFrame(tick); else resolve(stamps);
-  }
-  requestAnimationFrame(tick);
-}));
-await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-const bullets = (await scene()).objects.filter((o) => o.name === 'PlayerBullet' && o.activeInHierarchy).length;
-const gaps = times.slice(1).map((t, i) => t - times[i]).sort((a, b) => a - b);
-const median = gaps[Math.floor(gaps.length / 2)];
-const p99 = gaps[Math.floor(gaps.length * 0.99)];
-let worst = Infinity;
-for (let i = 0; i + 300 < times.length; ++i) worst = Math.min(worst, 300000 / (times[i + 300] - times[i]));
-console.log(`frames: level 1, FIRE held, ${844 * ratio} x ${390 * ratio}: median_fps ${(1000 / median).toFixed(1)}, ` +
-  `worst300_fps ${worst.toFixed(1)}, p99_ms ${p99.toFixed(1)}, ${times.length} frames in 20 s, ${bullets} player bullets alive, ` +
-  `scene ${await page.evaluate(() => window.torvane.scene)}`);
 await browser.close();
-server.close();
+for (const s of servers) s.server.close();
+for (const level of levels) {
+  for (const bin of [...opts.native, ...opts.node])
+    console.log(`headless ${bin}, level ${level}, fire held: ${headless(bin, level).toFixed(3)} ms a frame`);
+}

@@ -156,8 +156,21 @@
     status.textContent = 'Starting…';
     window.Module = {
       canvas: canvas,
-      wasmBinary: files[0],
-      getPreloadedPackage: function () { return files[1]; },
+      // The game's binary and data are handed over once and let go: the
+      // page keeps no copy of either after start-up.
+      instantiateWasm: function (imports, receive) {
+        var binary = files[0];
+        files[0] = null;
+        WebAssembly.instantiate(binary, imports).then(function (r) {
+          receive(r.instance, r.module);
+        }, function (e) { failed('The game cannot start: ' + e); });
+        return {};
+      },
+      getPreloadedPackage: function () {
+        var data = files[1];
+        files[1] = null;
+        return data;
+      },
       print: function (line) { keep(line); console.log(line); },
       printErr: function (line) { keep(line); console.warn(line); },
       tvScene: function (name) {

@@ -131,34 +131,53 @@ TEST(PhysicsContact, BodyPassingThroughARingTriggerEntersOnce) {
 }
 
 // Fired at 100 units per second from 150 units away, a small bullet stops at
-// what it hits, however thin.
+// what it hits, however thin; also when its collider sits on a child of the
+// body (the player's bullets keep theirs on the "Tip", tagged "bullet").
 TEST(PhysicsContact, FastBulletHitsWhatIsInItsWay) {
     struct Case {
         const char* name;
         float thickness;
         bool dynamicTarget;
+        bool colliderOnChild;
     };
-    const Case cases[] = {
-        {"2-unit box", 2, false}, {"thin wall", 0.1f, false}, {"vehicle-sized body", 2, true}};
+    const Case cases[] = {{"2-unit box", 2, false, false},
+                          {"thin wall", 0.1f, false, false},
+                          {"vehicle-sized body", 2, true, false},
+                          {"thin wall, collider on a child", 0.1f, false, true},
+                          {"vehicle-sized body, collider on a child", 2, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PhysicsFixture f;
         std::string target =
             c.dynamicTarget ? R"({"type": "RigidBody", "mass": 1000, "useGravity": false}, )" : "";
+        std::string sphere = R"({"type": "SphereCollider", "radius": 0.1})";
+        std::string bullet =
+            c.colliderOnChild
+                ? R"([{"type": "RigidBody", "mass": 0.05, "useGravity": false, "continuous": true},
+                      {"type": "Recorder"}], "children": [{"name": "Tip", "tag": "bullet",
+                      "components": [)" +
+                      sphere + "]}]"
+                : R"([{"type": "RigidBody", "mass": 0.05, "useGravity": false}, )" + sphere +
+                      R"(, {"type": "Recorder"}])";
         f.load(R"({"objects": [
           {"name": "Target", "tag": "enemy", "position": [0, 1, 150],
            "components": [)" +
                target + R"({"type": "BoxCollider", "size": [2, 2, )" + std::to_string(c.thickness) +
                R"(]}, {"type": "Recorder"}]},
           {"name": "Bullet", "tag": "PlayerBullet", "position": [0, 1, 0],
-           "components": [{"type": "RigidBody", "mass": 0.05, "useGravity": false},
-                          {"type": "SphereCollider", "radius": 0.1}, {"type": "Recorder"}]}]})");
+           "components": )" +
+               bullet + "}]}");
         f.body("/Bullet").setVelocity(Vec3(0, 0, 100));
         f.runSeconds(2);
-        ASSERT_EQ(f.got("/Target").size(), 1u);
-        EXPECT_EQ(f.got("/Target")[0].other, "Bullet");
-        EXPECT_EQ(f.got("/Target")[0].tag, "PlayerBullet");
-        EXPECT_NEAR(f.got("/Target")[0].point.z, 150 - c.thickness / 2, 0.2f);
+        // The target hears of the body, and of the tip by its own tag.
+        std::vector<std::string> heard;
+        for (const Received& g : f.got("/Target")) {
+            heard.push_back(g.other + "/" + g.tag);
+            EXPECT_NEAR(g.point.z, 150 - c.thickness / 2, 0.2f);
+        }
+        std::vector<std::string> expected = {"Bullet/PlayerBullet"};
+        if (c.colliderOnChild) expected.push_back("Tip/bullet");
+        EXPECT_EQ(heard, expected);
         EXPECT_LT(f.at("/Bullet").z, f.at("/Target").z);
     }
 }

@@ -432,6 +432,21 @@ Component* Engine::findComponentOfKind(bool (*isKind)(Component&)) const {
     return first;
 }
 
+void Engine::forEachOfKind(bool (*isKind)(Component&),
+                           const std::function<void(Component&)>& fn) const {
+    std::vector<std::int8_t>& accepts = kinds_[isKind];
+    accepts.resize(byClass_.size(), -1);
+    for (std::size_t k = 0; k < byClass_.size(); ++k) {
+        if (accepts[k] == 0) continue;
+        for (Component* c : byClass_[k].items) {
+            if (!c) continue;
+            if (accepts[k] < 0) accepts[k] = isKind(*c) ? 1 : 0;
+            if (!accepts[k]) break;
+            if (!c->object_->destroyed_) fn(*c);
+        }
+    }
+}
+
 Component* Engine::findComponent(std::string_view className) const {
     for (Component* c : lists_[kAll].items)
         if (c && c->isActiveAndEnabled() && !c->object_->destroyed_ && c->className() == className)

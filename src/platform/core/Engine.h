@@ -162,6 +162,9 @@ class Engine {
     // dynamic_cast): each class is tested once, and only the components of
     // the classes it accepts are visited.
     Component* findComponentOfKind(bool (*isKind)(Component&)) const;
+    // Every live component (active or not) of the classes `isKind` accepts,
+    // class by class, each class's in creation order.
+    void forEachOfKind(bool (*isKind)(Component&), const std::function<void(Component&)>& fn) const;
     // Every root object, in order: the scene's, then the survivors.
     std::vector<Object*> roots() const;
     // Depth-first over every object (active or not).

@@ -51,6 +51,18 @@ btCollisionShape* makeShape(const ColliderShape& s, Vec3 scale, float& inner) {
     return new btSphereShape(0.5f);
 }
 
+// Whether `part` stands exactly where `body` does: every object from it up
+// to the body at its parent's origin, unturned unless the shape is a sphere.
+bool atBodyOrigin(const Object& part, const Object& body, const ColliderShape& s) {
+    if (s.center != Vec3(0.0f) || s.kind == ColliderKind::Plane) return false;
+    for (const Object* o = &part; o != &body; o = o->parent()) {
+        if (!o) return false;
+        if (o->localPosition() != Vec3(0.0f)) return false;
+        if (s.kind != ColliderKind::Sphere && o->localRotation() != Quat(1, 0, 0, 0)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ColliderShape shapeOf(const ColliderRec& c) {
@@ -79,10 +91,15 @@ btCollisionShape* Physics::Impl::buildShape(BodyRec& r) {
     }
     ColliderRec& first = *r.parts.front();
     ColliderShape firstShape = shapeOf(first);
-    if (r.parts.size() == 1 && &first.object() == r.object && firstShape.center == Vec3(0.0f)) {
+    // One collider at the body's own origin (on the body, or on a child
+    // that stands there, like a bullet's tip) is the body's shape itself,
+    // not a compound of one: Bullet sweeps only such convex shapes, so a fast
+    // body keeps its continuous collision.
+    if (r.parts.size() == 1 && atBodyOrigin(first.object(), *r.object, firstShape)) {
         first.built = &r;
-        first.seenVersion = 0;
-        return keep(makeShape(firstShape, r.object->lossyScale(), r.innerRadius));
+        first.seenVersion = chainVersion(&first.object(), r.object);
+        r.hasChildParts = &first.object() != r.object;
+        return keep(makeShape(firstShape, first.object().lossyScale(), r.innerRadius));
     }
     auto* compound = new btCompoundShape(r.parts.size() > 8);
     keep(compound);

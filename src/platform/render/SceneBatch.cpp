@@ -80,26 +80,26 @@ void SceneBatch::build(Engine& engine, int targetW, int targetH) {
     view_.fogEnd = l.fogEnd;
 
     if (scenery_) scenery_->beginFrame();
-    for (Object* root : engine.roots()) walk(*root, glm::mat4(1));
+    for (Object* root : engine.roots()) walk(*root);
     if (scenery_) scenery_->endFrame();
 }
 
-void SceneBatch::walk(Object& o, const glm::mat4& parent) {
+void SceneBatch::walk(Object& o) {
     if (!o.activeSelf() || o.isDestroyed()) return;
-    glm::mat4 m = parent * glm::translate(glm::mat4(1), o.localPosition()) *
-                  glm::mat4_cast(o.localRotation()) * glm::scale(glm::mat4(1), o.localScale());
     for (auto& c : o.components()) {
         if (!c->enabled()) continue;
         const Component& comp = *c;
         const std::type_info& type = typeid(comp);
+        // The object's cached world matrix: nothing is worked out again for
+        // what did not move.
         if (type == typeid(Model))
-            addModel(static_cast<const Model&>(comp), o.handle(), m);
+            addModel(static_cast<const Model&>(comp), o.handle(), o.worldMatrix());
         else if (type == typeid(Flash))
             static_cast<const Flash&>(comp).sprites(sprites_);
         else if (type == typeid(Particles))
             static_cast<const Particles&>(comp).sprites(sprites_);
     }
-    for (Object* child : o.children()) walk(*child, m);
+    for (Object* child : o.children()) walk(*child);
 }
 
 bool SceneBatch::visible(Vec3 c, float r) const {

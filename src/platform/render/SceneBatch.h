@@ -64,7 +64,7 @@ class SceneBatch {
     int modelCount() const;  // drawn this frame, moving and settled
 
   private:
-    void walk(Object& o, const glm::mat4& parent);
+    void walk(Object& o);
     void addModel(const class Model& model, Handle object, const glm::mat4& world);
     bool visible(Vec3 centre, float radius) const;
 

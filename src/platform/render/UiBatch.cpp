@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -68,23 +69,66 @@ std::vector<std::u32string> wrap(const std::u32string& text, const Font& font, f
 
 }  // namespace
 
+// Where `o` stands in a depth-first walk over the roots: the index of each
+// object among its siblings, from the root down.
+std::vector<int> hierarchyPlace(const Object& o, const std::vector<Object*>& roots) {
+    std::vector<int> place;
+    const Object* at = &o;
+    for (; at->parent(); at = at->parent()) {
+        const auto& siblings = at->parent()->children();
+        place.push_back(
+            static_cast<int>(std::find(siblings.begin(), siblings.end(), at) - siblings.begin()));
+    }
+    place.push_back(static_cast<int>(std::find(roots.begin(), roots.end(), at) - roots.begin()));
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
 void UiBatch::build(Engine& engine, const Font* font) {
     vertices_.clear();
     font_ = font && font->loaded() ? font : nullptr;
-    std::vector<std::pair<int, Object*>> canvases;
-    engine.forEachObject([&](Object& o) {
-        if (auto* c = o.get<Canvas>(); c && c->enabled() && o.activeInHierarchy())
-            canvases.push_back({c->sortOrder, &o});
+    ++frame_;
+    // The canvases by sortOrder, those of one order as a walk over the
+    // scene meets them.
+    struct Found {
+        int order;
+        std::vector<int> place;
+        Object* object;
+    };
+    std::vector<Found> canvases;
+    const std::vector<Object*> roots = engine.roots();
+    engine.forEachOfKind(isKindOf<Canvas>, [&](Component& c) {
+        Object& o = c.object();
+        if (c.enabled() && o.activeInHierarchy())
+            canvases.push_back({static_cast<Canvas&>(c).sortOrder, hierarchyPlace(o, roots), &o});
     });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& [order, canvas] : canvases) element(*canvas);
+    std::sort(canvases.begin(), canvases.end(), [](const Found& a, const Found& b) {
+        return a.order != b.order ? a.order < b.order : a.place < b.place;
+    });
+    for (const Found& c : canvases) element(*c.object);
+    // Texts not drawn this frame are forgotten.
+    std::erase_if(lines_, [&](const auto& kv) { return kv.second.usedAt != frame_; });
 }
 
 void UiBatch::element(Object& o) {
     if (!o.activeInHierarchy()) return;
-    image(o);
-    text(o);
+    // The element's parts, in one look at its components (these classes
+    // have no subclasses, so the exact type is the kind).
+    Parts parts;
+    for (auto& c : o.components()) {
+        const Component& comp = *c;
+        const std::type_info& type = typeid(comp);
+        if (type == typeid(Image) && !parts.image)
+            parts.image = static_cast<Image*>(c.get());
+        else if (type == typeid(Text) && !parts.text)
+            parts.text = static_cast<Text*>(c.get());
+        else if (type == typeid(Button) && !parts.button)
+            parts.button = static_cast<Button*>(c.get());
+        else if (type == typeid(Slider) && !parts.slider)
+            parts.slider = static_cast<Slider*>(c.get());
+    }
+    if (parts.image) image(o, parts);
+    if (parts.text) text(o, *parts.text);
     for (Object* c : o.children()) element(*c);
 }
 
@@ -109,11 +153,11 @@ void UiBatch::shapeQuad(const glm::mat4& m, Vec2 scale, float hw, float hh, floa
     vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
 }
 
-void UiBatch::image(Object& o) {
-    auto* img = o.get<Image>();
-    if (!img || !img->enabled()) return;
+void UiBatch::image(Object& o, const Parts& parts) {
+    Image* img = parts.image;
+    if (!img->enabled()) return;
     Vec4 color = img->color;
-    if (auto* b = o.get<Button>(); b && b->enabled()) {
+    if (Button* b = parts.button; b && b->enabled()) {
         if (!b->interactable)
             color *= kDisabledTint;
         else if (b->pressed)
@@ -126,7 +170,7 @@ void UiBatch::image(Object& o) {
     const float hw = img->size.x / 2, hh = img->size.y / 2;
     const int mode = modeOf(img->shape);
     const float round = mode == 2 ? std::min(hw, hh) * 0.5f : 0;
-    auto* slider = o.get<Slider>();
+    Slider* slider = parts.slider;
     if (slider && slider->enabled()) {
         float k = std::clamp(slider->normalized(), 0.0f, 1.0f);
         bool vertical = hh > hw;
@@ -149,35 +193,52 @@ void UiBatch::image(Object& o) {
     shapeQuad(m, scale, hw, hh, -hw, -hh, -hw + 2 * hw * fill, hh, color, mode, round);
 }
 
-void UiBatch::text(Object& o) {
-    auto* t = o.get<Text>();
-    if (!t || !t->enabled() || !font_ || t->text.empty() || t->color.a <= 0) return;
-    const float px = std::max(t->fontSize, kMinFontSize);
-    const float w = t->size.x;
-    const glm::mat4 m = o.worldMatrix();
-    const std::uint32_t rgba = pack(t->color);
-    std::vector<std::u32string> lines = wrap(Font::decodeUtf8(t->text), *font_, px, w);
+// A text's lines and glyphs, placed in the element's own units: they
+// change only with the text, its size, width and alignment.
+const std::vector<Font::Quad>& UiBatch::glyphs(const Text& t) {
+    const float px = std::max(t.fontSize, kMinFontSize);
+    const float w = t.size.x;
+    Laid& laid = lines_[&t];
+    laid.usedAt = frame_;
+    if (laid.font == font_ && laid.text == t.text && laid.px == px && laid.width == w &&
+        laid.align == t.align)
+        return laid.glyphs;
+    laid.font = font_;
+    laid.text = t.text;
+    laid.px = px;
+    laid.width = w;
+    laid.align = t.align;
+    laid.glyphs.clear();
+    std::vector<std::u32string> lines = wrap(Font::decodeUtf8(t.text), *font_, px, w);
     const float lineH = font_->lineHeight(px);
     const float block = font_->ascent(px) - font_->descent(px) + lineH * float(lines.size() - 1);
     float baseline = block / 2 - font_->ascent(px);
     for (const auto& line : lines) {
         float lw = font_->width(line, px);
-        float pen = t->align == "left" ? -w / 2 : t->align == "right" ? w / 2 - lw : -lw / 2;
+        float pen = t.align == "left" ? -w / 2 : t.align == "right" ? w / 2 - lw : -lw / 2;
         std::uint32_t prev = 0;
         for (char32_t c : line) {
             Font::Quad q;
-            if (font_->place(c, prev, px, pen, baseline, q)) {
-                auto v = [&](float x, float y, float s, float tt) {
-                    glm::vec4 p = m * glm::vec4(x, y, 0, 1);
-                    return UiVertex{p.x, p.y, s, tt, 0, 0, 0, 0, 0, 1, rgba};
-                };
-                UiVertex a = v(q.x0, q.y0, q.s0, q.t1), b = v(q.x1, q.y0, q.s1, q.t1);
-                UiVertex cc = v(q.x1, q.y1, q.s1, q.t0), d = v(q.x0, q.y1, q.s0, q.t0);
-                vertices_.insert(vertices_.end(), {a, b, cc, a, cc, d});
-            }
+            if (font_->place(c, prev, px, pen, baseline, q)) laid.glyphs.push_back(q);
             prev = c;
         }
         baseline -= lineH;
+    }
+    return laid.glyphs;
+}
+
+void UiBatch::text(Object& o, const Text& t) {
+    if (!t.enabled() || !font_ || t.text.empty() || t.color.a <= 0) return;
+    const glm::mat4 m = o.worldMatrix();
+    const std::uint32_t rgba = pack(t.color);
+    for (const Font::Quad& q : glyphs(t)) {
+        auto v = [&](float x, float y, float s, float tt) {
+            glm::vec4 p = m * glm::vec4(x, y, 0, 1);
+            return UiVertex{p.x, p.y, s, tt, 0, 0, 0, 0, 0, 1, rgba};
+        };
+        UiVertex a = v(q.x0, q.y0, q.s0, q.t1), b = v(q.x1, q.y0, q.s1, q.t1);
+        UiVertex cc = v(q.x1, q.y1, q.s1, q.t0), d = v(q.x0, q.y1, q.s0, q.t0);
+        vertices_.insert(vertices_.end(), {a, b, cc, a, cc, d});
     }
 }
 

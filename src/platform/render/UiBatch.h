@@ -16,20 +16,23 @@
 //           under 18 reference pixels are drawn at 18, so that text stays
 //           readable on a phone.
 // An element's rectangle, text and handle follow its world position,
-// rotation and scale.
+// rotation and scale. A text is laid out again only when its text, size,
+// width or alignment changed since the frame before.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/Font.h"
 
 namespace tv {
 
 class Engine;
 class Object;
-class Font;
+class Text;
 
 struct UiVertex {
     float x, y;           // canvas pixels
@@ -48,13 +51,31 @@ class UiBatch {
     const std::vector<UiVertex>& vertices() const { return vertices_; }
 
   private:
+    struct Parts {
+        class Image* image = nullptr;
+        class Text* text = nullptr;
+        class Button* button = nullptr;
+        class Slider* slider = nullptr;
+    };
     void element(Object& o);
-    void image(Object& o);
-    void text(Object& o);
+    void image(Object& o, const Parts& parts);
+    void text(Object& o, const Text& t);
+    const std::vector<Font::Quad>& glyphs(const Text& t);
     // A part [x0, x1] x [y0, y1] (element units) of a shape of half size
     // (hw, hh), drawn through the element's world matrix.
     void shapeQuad(const glm::mat4& m, Vec2 scale, float hw, float hh, float x0, float y0, float x1,
                    float y1, Vec4 color, int mode, float round);
+    // A text as last laid out, and the frame that last drew it.
+    struct Laid {
+        const Font* font = nullptr;
+        std::string text;
+        float px = 0, width = 0;
+        std::string align;
+        std::vector<Font::Quad> glyphs;
+        std::uint64_t usedAt = 0;
+    };
+    std::unordered_map<const Text*, Laid> lines_;
+    std::uint64_t frame_ = 0;
     std::vector<UiVertex> vertices_;
     const Font* font_ = nullptr;
 };
