@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/CameraMath.h"
+#include "platform/render/Materials.h"
 #include "platform/render/StaticScenery.h"
 #include "platform/scene/Scene3d.h"
 
@@ -82,12 +83,17 @@ void SceneBatch::build(Engine& engine, int targetW, int targetH) {
     if (scenery_) scenery_->beginFrame();
     for (Object* root : engine.roots()) walk(*root, glm::mat4(1));
     if (scenery_) scenery_->endFrame();
+    if (!view_.focusOnPlayer) view_.focus = view_.eye + forwardOf(co.rotation()) * 20.0f;
 }
 
 void SceneBatch::walk(Object& o, const glm::mat4& parent) {
     if (!o.activeSelf() || o.isDestroyed()) return;
     glm::mat4 m = parent * glm::translate(glm::mat4(1), o.localPosition()) *
                   glm::mat4_cast(o.localRotation()) * glm::scale(glm::mat4(1), o.localScale());
+    if (!view_.focusOnPlayer && o.tag() == "Player") {
+        view_.focus = Vec3(m[3]);
+        view_.focusOnPlayer = true;
+    }
     for (auto& c : o.components()) {
         if (!c->enabled()) continue;
         const Component& comp = *c;
@@ -131,7 +137,7 @@ void SceneBatch::addModel(const Model& model, Handle object, const glm::mat4& m)
         for (int col = 0; col < 3; ++col) inst.n[row * 4 + col] = normal[col][row];
         inst.n[row * 4 + 3] = 0;
     }
-    inst.n[3] = model.emissive ? 1.0f : 0.0f;
+    inst.n[3] = static_cast<float>(materialOf(model.material, model.emissive));
     for (int i = 0; i < 4; ++i) inst.color[i] = std::clamp(model.color[i], 0.0f, 1.0f);
     const bool transparent = model.color.a < 1;
     if (scenery_ && !transparent &&
