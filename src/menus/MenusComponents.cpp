@@ -14,7 +14,6 @@
 #include "menus/PagingArrows.h"
 #include "menus/Pingpong.h"
 #include "menus/SoundOnOffCanvas.h"
-#include "menus/GraphicsQuality.h"
 #include "menus/SoundSwitchView.h"
 #include "menus/levellocksnew.h"
 #include "platform/content/Reflection.h"
@@ -33,7 +32,6 @@ void registerMenusComponents(tv::Registry& registry) {
     registry.add<NumbersBgAnim>("NumbersBgAnim");
     // What the screens show of the settings and the locks.
     registry.add<SoundSwitchView>("SoundSwitchView");
-    registry.add<GraphicsQuality>("GraphicsQuality");
     registry.add<ControlSchemeView>("ControlSchemeView");
     registry.add<LockedLevelHint>("LockedLevelHint");
     registry.add<PagingArrows>("PagingArrows");

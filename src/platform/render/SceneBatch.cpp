@@ -90,7 +90,7 @@ void SceneBatch::walk(Object& o, const glm::mat4& parent) {
     if (!o.activeSelf() || o.isDestroyed()) return;
     glm::mat4 m = parent * glm::translate(glm::mat4(1), o.localPosition()) *
                   glm::mat4_cast(o.localRotation()) * glm::scale(glm::mat4(1), o.localScale());
-    if (!view_.focusOnPlayer && o.tag() == "Player") {
+    if (!view_.focusOnPlayer && (o.tag() == "Player" || o.tag() == "PlayerRobot")) {
         view_.focus = Vec3(m[3]);
         view_.focusOnPlayer = true;
     }

@@ -44,7 +44,8 @@ struct SceneView {
     Vec3 fogColor{0.72f, 0.8f, 0.9f};
     float fogStart = 150, fogEnd = 600;
     // What the sun's shadow centres on: the first active object tagged
-    // "Player", else a point 20 units ahead of the camera.
+    // "Player" or "PlayerRobot" (the robot on foot), else a point 20 units
+    // ahead of the camera.
     Vec3 focus{0.0f};
     bool focusOnPlayer = false;
 };

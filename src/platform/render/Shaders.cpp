@@ -226,6 +226,9 @@ void main() {
     vec3 col = mix(uFogColor, uBackground, smoothstep(0.0, 0.3, up));
     col = mix(col, zenith, smoothstep(0.3, 0.9, up));
     float s = max(dot(d, uToLight), 0.0);
+    // Clouds and the sun's glow belong to a daylight sky, not to a dark
+    // backdrop behind a screen of buttons.
+    float day = smoothstep(0.3, 0.6, max(uBackground.r, max(uBackground.g, uBackground.b)));
 #if CLOUD_OCTAVES > 0
     vec2 p = d.xz / (max(up, 0.0) + 0.12) * 0.09 + vec2(uTime * 0.0012, uTime * 0.0005);
     float c = texture(uNoise, p).r * 0.55;
@@ -237,9 +240,9 @@ void main() {
 #endif
     c = smoothstep(0.5, 0.78, c) * smoothstep(0.02, 0.25, up);
     vec3 cloud = mix(vec3(0.82, 0.84, 0.9), vec3(1.0, 0.98, 0.95), 0.5 + 0.5 * s);
-    col = mix(col, cloud, c * 0.9);
+    col = mix(col, cloud, c * 0.9 * day);
 #endif
-    col += uLightColor * (pow(s, 900.0) * 2.0 + pow(s, 10.0) * 0.14);
+    col += uLightColor * ((pow(s, 900.0) * 2.0 + pow(s, 10.0) * 0.14) * day);
     fragColor = vec4(col, 1.0);
 }
 )";

@@ -1,4 +1,4 @@
-#include "menus/GraphicsQuality.h"
+#include "state/GraphicsQuality.h"
 
 #include "platform/content/Reflection.h"
 #include "platform/store/Store.h"
