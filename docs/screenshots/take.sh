@@ -43,6 +43,7 @@ shot kill 9.5 '1.0 press BusBtn\n3.0 down Accelerate\n6.0 up Accelerate\n6.0 dow
 shot transform 1.45 '1.0 press BusBtn\n'          --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 # The failure screen after the bus went into the harbour.
 shot fail 9.5 '1.0 press BusBtn\n3.0 axis Vertical -1\n' --scene MainLevel --set Loaded=3 --set CurrentLevel=1
-# Level 50 with both guns firing up the road into its crowd.
-shot level50 6.0 '1.0 press BusBtn\n3.0 down Accelerate\n4.5 up Accelerate\n4.5 down FireBtn\n' \
+# Level 50 as it starts in the city's south-east corner, both guns firing:
+# the city's wall, the fields and the hills beyond it.
+shot level50 4.0 '1.0 down FireBtn\n' \
   --scene MainLevel --set Loaded=3 --set CurrentLevel=50 --set TotalLevelsUnlocked=50

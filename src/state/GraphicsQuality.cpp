@@ -22,7 +22,8 @@ int GraphicsQuality::chosen() const {
 }
 
 std::string GraphicsQuality::labelFor(int chosen, int drawn) {
-    std::string text = std::string("GRAPHICS: ") + kNames[chosen >= 0 && chosen <= 3 ? chosen : 0];
+    if (chosen < 0 || chosen > 3) chosen = 0;
+    std::string text = std::string("GRAPHICS: ") + kNames[chosen];
     if (chosen == 0 && drawn >= 1 && drawn <= 3) text += std::string(" (") + kNames[drawn] + ")";
     return text;
 }
