@@ -1,6 +1,6 @@
 #include "state/GraphicsQuality.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Ui.h"

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "platform/render/Font.h"
-#include "platform/render/Layout.h"
 #include "platform/render/Quality.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/UiRenderer.h"
+#include "platform/render/Viewport.h"
 
 namespace tv {
 
@@ -29,7 +29,7 @@ class Renderer {
     // Needs a current context. A missing font is logged, not an error.
     bool init(Log& log, std::string& error);
     void release();
-    void render(Engine& engine, const Layout& layout);
+    void render(Engine& engine, const Viewport& layout);
     // After each frame: how long its work took (seconds, the wait for the
     // next frame left out) against its period, for the automatic quality.
     void frameDone(double busy, double period);
