@@ -234,6 +234,7 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
       // moves colliding bodies apart by millimetres, so transforms are left out.
       const mine = JSON.parse(fs.readFileSync(path.join(dir, 'scene.json'), 'utf8'));
       const theirs = JSON.parse(scene);
+      delete theirs.render;  // what the page's renderer drew; a headless replay draws nothing
       const skip = new Set(['position', 'rotation', 'localPosition', 'localScale']);
       const same = (a, b, where) => {
         if (typeof a === 'number' && typeof b === 'number') {
