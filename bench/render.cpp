@@ -3,9 +3,14 @@
 // drawn at 1280 x 720 in a real window, and presented. Run it under Xvfb for
 // the software GL figure:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench_render
-// A scene of the game instead: TORVANE_CONTENT=content TORVANE_BENCH_SCENE=MainLevel.
+// A scene of the game instead: TORVANE_CONTENT=content TORVANE_BENCH_SCENE=MainLevel
+// (the main level as level 50 lays it out).
 // "fps" is frames per second of wall-clock time; the label names the GL
-// renderer. Without a display it says so and exits 0.
+// renderer. The argument of each benchmark is the graphics quality (1 low,
+// 2 medium, 3 high). On a busy machine wall-clock time says little: with
+// LP_NUM_THREADS=0 software GL draws on the calling thread, and the CPU
+// column is the whole frame's work.
+// Without a display it says so and exits 0.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -35,13 +40,17 @@ struct BenchScene {
         if (const char* env = std::getenv("TORVANE_CONTENT"); env && *env) o.contentDir = env;
         return o;
     }
-    BenchScene() {
+    explicit BenchScene(int quality) {
         engine.log().setSink(nullptr);
+        engine.screen().requestedQuality = quality;
+        engine.store().setInt("GraphicsQuality", quality);  // what a game scene applies
         registerGameComponents(engine.registry());
         gWindow->windowSize(layout.windowW, layout.windowH);
         gWindow->drawableSize(layout.drawableW, layout.drawableH);
         layout.targetW = engine.screen().width = layout.drawableW;
         layout.targetH = engine.screen().height = layout.drawableH;
+        engine.store().setInt("CurrentLevel", 50);
+        engine.store().setInt("TotalLevelsUnlocked", 50);
         const char* scene = std::getenv("TORVANE_BENCH_SCENE");
         loaded = engine.loadSceneNow(scene && *scene ? scene : "RenderBench");
     }
@@ -54,7 +63,7 @@ void finishFrame() {
 
 // A whole frame: the engine's frame (effects advance) with its rendering.
 void BM_GameFrame(benchmark::State& state) {
-    BenchScene s;
+    BenchScene s(static_cast<int>(state.range(0)));
     if (!s.loaded) {
         state.SkipWithError("RenderBench did not load");
         return;
@@ -71,11 +80,11 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["triangles"] = double(gRenderer->scene().triangles());
     state.SetLabel(tv::gl::describeDriver());
 }
-BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_GameFrame)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 // Rendering alone, the scene standing still.
 void BM_RenderOnly(benchmark::State& state) {
-    BenchScene s;
+    BenchScene s(static_cast<int>(state.range(0)));
     if (!s.loaded) {
         state.SkipWithError("RenderBench did not load");
         return;
@@ -88,7 +97,11 @@ void BM_RenderOnly(benchmark::State& state) {
     state.counters["fps"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RenderOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_RenderOnly)
+    ->DenseRange(1, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 
 // The floor: a cleared frame presented, nothing drawn.
 void BM_PresentOnly(benchmark::State& state) {

@@ -2,7 +2,8 @@
 // player holds fire in level 50 of the main level: the frame rate a player
 // sees. Run it under Xvfb for the software GL figure:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/rel/bench_window
-// Each benchmark run plays 25 s and times the frames after the first 3 s.
+// Each benchmark run plays 25 s and times the frames after the first 3 s;
+// its argument is the graphics quality (1 low, 2 medium, 3 high).
 //   median_fps    one over the median frame interval
 //   worst300_fps  the slowest stretch of 300 frames in a row
 //   p99_ms        the 99th percentile frame interval
@@ -82,7 +83,9 @@ void BM_WindowFiring(benchmark::State& state) {
             ro.seconds = kPlaySeconds;
             ro.memoryStore = true;
             ro.scene = "MainLevel";
-            ro.sets = {{"CurrentLevel", "50"}, {"TotalLevelsUnlocked", "50"}};
+            ro.sets = {{"CurrentLevel", "50"},
+                       {"TotalLevelsUnlocked", "50"},
+                       {"GraphicsQuality", std::to_string(state.range(0))}};
             ro.scriptFile = script;
             tv::Runner runner(engine, ro);
             status = tv::runWindow(engine, runner);
@@ -120,7 +123,12 @@ void BM_WindowFiring(benchmark::State& state) {
         state.SetLabel(renderer);
     }
 }
-BENCHMARK(BM_WindowFiring)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(2)->UseRealTime();
+BENCHMARK(BM_WindowFiring)
+    ->DenseRange(1, 3)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Repetitions(2)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -57,15 +57,30 @@ def obj(name, pos=None, rot=None, scale=None, comps=None, children=None, tag=Non
     return o
 
 
-def model(shape, color, emissive=False):
+def model(shape, color, emissive=False, material=None):
     m = {"type": "Model", "shape": shape, "color": list(color)}
     if emissive:
         m["emissive"] = True
+    if material:
+        m["material"] = material
     return m
 
 
-def mesh(name, pos, scale, shape, color, rot=None, emissive=False, comps=None, children=None):
-    return obj(name, pos, rot, scale, [model(shape, color, emissive)] + (comps or []), children)
+def mesh(name, pos, scale, shape, color, rot=None, emissive=False, comps=None, children=None,
+         material=None):
+    return obj(name, pos, rot, scale, [model(shape, color, emissive, material)] + (comps or []),
+               children)
+
+
+def painted(objects, material="metal"):
+    """Gives every lit model in these objects (and below) a material, unless
+    it has one: the paint and metal of the machines."""
+    for o in objects:
+        for c in o.get("components", []):
+            if c.get("type") == "Model" and not c.get("emissive") and "material" not in c:
+                c["material"] = material
+        painted(o.get("children", []), material)
+    return objects
 
 
 def pivot(name, pos, children, rot=None, comps=None, active=None):

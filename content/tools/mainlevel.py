@@ -13,9 +13,11 @@ START = (40, 0, 170)                  # the player's start, facing -z
 TV = "TorvaneVehicleControlsSwitch"
 
 
-def static_box(name, pos, size, color, tag=None, rot=None, shape="box", emissive=False):
+def static_box(name, pos, size, color, tag=None, rot=None, shape="box", emissive=False,
+               material=None):
     return obj(name, pos, rot, None, [{"type": "BoxCollider", "size": list(size)}], tag=tag,
-               children=[mesh("M", (0, 0, 0), size, shape, color, emissive=emissive)])
+               children=[mesh("M", (0, 0, 0), size, shape, color, emissive=emissive,
+                              material=material)])
 
 
 def ground_and_roads():
@@ -23,14 +25,15 @@ def ground_and_roads():
     kids = [obj("Ground", (0, -2, (QUAY - EDGE) / 2), comps=[
         {"type": "BoxCollider", "size": [2 * EDGE, 4, span_z]}],
         children=[mesh("Grass", (0, 2.0, 0), (2 * EDGE, 1, span_z), "plane",
-                       (0.32, 0.55, 0.28, 1))])]
+                       (0.32, 0.55, 0.28, 1), material="grass")])]
     # Roads: dark strips with a dashed centre line.
     for i, x in enumerate(ROADS):
         kids.append(mesh("RoadNS%d" % i, (x, 0.02, (QUAY - 10 - EDGE) / 2), (16, 1, span_z - 10),
-                         "plane", (0.2, 0.2, 0.22, 1)))
+                         "plane", (0.2, 0.2, 0.22, 1), material="road"))
     for i, z in enumerate(ROADS):
         kids.append(mesh("RoadEW%d" % i, (0, 0.03, z), (2 * EDGE, 1, 16), "plane",
-                         (0.2, 0.2, 0.22, 1)))
+                         (0.2, 0.2, 0.22, 1), material="road"))
+    kids.append(kerbs_and_pavements())
     dashes = []
     for x in ROADS:
         for z in range(-190, QUAY - 10, 12):
@@ -38,11 +41,43 @@ def ground_and_roads():
                 dashes.append(mesh("Dash", (x, 0.05, z), (0.4, 1, 4), "plane", (0.95, 0.9, 0.6, 1)))
     kids.append(group("Markings", dashes))
     kids.append(mesh("Promenade", (0, 0.025, QUAY - 8), (2 * EDGE, 1, 16), "plane",
-                     (0.62, 0.58, 0.5, 1)))
+                     (0.62, 0.58, 0.5, 1), material="pavement"))
     return kids
 
 
 HARBOUR = {}                          # the harbour's object, once built
+
+
+KERB = (0.62, 0.62, 0.6, 1)
+PAVEMENT = (0.6, 0.58, 0.55, 1)
+
+
+def kerbs_and_pavements():
+    """Each stretch of road between two crossings: a kerb and a pavement on
+    both sides and a white line along each edge. The corners stay grass."""
+    stops = [-EDGE] + ROADS + [QUAY - 16]
+    kids = []
+
+    def stretch(along_x, road, a, b):
+        mid, length = (a + b) / 2, b - a
+        for side in (-1, 1):
+            for name, off, y, width, height, shape, color, material in (
+                    ("Kerb", 8.2, 0.1, 0.4, 0.2, "box", KERB, None),
+                    ("Pavement", 9.9, 0.016, 3.0, 1, "plane", PAVEMENT, "pavement"),
+                    ("EdgeLine", 7.2, 0.045, 0.3, 1, "plane", (0.92, 0.92, 0.88, 1), None)):
+                c = road + side * off
+                pos, size = ((mid, y, c), (length, height, width)) if along_x else \
+                    ((c, y, mid), (width, height, length))
+                kids.append(mesh(name, pos, size, shape, color, material=material))
+
+    for road in ROADS:
+        for a, b in zip(stops, stops[1:]):
+            a2 = a + (11.4 if a in ROADS else 0)
+            b2 = b - (11.4 if b in ROADS else 0)
+            if b2 - a2 > 2:
+                stretch(False, road, a2, b2)   # along a north-south road
+                stretch(True, road, a2, b2)    # along an east-west road
+    return group("Kerbs", kids)
 
 
 def harbour():
@@ -50,7 +85,7 @@ def harbour():
     HARBOUR["water"] = obj("Harbour", (0, -3.5, QUAY + 90), tag="water", comps=[
             {"type": "BoxCollider", "size": [2 * EDGE + 200, 3, 180]}],
             children=[mesh("Surface", (0, 1.51, 0), (2 * EDGE + 200, 1, 180), "plane",
-                           (0.12, 0.38, 0.75, 1))])
+                           (0.1, 0.3, 0.5, 1), material="water")])
     return [
         HARBOUR["water"],
         mesh("QuayWall", (0, -1.5, QUAY - 0.3), (2 * EDGE, 3, 0.6), "box", M.GREY),
@@ -67,7 +102,7 @@ def harbour():
 def tower():
     # The tower at the origin: the hit effect rests inside it, out of sight.
     return [
-        static_box("Tower", (0, 19, 0), (18, 42, 18), (0.55, 0.6, 0.68, 1)),
+        static_box("Tower", (0, 19, 0), (18, 42, 18), (0.55, 0.6, 0.68, 1), material="facade"),
         mesh("TowerTop", (0, 41, 0), (12, 2, 12), "box", M.DARK),
         mesh("TowerBeacon", (0, 43.5, 0), (2, 3, 2), "cylinder", M.RED, emissive=True),
     ]
@@ -97,10 +132,12 @@ def buildings():
                 bx, bz = cx + ox * (w / 2 + 1), cz + oz * (d / 2 + 1)
                 blocks.append(obj("Building%d" % (len(blocks) + 1), (bx, h / 2, bz), comps=[
                     {"type": "BoxCollider", "size": [w, h, d]}], children=[
-                    mesh("M", (0, 0, 0), (w, h, d), "box", col),
-                    mesh("Windows", (0, 0, d / 2 + 0.02), (w * 0.8, h * 0.8, 0.05), "box",
-                         (0.3, 0.45, 0.6, 1)),
-                    mesh("Roof", (0, h / 2 + 0.3, 0), (w * 0.5, 0.6, d * 0.5), "box", M.DARK)]))
+                    mesh("M", (0, 0, 0), (w, h, d), "box", col, material="facade"),
+                    # The roof's edge: a cornice round the top, a plant room on it.
+                    mesh("Cornice", (0, h / 2 - 0.2, 0), (w + 0.7, 0.8, d + 0.7), "box",
+                         tuple(c * 0.78 for c in col[:3]) + (1,)),
+                    mesh("Roof", (0, h / 2 + 0.6, 0), (w * 0.5, 1.2, d * 0.5), "box", M.GREY,
+                         material="metal")]))
     return group("Buildings", blocks)
 
 
@@ -116,7 +153,7 @@ def trees():
         kids.append(group("Tree", [mesh("Trunk", (0, 1.5, 0), (0.6, 3, 0.6), "cylinder",
                                         (0.45, 0.3, 0.15, 1)),
                                    mesh("Crown", (0, 4, 0), (3.4, 3.4, 3.4), "sphere",
-                                        (0.2, 0.5, 0.22, 1))], pos=(x, 0, z)))
+                                        (0.2, 0.5, 0.22, 1), material="grass")], pos=(x, 0, z)))
     return group("Trees", kids)
 
 
@@ -140,9 +177,78 @@ def world_edge():
                                for n, pos, size in walls])
 
 
+FAR = 2400                             # the land and the sea reach this far from the city
+
+
+def beyond():
+    """What stands beyond the walls: a stone wall round the city with a
+    fence on it, fields and hills on three sides, the sea out to the
+    horizon on the fourth, with buoys along the harbour's edge and a far
+    shore across the water. None of it has a collider: the walls keep
+    every form inside."""
+    stone = (0.55, 0.53, 0.5, 1)
+    field = (0.34, 0.52, 0.27, 1)
+    kids = []
+    # The city's wall: west, east and south, a low stone wall with posts.
+    for name, pos, size in (("WestBound", (-EDGE - 0.6, 0.7, (QUAY - EDGE) / 2), (1.2, 1.4, QUAY + EDGE)),
+                            ("EastBound", (EDGE + 0.6, 0.7, (QUAY - EDGE) / 2), (1.2, 1.4, QUAY + EDGE)),
+                            ("SouthBound", (0, 0.7, -EDGE - 0.6), (2 * EDGE + 2.4, 1.4, 1.2))):
+        kids.append(mesh(name, pos, size, "box", stone))
+    posts = []
+    for i in range(-EDGE, QUAY + 1, 20):
+        posts += [mesh("Post", (x, 1.9, i), (0.5, 1.2, 0.5), "box", M.DARK) for x in (-EDGE - 0.6, EDGE + 0.6)]
+    for i in range(-EDGE + 20, EDGE, 20):
+        posts.append(mesh("Post", (i, 1.9, -EDGE - 0.6), (0.5, 1.2, 0.5), "box", M.DARK))
+    kids.append(group("Posts", posts))
+    # Fields: land a little below the city's ground, with its shore on the sea.
+    land = [("FieldsSouth", (0, -2, -EDGE - 1.2 - FAR / 2), (2 * FAR, 4, FAR)),
+            ("FieldsWest", (-EDGE - 1.2 - FAR / 2, -2, (QUAY - EDGE) / 2), (FAR, 4, QUAY + EDGE)),
+            ("FieldsEast", (EDGE + 1.2 + FAR / 2, -2, (QUAY - EDGE) / 2), (FAR, 4, QUAY + EDGE))]
+    kids += [mesh(n, (x, y - 0.3, z), size, "box", field, material="grass") for n, (x, y, z), size in land]
+    kids.append(mesh("ShoreFoam", (0, -1.95, QUAY + 1.4), (2 * FAR, 1, 2.4), "plane",
+                     (0.95, 0.97, 1.0, 0.7), material="foam"))
+    # Hills: low ones close by, higher and bluer ones far off.
+    hills = []
+    for i in range(14):
+        a = math.radians(-80 + i * 160 / 13)   # round the south, west and east
+        d = 420 + (i * 137) % 260
+        x, z = math.sin(a) * d * 1.3, -math.cos(a) * d
+        if z > QUAY - 40:
+            continue
+        w = 160 + (i * 61) % 120
+        h = 40 + (i * 29) % 50
+        green = (0.3 + 0.04 * (i % 3), 0.46 + 0.03 * (i % 4), 0.26, 1)
+        hills.append(mesh("Hill", (x, -4, z), (w, h, w * 0.8), "sphere", green, material="grass",
+                          rot=(0, i * 23, 0)))
+    for i in range(8):
+        x = -1500 + i * 430
+        hills.append(mesh("Ridge", (x, -10, -850 - (i * 97) % 250), (520, 160 + (i * 41) % 90, 300),
+                          "sphere", (0.36, 0.45, 0.4, 1), material="grass"))
+    kids.append(group("Hills", hills))
+    # The sea, out to the horizon.
+    kids.append(mesh("Sea", (0, -2.05, QUAY + FAR / 2), (2 * FAR + 2 * FAR, 1, FAR), "plane",
+                     (0.1, 0.3, 0.5, 1), material="water"))
+    buoys = []
+    for x in range(-EDGE - 80, EDGE + 81, 40):
+        buoys.append(group("Buoy", [
+            mesh("Float", (0, 0, 0), (1.4, 1.6, 1.4), "cylinder", M.RED if x % 80 else M.WHITE),
+            mesh("Lamp", (0, 1.2, 0), (0.5, 0.5, 0.5), "sphere", (1, 0.85, 0.4, 1), emissive=True)],
+            pos=(x, -1.6, SEA_EDGE)))
+    kids.append(group("Buoys", buoys))
+    # A far shore across the water: islands and a headland.
+    shore = []
+    for i in range(9):
+        x = -1600 + i * 400 + (i * 71) % 120
+        z = 1150 + (i * 113) % 260
+        shore.append(mesh("Island", (x, -8, z), (380 + (i * 53) % 200, 70 + (i * 37) % 60, 220),
+                          "sphere", (0.38, 0.46, 0.42, 1), material="grass"))
+    kids.append(group("FarShore", shore))
+    return kids
+
+
 def world():
     return group("World", ground_and_roads() + harbour() + tower() +
-                 [buildings(), trees(), world_edge()])
+                 [buildings(), trees(), world_edge()] + beyond())
 
 
 # ---- routes and enemies ----------------------------------------------------------
@@ -881,10 +987,11 @@ def scene():
                 "EnemyBullet:EnemyBullet", "EnemyBullet:Enemy",
                 "EnemyBullet:PlayerProjectile"]},
             {"type": "VehicleInstantiate", "SkelvanePrefab": "SkelvaneEnemy",
-             "DunmoorPrefab": "DunmoorEnemy"}]),
+             "DunmoorPrefab": "DunmoorEnemy"},
+            {"type": "GraphicsQuality"}]),
         obj("Sun", (0, 100, 0), (50, 150, 0), comps=[
             {"type": "Light", "ambient": 0.42, "fogColor": [0.72, 0.82, 0.94, 1],
-             "fogStart": 220, "fogEnd": 700}]),
+             "fogStart": 260, "fogEnd": 1500}]),
         player_group,
         hit_effect(),
         world(), routes, foes, targets, ring_group,

@@ -1,5 +1,5 @@
 """Models built from primitives, and their clips."""
-from common import mesh, pivot, obj
+from common import mesh, pivot, obj, painted
 
 # Palette
 RED = (0.85, 0.12, 0.1, 1)
@@ -21,8 +21,16 @@ ENEMYRED = (1.0, 0.15, 0.1, 1)
 OLIVE = (0.33, 0.36, 0.2, 1)
 
 
+def machine(parts):
+    """The parts of a machine are painted metal (a highlight from the sun)."""
+    def made(*args, **kwargs):
+        return painted(parts(*args, **kwargs))
+    return made
+
+
 # ---- the player's robot: 6 units tall, facing +z ---------------------------
 
+@machine
 def robot_parts(main=RED, second=BLUE, trim=SILVER):
     def arm(side):
         s = 1 if side == "L" else -1
@@ -71,6 +79,7 @@ def robot_body(name="RobotBody", main=RED, second=BLUE, trim=SILVER):
 
 # ---- the bus: 10.5 long, 3 wide, 3.6 tall, facing +z -----------------------
 
+@machine
 def bus_parts(body=YELLOW, stripe=BLACK):
     wheels = []
     for wname, x, z in (("WheelFL", 1.35, 3.2), ("WheelFR", -1.35, 3.2),
@@ -104,6 +113,7 @@ def bus_body(name="BusBody", body=YELLOW, stripe=BLACK):
 
 # ---- the flying craft: a saucer with wings, facing +z -----------------------
 
+@machine
 def craft_parts(hull=WHITE, trim=CYAN, accent=RED):
     return [
         pivot("Disc", (0, 0, 0), [
@@ -139,6 +149,7 @@ def craft_body(name="CraftBody", hull=WHITE, trim=CYAN, accent=RED):
 
 # ---- enemies -----------------------------------------------------------------
 
+@machine
 def enemy_truck_parts(body=PURPLE, cab=DPURPLE):
     """An armoured enemy truck, 3.2 wide, 3.6 tall, 7 long, facing +z."""
     wheels = []
@@ -157,6 +168,7 @@ def enemy_truck_parts(body=PURPLE, cab=DPURPLE):
     ] + wheels
 
 
+@machine
 def enemy_car_parts(body=DPURPLE):
     """A fast enemy car, 2.6 wide, 2.2 tall, 5 long."""
     wheels = []
@@ -176,6 +188,7 @@ def enemy_robot_parts():
     return robot_parts(main=PURPLE, second=DARK, trim=GREY)
 
 
+@machine
 def enemy_ufo_parts():
     return [
         mesh("Saucer", (0, 0, 0), (7.0, 0.9, 7.0), "cylinder", DPURPLE),
@@ -185,6 +198,7 @@ def enemy_ufo_parts():
     ]
 
 
+@machine
 def gunner_parts(body=OLIVE):
     """A ground turret; the part named Gun turns (its forward is the barrel)."""
     return [

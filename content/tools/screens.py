@@ -16,9 +16,10 @@ DARKTXT = (0.08, 0.06, 0.02, 1)
 
 
 def camera(pos, rot, fov=55, bg=(0.55, 0.72, 0.9, 1), comps=None):
+    """The screen's camera; it draws at the graphics quality the player chose."""
     return obj("Main Camera", pos, rot, tag="MainCamera",
-               comps=[{"type": "Camera", "fieldOfView": fov, "background": list(bg)}] +
-               (comps or []))
+               comps=[{"type": "Camera", "fieldOfView": fov, "background": list(bg)},
+                      {"type": "GraphicsQuality"}] + (comps or []))
 
 
 def sun(yaw=-30):
@@ -26,9 +27,12 @@ def sun(yaw=-30):
 
 
 def ground(size=300, color=(0.32, 0.55, 0.28, 1), pos=(0, 0, 0)):
+    """Ground to walk on, in fields that reach the horizon."""
     return obj("Ground", (pos[0], pos[1] - 1, pos[2]),
                comps=[{"type": "BoxCollider", "size": [size, 2, size]}],
-               children=[mesh("M", (0, 1.0, 0), (size, 1, size), "plane", color)])
+               children=[mesh("M", (0, 1.0, 0), (size, 1, size), "plane", color, material="grass"),
+                         mesh("Fields", (0, 0.98, 0), (4000, 1, 4000), "plane", color,
+                              material="grass")])
 
 
 def canvas(children, name="Canvas", comps=None):
@@ -305,7 +309,7 @@ def menu_battle():
         obj("Rock", (0, 0, 0), comps=[], children=[mesh("M", (0, 0, 0), (6, 5, 6), "sphere",
                                                         M.GREY)]),
         ground(400, pos=(0, 0, 60)),
-        mesh("Road", (0, 0.02, 60), (14, 1, 200), "plane", (0.2, 0.2, 0.22, 1)),
+        mesh("Road", (0, 0.02, 60), (14, 1, 200), "plane", (0.2, 0.2, 0.22, 1), material="road"),
         # The mock player fires a missile each second at the mock enemy.
         obj("MockPlayer", (-9, 0, 52), (0, 40, 0), tag="PlayerRobot", comps=[
             {"type": "MenuPlayerShoot", "Missile": "MenuMissile",
@@ -551,6 +555,10 @@ def options():
     music = button("MusicBtn", (640, 370), (380, 80), GREEN, None, click=act("Music"),
                    children=[music_text])
     more = more_games_button("MoreBtn", (640, 270), (380, 80), 30, logic)
+    # The label names the choice: GraphicsQuality on every frame, Cycle on each press.
+    graphics_text = obj("GraphicsText", comps=[text("GRAPHICS: AUTO", (330, 60), 22)])
+    graphics = button("GraphicsBtn", (1060, 370), (340, 80), BLUEB, None,
+                      click=bind(logic, "GraphicsQuality", "Cycle"), children=[graphics_text])
     steering = button("Steering", (450, 110), (340, 76), ORANGE, "STEERING WHEEL", 24,
                       label_color=DARKTXT, click=act("Steering"), children=chosen_mark(-145))
     arrows = button("Arrows", (830, 110), (340, 76), ORANGE, "ARROW BUTTONS", 24,
@@ -559,7 +567,7 @@ def options():
                                                         raycast=False)],
                     children=[label("Text", (0, 0, 0), "press back again to leave", 24)])
     ui = [
-        title("Title", (640, 630), "OPTIONS", 72), home, music, more,
+        title("Title", (640, 630), "OPTIONS", 72), home, music, more, graphics,
         label("DriveLabel", (640, 185), "bus controls:", 24, color=(0.85, 0.88, 1, 1)),
         steering, arrows,
         quit_hint,
@@ -570,6 +578,7 @@ def options():
          "QuitPage": at(quit_hint)},
         {"type": "Levelbtns"},
         {"type": "SoundSwitchView", "musicText": at(music_text)},
+        {"type": "GraphicsQuality", "label": at(graphics_text)},
         {"type": "ControlSchemeView", "steering": at(chosen_on(steering)),
          "arrows": at(chosen_on(arrows))}])
     return {"objects": [camera((0, 0, -10), (0, 0, 0), bg=BG), menu_music(), options_logic,

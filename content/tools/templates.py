@@ -52,6 +52,10 @@ def hit_effect(name="MeshFireCarHit"):
         {"type": "Particles", "count": 30, "color": [1, 0.55, 0.1, 1],
          "endColor": [0.5, 0.1, 0.05, 0], "size": 1.2, "endSize": 2.6, "speed": 7, "spread": 60,
          "lifetime": 0.9, "gravity": [0, 3, 0], "restartOnMove": True, "seed": 11},
+        # Sparks: small, fast, white-hot, falling.
+        {"type": "Particles", "count": 16, "color": [1, 0.95, 0.7, 1],
+         "endColor": [1, 0.5, 0.1, 0], "size": 0.35, "endSize": 0.12, "speed": 18, "spread": 70,
+         "lifetime": 0.35, "gravity": [0, -20, 0], "restartOnMove": True, "seed": 17},
     ])
 
 
@@ -91,7 +95,12 @@ def player_missile():
         obj("Exhaust", (0, 0, -1.3), (180, 0, 0), comps=[
             {"type": "Particles", "count": 14, "color": [1, 0.75, 0.3, 1],
              "endColor": [0.6, 0.6, 0.6, 0], "size": 0.6, "endSize": 1.4, "speed": 3,
-             "spread": 20, "lifetime": 0.4, "gravity": [0, 0, 0], "loop": True, "seed": 5}]),
+             "spread": 20, "lifetime": 0.4, "gravity": [0, 0, 0], "loop": True, "seed": 5},
+            # The smoke trail left hanging behind.
+            {"type": "Particles", "count": 18, "color": [0.75, 0.74, 0.72, 0.7],
+             "endColor": [0.6, 0.6, 0.6, 0], "size": 0.7, "endSize": 2.6, "speed": 0.6,
+             "spread": 40, "lifetime": 1.2, "gravity": [0, 0.6, 0], "loop": True,
+             "additive": False, "seed": 9}]),
     ])
 
 
@@ -101,6 +110,9 @@ def enemy_bullet(name, size=0.35):
         sphere(size),
         {"type": "EnemyBulletHitPlayer"},
     ], children=[mesh("Ball", (0, 0, 0), (size * 1.6,) * 3, "sphere", M.ENEMYRED, emissive=True),
+                 obj("Glow", comps=[{"type": "Flash", "color": [1, 0.3, 0.15, 0.9],
+                                     "size": size * 5, "endSize": size * 4, "duration": 0.1,
+                                     "loop": True}]),
                  muzzle_flash((1, 0.45, 0.2, 1), 2.2)])
 
 
@@ -203,8 +215,12 @@ def target_drone():
 
 def ring():
     return obj("Ring", comps=[box((7, 7, 1.5), trigger=True), {"type": "RingCollection"}],
-               children=[mesh("Hoop", (0, 0, 0), (7, 7, 7), "torus", (1, 0.85, 0.2, 1),
-                              rot=(90, 0, 0), emissive=True)])
+               children=[mesh("Hoop", (0, 0, 0), (7, 7, 7), "torus", (1, 0.78, 0.2, 1),
+                              rot=(90, 0, 0), material="metal"),
+                         # A soft gold halo, so a ring seen edge-on still reads as one.
+                         obj("Halo", comps=[{"type": "Flash", "color": [1, 0.8, 0.3, 0.35],
+                                             "size": 7.5, "endSize": 7.0, "duration": 0.8,
+                                             "loop": True}])])
 
 
 def write_all():

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots with the game itself (window mode, in an
 # off-screen window): bash docs/screenshots/take.sh [torvane binary], by
-# default the one ./run.sh builds.
+# default the one ./run.sh builds, at medium graphics quality. OUT=folder
+# puts them elsewhere (the README's before-and-after pairs).
 set -eu
 HERE=$(cd "$(dirname "$0")" && pwd)
 BIN=${1:-$HERE/../../build/release/torvane}
@@ -9,12 +10,14 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
 export TORVANE_CONTENT=$HERE/../../content
+OUT=${OUT:-$HERE}
+mkdir -p "$OUT"
 shot() {  # NAME SECONDS SCRIPT ARGS...
   local name=$1 secs=$2 script=$3; shift 3
   printf '%b' "$script" > "$WORK/script.txt"
   rm -f "$WORK/prefs.sqlite"
   "$BIN" --store "$WORK/prefs.sqlite" --log "$WORK/log.txt" --seconds "$secs" \
-    --script "$WORK/script.txt" --screenshot "$HERE/$name.png" "$@"
+    --script "$WORK/script.txt" --screenshot "$OUT/$name.png" --set GraphicsQuality=2 "$@"
 }
 # ALL 50 LEVELS rises into place 4.5 s after the menu opens.
 shot menu 6.0 ''                                  --scene Menu
@@ -40,3 +43,7 @@ shot kill 9.5 '1.0 press BusBtn\n3.0 down Accelerate\n6.0 up Accelerate\n6.0 dow
 shot transform 1.45 '1.0 press BusBtn\n'          --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 # The failure screen after the bus went into the harbour.
 shot fail 9.5 '1.0 press BusBtn\n3.0 axis Vertical -1\n' --scene MainLevel --set Loaded=3 --set CurrentLevel=1
+# Level 50 as it starts in the city's south-east corner, both guns firing:
+# the city's wall, the fields and the hills beyond it.
+shot level50 4.0 '1.0 down FireBtn\n' \
+  --scene MainLevel --set Loaded=3 --set CurrentLevel=50 --set TotalLevelsUnlocked=50

@@ -17,5 +17,8 @@ inline constexpr const char* Resolution = "Resolution";
 inline constexpr const char* isFirstTime = "isFirstTime";
 inline constexpr const char* OneTimeSoundCheck = "OneTimeSoundCheck";
 inline constexpr const char* Sound = "Sound";  // a text: "On" or "Off"
+// The graphics quality the player chose: 0 (or absent) automatic, 1 low,
+// 2 medium, 3 high.
+inline constexpr const char* GraphicsQuality = "GraphicsQuality";
 
 }  // namespace keys

@@ -3,6 +3,7 @@
 #include "platform/content/Schema.h"
 #include "state/BackKeyButton.h"
 #include "state/GameConfigs.h"
+#include "state/GraphicsQuality.h"
 #include "state/LevelComplete.h"
 #include "state/LevelFail.h"
 #include "state/LevelLayout.h"
@@ -17,6 +18,7 @@
 void registerStateComponents(tv::Registry& registry) {
     registry.add<LevelLayout>("LevelLayout");
     registry.add<GameConfigs>("GameConfigs");
+    registry.add<GraphicsQuality>("GraphicsQuality");
     registry.add<Loading>("Loading");
     registry.add<LevelTargetmanager>("LevelTargetmanager");
     registry.add<TimeManager>("TimeManager");

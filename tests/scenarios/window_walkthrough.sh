@@ -87,7 +87,13 @@ grep -q '^k 2 1$' "$WORK/window.rec" || fail "the recording holds no key 2"
 grep -v '^engine: window: ' "$LOG" > "$WORK/window-log.txt"
 diff -u "$WORK/window-log.txt" "$WORK/replay-log.txt" || fail "the replay's log differs"
 diff -u "$WORK/out.txt" "$WORK/replay-keys.txt" || fail "the replay's store differs"
-cmp "$WORK/window-scene.json" "$WORK/replay-scene.json" || fail "the replay's scene differs"
+# The window's dump also says what the renderer drew ("render"), which a
+# headless replay has not; the rest must be the same.
+python3 -c 'import json, sys; s = json.load(open(sys.argv[1])); s.pop("render", None); print(json.dumps(s, indent=2))' \
+  "$WORK/window-scene.json" > "$WORK/window-scene-plain.json"
+python3 -c 'import json, sys; print(json.dumps(json.load(open(sys.argv[1])), indent=2))' \
+  "$WORK/replay-scene.json" > "$WORK/replay-scene-plain.json"
+cmp "$WORK/window-scene-plain.json" "$WORK/replay-scene-plain.json" || fail "the replay's scene differs"
 
 # Screenshots of distinct screens.
 shot() {  # NAME STEPS ARGS...

@@ -4,7 +4,8 @@
 // with one finger while another drags the stick; a form button; the sound
 // switched off; then a reload and a browser restart that keep the unlocked
 // level and the sound setting; portrait shows the turn-your-phone overlay;
-// offline, the service worker starts the game again.
+// the menu and level 1 at each graphics quality; offline, the service
+// worker starts the game again.
 //
 //   node tests/web/browser.mjs STATIC_DIR OUT_DIR
 // Screenshots go to OUT_DIR. Needs Debian's chromium (CHROMIUM overrides).
@@ -233,6 +234,7 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
       // moves colliding bodies apart by millimetres, so transforms are left out.
       const mine = JSON.parse(fs.readFileSync(path.join(dir, 'scene.json'), 'utf8'));
       const theirs = JSON.parse(scene);
+      delete theirs.render;  // what the page's renderer drew; a headless replay draws nothing
       const skip = new Set(['position', 'rotation', 'localPosition', 'localScale']);
       const same = (a, b, where) => {
         if (typeof a === 'number' && typeof b === 'number') {
@@ -394,6 +396,45 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
       }
     } finally {
       await browser.close();
+    }
+  });
+
+  await t.test('each graphics quality draws the menu and level 1', async () => {
+    const names = { 1: 'low', 2: 'medium', 3: 'high' };
+    try {
+      for (const q of [1, 2, 3]) {
+        await page.evaluate((v) => localStorage.setItem('torvane/GraphicsQuality', 'i:' + v), q);
+        await page.reload();
+        await waitScene('Menu');
+        assertPicture(await look(`quality-${q}-menu.png`), `the menu at ${names[q]}`);
+        await tap('PlayButton');
+        await tap('Level1');
+        await waitScene('MainLevel');
+        await waitFor((s) => named(s, 'FireBtn'), 'the level HUD');
+        assertPicture(await look(`quality-${q}-level1.png`), `level 1 at ${names[q]}`);
+        // The page's own frame rate over two seconds of play (SwiftShader).
+        const fps = await page.evaluate(() => new Promise((done) => {
+          let frames = 0;
+          const start = performance.now();
+          const step = (now) => {
+            ++frames;
+            if (now - start < 2000) requestAnimationFrame(step);
+            else done(frames * 1000 / (now - start));
+          };
+          requestAnimationFrame(step);
+        }));
+        console.log(`# graphics ${names[q]}: ${fps.toFixed(1)} frames a second in level 1`);
+        const log = await page.evaluate(() => window.torvane.log);
+        assert.ok(log.includes(`engine: window: graphics quality ${names[q]}, asked`),
+          `not drawn at ${names[q]}: ${log.filter((l) => l.includes('quality')).join(' | ')}`);
+        const bad = log.filter((l) => /^engine: window:.*(refused|cannot|error|does not)/.test(l));
+        assert.deepEqual(bad, [], `graphics ${names[q]}`);
+        const scene = await dump('scene');
+        assert.equal(scene.render.quality, q);
+        assert.equal(scene.render.shadowSize, q === 1 ? 0 : q === 2 ? 1024 : 2048);
+      }
+    } finally {
+      await page.evaluate(() => localStorage.removeItem('torvane/GraphicsQuality'));
     }
   });
 

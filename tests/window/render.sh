@@ -4,7 +4,8 @@
 # 1280 x 720 (shapes, fill amounts, sliders, opacity, text, the 18 px
 # floor), the model test scene (left and right as the camera sees them,
 # every primitive in its colour, fog toward the horizon, glowing effects),
-# and every scene, the game's and the test scenes, drawing without an error.
+# and every scene, the game's and the test scenes, drawing without an error
+# at each graphics quality.
 # Usage: render.sh <torvane binary> <source dir>
 set -u
 BIN=$1
@@ -13,12 +14,13 @@ SRC=$2
 trap cleanup_work EXIT
 export SDL_VIDEODRIVER=offscreen
 
-shot() {  # shot SCENE SECONDS PNG
-  "$BIN" --scene "$1" --seconds "$2" --store "$WORK/store.sqlite" --log "$LOG" \
-    --screenshot "$3" 2> "$WORK/stderr.txt"
+shot() {  # shot SCENE SECONDS PNG [ARGS...]
+  local scene=$1 secs=$2 png=$3; shift 3
+  "$BIN" --scene "$scene" --seconds "$secs" --store "$WORK/store.sqlite" --log "$LOG" \
+    --screenshot "$png" "$@" 2> "$WORK/stderr.txt"
   local status=$?
-  [ $status -eq 0 ] || fail "$1: exit status $status: $(cat "$WORK/stderr.txt")"
-  [ -s "$3" ] || fail "$1: no screenshot"
+  [ $status -eq 0 ] || fail "$scene: exit status $status: $(cat "$WORK/stderr.txt")"
+  [ -s "$png" ] || fail "$scene: no screenshot"
 }
 
 shot UiTest 0.5 "$WORK/ui.png"
@@ -74,13 +76,20 @@ tint 640 700 89 140 77 8      # the green ground in front
 CHECKS
 pixels "$WORK/models.png" "$WORK/models.txt" || fail "ModelTest pixels"
 
-# Every scene draws, the game's and the test scenes: the program runs it in a
-# window without an error of its own and the picture is not blank.
-for f in "$TORVANE_CONTENT"/scenes/*.json; do
-  name=$(basename "$f" .json)
-  shot "$name" 0.3 "$WORK/scene.png"
-  grep -q "^engine: window:.*\(refused\|cannot\|error\)" "$LOG" && fail "$name: $(grep '^engine: window:' "$LOG")"
-  printf 'colours 0 0 1280 720 2\n' > "$WORK/any.txt"
-  pixels "$WORK/scene.png" "$WORK/any.txt" || fail "$name draws a blank picture"
+# Every scene draws at every graphics quality, the game's and the test
+# scenes: the program runs it in a window at the level asked for without an
+# error of its own and the picture is not blank.
+for q in 1:low 2:medium 3:high; do
+  for f in "$TORVANE_CONTENT"/scenes/*.json; do
+    name=$(basename "$f" .json)
+    shot "$name" 0.3 "$WORK/scene.png" --set "GraphicsQuality=${q%%:*}"
+    grep -q "^engine: window:.*\(refused\|cannot\|error\|does not\)" "$LOG" && fail "$name at ${q#*:}: $(grep '^engine: window:' "$LOG")"
+    # Scenes with a camera that applies the setting say the level they draw at.
+    if grep -q '"GraphicsQuality"' "$f"; then
+      grep -qx "engine: window: graphics quality ${q#*:}, asked" "$LOG" || fail "$name: not drawn at ${q#*:}: $(grep 'graphics quality' "$LOG")"
+    fi
+    printf 'colours 0 0 1280 720 2\n' > "$WORK/any.txt"
+    pixels "$WORK/scene.png" "$WORK/any.txt" || fail "$name draws a blank picture at ${q#*:}"
+  done
 done
 echo "PASS"

@@ -144,6 +144,7 @@ int runWindow(Engine& engine, Runner& runner) {
     auto frameStart = Clock::now();
     pacer.start(frameStart);
     float dt = 1.0f / fps;
+    auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
     bool replayEnded = false;
     for (bool first = true;; first = false) {
         if (!first) {
@@ -171,7 +172,12 @@ int runWindow(Engine& engine, Runner& runner) {
             }
             replay.draw(layout, window);
         }
+        // The frame's work for the automatic quality: with software GL the
+        // drawing happens in present; a present that waits for the display
+        // is left out.
+        if (window.vsync()) renderer.frameDone(seconds(Clock::now() - frameStart), 1.0 / fps);
         window.present();
+        if (!window.vsync()) renderer.frameDone(seconds(Clock::now() - frameStart), 1.0 / fps);
         if (!more) break;
         if (!window.vsync()) std::this_thread::sleep_until(pacer.next(Clock::now()));
     }

@@ -23,10 +23,6 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in float aSlot;
 uniform highp sampler2D uInstances;
 uniform int uBase;
-uniform mat4 uViewProj;
-out vec3 vColor;
-out float vAlpha;
-out vec3 vWorld;
 vec4 texel(int i, int k) {
     return texelFetch(uInstances, ivec2((i % 64) * 7 + k, i / 64), 0);
 }
@@ -34,14 +30,10 @@ void main() {
     int i = uBase + int(aSlot + 0.5);
     vec4 p = vec4(aPos, 1.0);
     vec3 world = vec3(dot(texel(i, 0), p), dot(texel(i, 1), p), dot(texel(i, 2), p));
-    vec4 color = texel(i, 3);
     vec4 n0 = texel(i, 4);
     vec3 n = normalize(vec3(dot(n0.xyz, aNormal), dot(texel(i, 5).xyz, aNormal),
                             dot(texel(i, 6).xyz, aNormal)));
-    vColor = shade(color.rgb, n, n0.w);
-    vAlpha = color.a;
-    vWorld = world;
-    gl_Position = uViewProj * vec4(world, 1.0);
+    emitVertex(world, n, texel(i, 3), n0.w);
 }
 )";
 
@@ -55,17 +47,17 @@ const void* at(size_t offset) {
 
 }  // namespace
 
-bool MovingModels::init(const char* lighting, const char* fragment, std::string& error) {
-    program_ = gl::makeProgram((std::string(lighting) + kVertex).c_str(), fragment, error);
-    if (!program_) return false;
-    baseLocation_ = glGetUniformLocation(program_, "uBase");
+const char* MovingModels::vertexSource() {
+    return kVertex;
+}
+
+void MovingModels::init() {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, 0);
     textureRows_ = 0;
-    return true;
 }
 
 void MovingModels::release() {
@@ -77,8 +69,7 @@ void MovingModels::release() {
             p = Pool{};
         }
     if (texture_) glDeleteTextures(1, &texture_);
-    if (program_) glDeleteProgram(program_);
-    texture_ = program_ = 0;
+    texture_ = 0;
     textureRows_ = 0;
 }
 
@@ -162,25 +153,15 @@ void MovingModels::prepare(const SceneBatch& batch, const MeshData (*meshes)[2])
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kPerRow * kTexels, rows, GL_RGBA, GL_FLOAT,
                     staging_.data());
 
-    const SceneView& v = batch.view();
-    float fogRange = v.fogEnd - v.fogStart;
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "uInstances"), 0);
-    glUniformMatrix4fv(glGetUniformLocation(program_, "uViewProj"), 1, GL_FALSE,
-                       glm::value_ptr(v.viewProjection));
-    glUniform3fv(glGetUniformLocation(program_, "uToLight"), 1, glm::value_ptr(v.toLight));
-    glUniform3fv(glGetUniformLocation(program_, "uLightColor"), 1, glm::value_ptr(v.lightColor));
-    glUniform1f(glGetUniformLocation(program_, "uAmbient"), v.ambient);
-    glUniform3fv(glGetUniformLocation(program_, "uEye"), 1, glm::value_ptr(v.eye));
-    glUniform3fv(glGetUniformLocation(program_, "uFogColor"), 1, glm::value_ptr(v.fogColor));
-    glUniform2f(glGetUniformLocation(program_, "uFog"), v.fogStart,
-                fogRange > 1e-3f ? 1.0f / fogRange : 1e3f);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-size_t MovingModels::draw(bool transparent) {
+size_t MovingModels::draw(bool transparent, GLuint program) {
     if (!batch_ || staging_.empty()) return 0;
     size_t triangles = 0;
-    glUseProgram(program_);
+    glUseProgram(program);
+    const GLint base = glGetUniformLocation(program, "uBase");
+    glUniform1i(glGetUniformLocation(program, "uInstances"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     for (int mirrored = 0; mirrored < 2; ++mirrored)
@@ -191,7 +172,7 @@ size_t MovingModels::draw(bool transparent) {
                 if (n == 0) continue;
                 const Pool& p = pools_[s][d];
                 glBindVertexArray(p.vao[mirrored]);
-                glUniform1i(baseLocation_, firstOf_[list]);
+                glUniform1i(base, firstOf_[list]);
                 glDrawElements(GL_TRIANGLES, GLsizei(n * p.indicesPerModel), GL_UNSIGNED_INT,
                                nullptr);
                 triangles += static_cast<size_t>(n) * static_cast<size_t>(p.indicesPerModel / 3);

@@ -22,16 +22,18 @@ namespace tv {
 
 class MovingModels {
   public:
-    // `lighting` (put before the vertex stage) and `fragment` (fog) are
-    // shared with the scenery's program.
-    bool init(const char* lighting, const char* fragment, std::string& error);
+    // The vertex stage's main (put after the shared model vertex tail of
+    // Shaders.h); the programs built from it are the caller's.
+    static const char* vertexSource();
+    void init();
     void release();
     // Once per frame, before any draw: uploads every listed model of both
-    // passes and sets the frame's uniforms.
+    // passes.
     void prepare(const SceneBatch& batch, const MeshData (*meshes)[2]);
-    // The opaque or the see-through lists; returns the triangles drawn.
-    // Blending and depth writes are the caller's.
-    size_t draw(bool transparent);
+    // The opaque or the see-through lists with `program` (its frame's
+    // uniforms set by the caller); returns the triangles drawn. Blending
+    // and depth writes are the caller's.
+    size_t draw(bool transparent, GLuint program);
 
   private:
     struct Pool {
@@ -42,8 +44,7 @@ class MovingModels {
     };
     void grow(Pool& pool, const MeshData& mesh, int slots);
 
-    GLuint program_ = 0, texture_ = 0;
-    GLint baseLocation_ = -1;
+    GLuint texture_ = 0;
     int textureRows_ = 0;
     Pool pools_[static_cast<int>(Shape::Count)][2];
     std::vector<ModelInstance> staging_;

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Screen.h"
 
 namespace tv {
 
@@ -58,7 +60,24 @@ void Renderer::render(Engine& engine, const Viewport& layout) {
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    scene_.draw(engine, tw, th);
+    Screen& screen = engine.screen();
+    governor_.request(screen.requestedQuality);
+    if (!loggedAny_ || governor_.level() != logged_) {
+        scene_.setQuality(governor_.level());
+        if (!loggedAny_ || scene_.quality() != logged_)
+            engine.log().engine(std::string("window: graphics quality ") +
+                                nameOf(scene_.quality()) +
+                                (screen.requestedQuality == 0 ? ", chosen" : ", asked"));
+        logged_ = governor_.level();
+        loggedAny_ = true;
+    }
+    scene_.draw(engine, tw, th, offscreen ? fbo_ : 0);
+    drewScene_ = scene_.batch().view().hasCamera;
+    screen.quality = static_cast<int>(scene_.quality());
+    screen.shadowSize = scene_.shadowSize();
+    const ShadowFrame& shadow = scene_.shadow();
+    for (int i = 0; i < 3; ++i) screen.shadowCentre[i] = shadow.centre[i];
+    screen.shadowHalfExtent = shadow.halfExtent;
     ui_.draw(engine, layout.canvasInTarget(), tw, th);
     if (!offscreen) return;
 
@@ -74,6 +93,10 @@ void Renderer::render(Engine& engine, const Viewport& layout) {
     auto y1 = static_cast<GLint>(std::lround(f.offset.y + th * f.scale));
     glBlitFramebuffer(0, 0, tw, th, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::frameDone(double busy, double period) {
+    governor_.frame(busy, period, drewScene_);
 }
 
 bool Renderer::readPixels(int w, int h, std::vector<std::uint8_t>& rgb) const {

@@ -2,6 +2,11 @@
 // render resolution. When that differs from the window's surface the
 // frame is drawn off screen and scaled into the window, centred with its
 // aspect ratio kept (black bars fill the rest).
+//
+// The graphics quality is the one the game asks for on the engine's
+// Screen, or the governor's choice (Quality.h); the renderer writes back on
+// the Screen what it drew, and logs each change of level
+// ("window: graphics quality medium, chosen" or "..., asked").
 #pragma once
 
 #include <cstdint>
@@ -9,6 +14,7 @@
 #include <vector>
 
 #include "platform/render/Font.h"
+#include "platform/render/Quality.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/render/Viewport.h"
@@ -24,6 +30,9 @@ class Renderer {
     bool init(Log& log, std::string& error);
     void release();
     void render(Engine& engine, const Viewport& layout);
+    // After each frame: how long its work took (seconds, the wait for the
+    // next frame left out) against its period, for the automatic quality.
+    void frameDone(double busy, double period);
     // The window's back buffer as rows of RGB, top row first.
     bool readPixels(int width, int height, std::vector<std::uint8_t>& rgb) const;
     const SceneRenderer& scene() const { return scene_; }
@@ -32,6 +41,10 @@ class Renderer {
     void ensureTarget(int w, int h);
     Font font_;
     SceneRenderer scene_;
+    QualityGovernor governor_;
+    bool drewScene_ = false;
+    Quality logged_ = Quality::Medium;
+    bool loggedAny_ = false;
     UiRenderer ui_;
     GLuint fbo_ = 0, color_ = 0, depth_ = 0;
     int fboW_ = 0, fboH_ = 0;

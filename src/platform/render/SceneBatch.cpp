@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/CameraMath.h"
+#include "platform/render/Materials.h"
 #include "platform/render/StaticScenery.h"
 #include "platform/scene/Scene3d.h"
 
@@ -82,10 +83,15 @@ void SceneBatch::build(Engine& engine, int targetW, int targetH) {
     if (scenery_) scenery_->beginFrame();
     for (Object* root : engine.roots()) walk(*root);
     if (scenery_) scenery_->endFrame();
+    if (!view_.focusOnPlayer) view_.focus = view_.eye + forwardOf(co.rotation()) * 20.0f;
 }
 
 void SceneBatch::walk(Object& o) {
     if (!o.activeSelf() || o.isDestroyed()) return;
+    if (!view_.focusOnPlayer && (o.tag() == "Player" || o.tag() == "PlayerRobot")) {
+        view_.focus = o.position();
+        view_.focusOnPlayer = true;
+    }
     for (auto& c : o.components()) {
         if (!c->enabled()) continue;
         const Component& comp = *c;
@@ -131,7 +137,7 @@ void SceneBatch::addModel(const Model& model, Handle object, const glm::mat4& m)
         for (int col = 0; col < 3; ++col) inst.n[row * 4 + col] = normal[col][row];
         inst.n[row * 4 + 3] = 0;
     }
-    inst.n[3] = model.emissive ? 1.0f : 0.0f;
+    inst.n[3] = static_cast<float>(materialOf(model.material, model.emissive));
     for (int i = 0; i < 4; ++i) inst.color[i] = std::clamp(model.color[i], 0.0f, 1.0f);
     const bool transparent = model.color.a < 1;
     if (scenery_ && !transparent &&

@@ -25,7 +25,8 @@ class Engine;
 class Object;
 
 // One model: rows of its world matrix (3 x 4), its colour, and the rows of
-// the matrix that turns its normals (the w of the first is 1 if emissive).
+// the matrix that turns its normals (the w of the first is the
+// model's Material number, Materials.h).
 struct ModelInstance {
     float m[12];
     float color[4];
@@ -42,6 +43,11 @@ struct SceneView {
     float ambient = 0.35f;
     Vec3 fogColor{0.72f, 0.8f, 0.9f};
     float fogStart = 150, fogEnd = 600;
+    // What the sun's shadow centres on: the first active object tagged
+    // "Player" or "PlayerRobot" (the robot on foot), else a point 20 units
+    // ahead of the camera.
+    Vec3 focus{0.0f};
+    bool focusOnPlayer = false;
 };
 
 class SceneBatch {

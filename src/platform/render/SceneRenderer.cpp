@@ -2,144 +2,113 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Patterns.h"
+#include "platform/render/Shaders.h"
 
 namespace tv {
 
 namespace {
 
-// The light on a model, for the vertex stage of every model program: sky
-// light from above and the sun, or the model's own colour if it is unlit.
-const char* kModelLighting = R"(
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform float uAmbient;
-vec3 shade(vec3 albedo, vec3 n, float unlit) {
-    float diffuse = max(dot(n, uToLight), 0.0);
-    float sky = uAmbient * (0.85 + 0.15 * n.y);
-    vec3 lit = albedo * (sky + (1.0 - uAmbient) * diffuse * uLightColor);
-    return mix(lit, albedo, step(0.5, unlit));
-}
-)";
-
-const char* kModelVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec4 aNormal;  // w: 1 if emissive
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProj;
-out vec3 vColor;
-out float vAlpha;
-out vec3 vWorld;
-void main() {
-    vColor = shade(aColor.rgb, aNormal.xyz, aNormal.w);
-    vAlpha = aColor.a;
-    vWorld = aPos;
-    gl_Position = uViewProj * vec4(aPos, 1.0);
-}
-)";
-
-const char* kModelFragment = R"(
-uniform vec3 uEye;
-uniform vec3 uFogColor;
-uniform vec2 uFog;  // start, 1 / (end - start)
-in vec3 vColor;
-in float vAlpha;
-in vec3 vWorld;
-out vec4 fragColor;
-void main() {
-    float f = clamp((length(vWorld - uEye) - uFog.x) * uFog.y, 0.0, 1.0);
-    fragColor = vec4(mix(vColor, uFogColor, f), vAlpha);
-}
-)";
-
-const char* kSkyVertex = R"(
-uniform mat4 uInvViewProj;
-uniform vec3 uEye;
-out vec3 vDir;
-void main() {
-    vec2 c = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
-    vec4 far = uInvViewProj * vec4(c, 1.0, 1.0);
-    vDir = far.xyz / far.w - uEye;
-    gl_Position = vec4(c, 1.0, 1.0);
-}
-)";
-
-const char* kSkyFragment = R"(
-uniform vec3 uFogColor;
-uniform vec3 uBackground;
-in vec3 vDir;
-out vec4 fragColor;
-void main() {
-    float up = normalize(vDir).y;
-    fragColor = vec4(mix(uFogColor, uBackground, smoothstep(0.0, 0.35, up)), 1.0);
-}
-)";
-
-const char* kSpriteVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec2 aCorner;
-layout(location = 2) in vec4 aColor;  // premultiplied
-uniform mat4 uViewProj;
-uniform vec3 uEye;
-uniform vec2 uFog;
-out vec2 vCorner;
-out vec4 vColor;
-void main() {
-    float fog = clamp((length(aPos - uEye) - uFog.x) * uFog.y, 0.0, 1.0);
-    vCorner = aCorner;
-    vColor = aColor * (1.0 - fog);
-    gl_Position = uViewProj * vec4(aPos, 1.0);
-}
-)";
-
-const char* kSpriteFragment = R"(
-in vec2 vCorner;
-in vec4 vColor;
-out vec4 fragColor;
-void main() {
-    float r = max(1.0 - dot(vCorner, vCorner), 0.0);
-    fragColor = vColor * (r * r);
-}
-)";
-
 const void* at(size_t offset) {
     return reinterpret_cast<const void*>(offset);
 }
 
+// The scenery's vertex layout on the bound vertex array.
+void sceneryAttributes() {
+    const GLsizei ws = sizeof(WorldVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, ws, at(offsetof(WorldVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_BYTE, GL_TRUE, ws, at(offsetof(WorldVertex, nx)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, ws, at(offsetof(WorldVertex, r)));
+}
+
+// A tiling, mipmapped RGBA pattern.
+GLuint makePattern(const std::vector<std::uint8_t>& pixels, int size) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return t;
+}
+
+// Texture units: 0 the moving models' instances, 1 the shadow map, 2 and
+// 3 the patterns.
+constexpr int kShadowUnit = 1, kNoiseUnit = 2, kFacadeUnit = 3;
+
+int slotOf(Quality q) {
+    return static_cast<int>(q) - 1;
+}
+
 }  // namespace
 
+bool SceneRenderer::build(Quality q, std::string& error) {
+    Programs& p = programs_[slotOf(q)];
+    if (p.tried) return p.ok;
+    p.tried = true;
+    using namespace shaders;
+    auto model = [&](int group, const char* vertexMain) {
+        const std::string defines = qualityDefines(q, group);
+        return gl::makeProgram((defines + kModelVertexTail + vertexMain).c_str(),
+                               (defines + kModelFragment).c_str(), error);
+    };
+    bool ok = true;
+    for (int g = 0; g < kMaterialGroups && ok; ++g) ok = (p.scenery[g] = model(g, kSceneryVertex));
+    ok = ok && (p.moving = model(4, MovingModels::vertexSource()));
+    ok = ok && (p.movingAll = model(5, MovingModels::vertexSource()));
+    ok = ok &&
+         (p.sky = gl::makeProgram(kSkyVertex, (qualityDefines(q) + kSkyFragment).c_str(), error));
+    if (ok && settingsOf(q).shadowSize > 0) {
+        // The depth passes need no shadow lookups of their own.
+        const std::string depthTail = qualityDefines(Quality::Low) + kModelVertexTail;
+        ok = (p.sceneryDepth =
+                  gl::makeProgram((depthTail + kSceneryVertex).c_str(), kDepthFragment, error));
+        ok = ok && (p.movingDepth = gl::makeProgram(
+                        (depthTail + MovingModels::vertexSource()).c_str(), kDepthFragment, error));
+    }
+    p.ok = ok;
+    if (!ok) error = std::string("graphics quality ") + nameOf(q) + ": " + error;
+    return ok;
+}
+
 bool SceneRenderer::init(std::string& error) {
-    modelProgram_ = gl::makeProgram((std::string(kModelLighting) + kModelVertex).c_str(),
-                                    kModelFragment, error);
-    if (!modelProgram_) return false;
-    skyProgram_ = gl::makeProgram(kSkyVertex, kSkyFragment, error);
-    if (!skyProgram_) return false;
-    spriteProgram_ = gl::makeProgram(kSpriteVertex, kSpriteFragment, error);
+    if (!build(Quality::Medium, error) || !build(Quality::Low, error)) return false;
+    spriteProgram_ = gl::makeProgram(shaders::kSpriteVertex, shaders::kSpriteFragment, error);
     if (!spriteProgram_) return false;
-    if (!moving_.init(kModelLighting, kModelFragment, error)) return false;
+    moving_.init();
+    noiseTexture_ = makePattern(patterns::noise(), patterns::kNoiseSize);
+    facadeTexture_ = makePattern(patterns::facade(), patterns::kFacadeSize);
     for (int s = 0; s < int(Shape::Count); ++s)
         for (int d = 0; d < 2; ++d) meshes_[s][d] = makeMesh(static_cast<Shape>(s), d);
 
     batch_.attach(&scenery_, meshes_);
-    for (Stream* st : {&spriteStream_, &sceneryStream_}) {
+    for (Stream* st : {&spriteStream_, &sceneryStream_, &casterStream_}) {
         glGenVertexArrays(1, &st->vao);
-        glGenBuffers(1, &st->vbo);
         glGenBuffers(1, &st->ibo);
     }
-    {
-        Stream* st = &sceneryStream_;
+    glGenBuffers(1, &sceneryStream_.vbo);
+    glGenBuffers(1, &spriteStream_.vbo);
+    // The shadow casters draw the scenery's own vertices with their own indices.
+    casterStream_.vbo = sceneryStream_.vbo;
+    for (Stream* st : {&sceneryStream_, &casterStream_}) {
         glBindVertexArray(st->vao);
         glBindBuffer(GL_ARRAY_BUFFER, st->vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, st->ibo);
-        const GLsizei ws = sizeof(WorldVertex);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, ws, at(offsetof(WorldVertex, x)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 4, GL_BYTE, GL_TRUE, ws, at(offsetof(WorldVertex, nx)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, ws, at(offsetof(WorldVertex, r)));
+        sceneryAttributes();
     }
 
     glBindVertexArray(spriteStream_.vao);
@@ -161,16 +130,32 @@ bool SceneRenderer::init(std::string& error) {
 void SceneRenderer::release() {
     scenery_ = StaticScenery{};
     moving_.release();
-    for (Stream* st : {&spriteStream_, &sceneryStream_}) {
+    shadowMap_.release();
+    glDeleteBuffers(1, &sceneryStream_.vbo);
+    glDeleteBuffers(1, &spriteStream_.vbo);
+    for (Stream* st : {&spriteStream_, &sceneryStream_, &casterStream_}) {
         glDeleteVertexArrays(1, &st->vao);
-        glDeleteBuffers(1, &st->vbo);
         glDeleteBuffers(1, &st->ibo);
         *st = Stream{};
     }
     glDeleteVertexArrays(1, &skyVao_);
-    for (GLuint p : {modelProgram_, skyProgram_, spriteProgram_})
-        if (p) glDeleteProgram(p);
-    modelProgram_ = skyProgram_ = spriteProgram_ = skyVao_ = 0;
+    for (Programs& p : programs_) {
+        for (GLuint id : p.scenery)
+            if (id) glDeleteProgram(id);
+        for (GLuint id : {p.moving, p.movingAll, p.sky, p.sceneryDepth, p.movingDepth})
+            if (id) glDeleteProgram(id);
+        p = Programs{};
+    }
+    if (spriteProgram_) glDeleteProgram(spriteProgram_);
+    GLuint textures[] = {noiseTexture_, facadeTexture_};
+    glDeleteTextures(2, textures);
+    spriteProgram_ = skyVao_ = noiseTexture_ = facadeTexture_ = 0;
+}
+
+void SceneRenderer::setQuality(Quality q) {
+    std::string error;
+    while (q != Quality::Low && !build(q, error)) q = static_cast<Quality>(static_cast<int>(q) - 1);
+    quality_ = q;
 }
 
 void SceneRenderer::upload(const Stream& s, const void* vertices, size_t vertexBytes,
@@ -182,11 +167,55 @@ void SceneRenderer::upload(const Stream& s, const void* vertices, size_t vertexB
                  indices.data(), GL_STREAM_DRAW);
 }
 
-void SceneRenderer::draw(Engine& engine, int targetW, int targetH) {
+void SceneRenderer::setModelUniforms(GLuint program) {
+    const SceneView& v = batch_.view();
+    float fogRange = v.fogEnd - v.fogStart;
+    glUseProgram(program);
+    auto loc = [program](const char* name) { return glGetUniformLocation(program, name); };
+    glUniformMatrix4fv(loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
+    glUniformMatrix4fv(loc("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadow_.lookup));
+    glUniform1f(loc("uShadowOffset"), shadow_.texelWorld * 1.5f);
+    glUniform1f(loc("uShadowTexel"), shadowSize_ > 0 ? 1.0f / float(shadowSize_) : 0.0f);
+    glUniform1i(loc("uShadow"), kShadowUnit);
+    glUniform1i(loc("uNoise"), kNoiseUnit);
+    glUniform1i(loc("uFacade"), kFacadeUnit);
+    glUniform3fv(loc("uToLight"), 1, glm::value_ptr(v.toLight));
+    glUniform3fv(loc("uLightColor"), 1, glm::value_ptr(v.lightColor));
+    glUniform1f(loc("uAmbient"), v.ambient);
+    glUniform3fv(loc("uEye"), 1, glm::value_ptr(v.eye));
+    glUniform3fv(loc("uFogColor"), 1, glm::value_ptr(v.fogColor));
+    Vec3 sky(v.background);
+    glUniform3fv(loc("uSkyColor"), 1, glm::value_ptr(sky));
+    glUniform2f(loc("uFog"), v.fogStart, fogRange > 1e-3f ? 1.0f / fogRange : 1e3f);
+    glUniform1f(loc("uTime"), time_);
+}
+
+void SceneRenderer::draw(Engine& engine, int targetW, int targetH, GLuint targetFbo) {
     batch_.build(engine, targetW, targetH);
     moving_.prepare(batch_, meshes_);
     triangles_ = 0;
+    time_ = static_cast<float>(std::fmod(engine.unscaledTime(), 3600.0));
     const SceneView& v = batch_.view();
+    const Programs& p = programs_[slotOf(quality_)];
+    const QualitySettings& q = settingsOf(quality_);
+
+    // Sun from below the horizon: no shadow (and no light to cast it).
+    shadowSize_ = 0;
+    if (v.hasCamera && q.shadowSize > 0 && v.toLight.y > 0.05f && shadowMap_.ensure(q.shadowSize)) {
+        // Centred a little ahead of the player, where the view looks.
+        Vec3 ahead(-v.view[0][2], 0, -v.view[2][2]);
+        Vec3 centre = v.focus;
+        if (glm::dot(ahead, ahead) > 1e-6f)
+            centre += glm::normalize(ahead) * (q.shadowHalfExtent * 0.3f);
+        shadow_ = shadowFrameFor(v.toLight, centre, q.shadowHalfExtent, q.shadowSize);
+        shadowSize_ = q.shadowSize;
+        shadowMap_.begin();
+        drawShadow();
+    } else {
+        shadow_ = ShadowFrame{};
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
     glViewport(0, 0, targetW, targetH);
     glDepthMask(GL_TRUE);
     glClearColor(v.background.r, v.background.g, v.background.b, 1);
@@ -196,18 +225,16 @@ void SceneRenderer::draw(Engine& engine, int targetW, int targetH) {
     glClear(v.hasCamera ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!v.hasCamera) return;
 
-    float fogRange = v.fogEnd - v.fogStart;
-    float fogInv = fogRange > 1e-3f ? 1.0f / fogRange : 1e3f;
-    glUseProgram(modelProgram_);
-    glUniformMatrix4fv(glGetUniformLocation(modelProgram_, "uViewProj"), 1, GL_FALSE,
-                       glm::value_ptr(v.viewProjection));
-    glUniform3fv(glGetUniformLocation(modelProgram_, "uToLight"), 1, glm::value_ptr(v.toLight));
-    glUniform3fv(glGetUniformLocation(modelProgram_, "uLightColor"), 1,
-                 glm::value_ptr(v.lightColor));
-    glUniform1f(glGetUniformLocation(modelProgram_, "uAmbient"), v.ambient);
-    glUniform3fv(glGetUniformLocation(modelProgram_, "uEye"), 1, glm::value_ptr(v.eye));
-    glUniform3fv(glGetUniformLocation(modelProgram_, "uFogColor"), 1, glm::value_ptr(v.fogColor));
-    glUniform2f(glGetUniformLocation(modelProgram_, "uFog"), v.fogStart, fogInv);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowSize_ > 0 ? shadowMap_.texture() : 0);
+    glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
+    glBindTexture(GL_TEXTURE_2D, noiseTexture_);
+    glActiveTexture(GL_TEXTURE0 + kFacadeUnit);
+    glBindTexture(GL_TEXTURE_2D, facadeTexture_);
+    glActiveTexture(GL_TEXTURE0);
+    for (GLuint program : p.scenery) setModelUniforms(program);
+    setModelUniforms(p.moving);
+    setModelUniforms(p.movingAll);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -225,26 +252,83 @@ void SceneRenderer::draw(Engine& engine, int targetW, int targetH) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
+    for (int unit : {kShadowUnit, kNoiseUnit, kFacadeUnit}) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
 }
 
+// Depth from the sun: every settled model at its coarse detail and the
+// opaque moving models in view, both faces, pushed back a little so that
+// surfaces facing the sun do not shadow themselves.
+void SceneRenderer::drawShadow() {
+    const Programs& p = programs_[slotOf(quality_)];
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+
+    // The scenery's vertices, uploaded when they change (the main pass
+    // then finds them current).
+    glBindVertexArray(casterStream_.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, sceneryStream_.vbo);
+    if (scenery_.takeChanged())
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scenery_.vertices().size() * sizeof(WorldVertex)),
+                     scenery_.vertices().data(), GL_STATIC_DRAW);
+    const auto& casters = scenery_.casterIndices();
+    if (scenery_.takeCastersChanged())
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(casters.size() * sizeof(std::uint32_t)),
+                     casters.data(), GL_STATIC_DRAW);
+    for (GLuint program : {p.sceneryDepth, p.movingDepth}) {
+        glUseProgram(program);
+        glUniformMatrix4fv(glGetUniformLocation(program, "uViewProj"), 1, GL_FALSE,
+                           glm::value_ptr(shadow_.viewProjection));
+    }
+    if (!casters.empty()) {
+        glUseProgram(p.sceneryDepth);
+        glDrawElements(GL_TRIANGLES, GLsizei(casters.size()), GL_UNSIGNED_INT, nullptr);
+        triangles_ += casters.size() / 3;
+    }
+    triangles_ += moving_.draw(false, p.movingDepth);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
 // The settled scenery: its vertices are uploaded only when they changed,
-// and this frame's indices pick the visible models at their detail.
+// and this frame's indices pick the visible models at their detail, one
+// draw per material group.
 void SceneRenderer::drawScenery() {
     glBindVertexArray(sceneryStream_.vao);
     glBindBuffer(GL_ARRAY_BUFFER, sceneryStream_.vbo);
     if (scenery_.takeChanged())
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scenery_.vertices().size() * sizeof(WorldVertex)),
                      scenery_.vertices().data(), GL_STATIC_DRAW);
-    const auto& indices = scenery_.indices();
-    if (indices.empty()) return;
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STREAM_DRAW);
-    glUseProgram(modelProgram_);
+    sceneryIndices_.clear();
+    size_t first[kMaterialGroups + 1] = {};
+    for (int g = 0; g < kMaterialGroups; ++g) {
+        first[g] = sceneryIndices_.size();
+        const auto& list = scenery_.indices(g);
+        sceneryIndices_.insert(sceneryIndices_.end(), list.begin(), list.end());
+    }
+    first[kMaterialGroups] = sceneryIndices_.size();
+    if (sceneryIndices_.empty()) return;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 GLsizeiptr(sceneryIndices_.size() * sizeof(std::uint32_t)), sceneryIndices_.data(),
+                 GL_STREAM_DRAW);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
-    triangles_ += indices.size() / 3;
+    const Programs& p = programs_[slotOf(quality_)];
+    for (int g = 0; g < kMaterialGroups; ++g) {
+        const size_t count = first[g + 1] - first[g];
+        if (count == 0) continue;
+        glUseProgram(p.scenery[g]);
+        glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                       at(first[g] * sizeof(std::uint32_t)));
+    }
+    triangles_ += sceneryIndices_.size() / 3;
 }
 
 void SceneRenderer::drawModels(bool transparent) {
@@ -257,19 +341,25 @@ void SceneRenderer::drawModels(bool transparent) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
-    triangles_ += moving_.draw(transparent);
+    const Programs& p = programs_[slotOf(quality_)];
+    triangles_ += moving_.draw(transparent, transparent ? p.movingAll : p.moving);
 }
 
 void SceneRenderer::drawSky() {
     const SceneView& v = batch_.view();
-    glUseProgram(skyProgram_);
+    const GLuint program = programs_[slotOf(quality_)].sky;
+    glUseProgram(program);
+    auto loc = [program](const char* name) { return glGetUniformLocation(program, name); };
     glm::mat4 inv = glm::inverse(v.viewProjection);
-    glUniformMatrix4fv(glGetUniformLocation(skyProgram_, "uInvViewProj"), 1, GL_FALSE,
-                       glm::value_ptr(inv));
-    glUniform3fv(glGetUniformLocation(skyProgram_, "uEye"), 1, glm::value_ptr(v.eye));
-    glUniform3fv(glGetUniformLocation(skyProgram_, "uFogColor"), 1, glm::value_ptr(v.fogColor));
+    glUniformMatrix4fv(loc("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform3fv(loc("uEye"), 1, glm::value_ptr(v.eye));
+    glUniform3fv(loc("uFogColor"), 1, glm::value_ptr(v.fogColor));
     Vec3 bg(v.background);
-    glUniform3fv(glGetUniformLocation(skyProgram_, "uBackground"), 1, glm::value_ptr(bg));
+    glUniform3fv(loc("uBackground"), 1, glm::value_ptr(bg));
+    glUniform3fv(loc("uToLight"), 1, glm::value_ptr(v.toLight));
+    glUniform3fv(loc("uLightColor"), 1, glm::value_ptr(v.lightColor));
+    glUniform1f(loc("uTime"), time_);
+    glUniform1i(loc("uNoise"), kNoiseUnit);
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);

@@ -1,5 +1,6 @@
 #include "platform/render/StaticScenery.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace tv {
@@ -18,7 +19,7 @@ bool sameInstance(const ModelInstance& a, const ModelInstance& b) {
 
 void StaticScenery::beginFrame() {
     ++frame_;
-    frameIndices_.clear();
+    for (auto& list : frameIndices_) list.clear();
     if (deadVertices_ >= kCompactAfter && deadVertices_ * 2 >= vertices_.size()) compact();
 }
 
@@ -41,7 +42,8 @@ bool StaticScenery::draw(const Model* model, Handle object, const ModelInstance&
     e.seen = frame_;
     if (!e.stored) return false;
     const auto* from = indices_.data() + e.first[detail];
-    frameIndices_.insert(frameIndices_.end(), from, from + e.count[detail]);
+    auto& list = frameIndices_[groupOf(static_cast<Material>(std::lround(e.inst.n[3])))];
+    list.insert(list.end(), from, from + e.count[detail]);
     return true;
 }
 
@@ -67,6 +69,28 @@ bool StaticScenery::takeChanged() {
     return c;
 }
 
+const std::vector<std::uint32_t>& StaticScenery::casterIndices() {
+    if (!castersStale_) return casters_;
+    castersStale_ = false;
+    castersChanged_ = true;
+    casters_.clear();
+    for (const auto& [model, e] : entries_) {
+        // The ground and the water only take shadows: flat, they cast none
+        // worth a pass over the whole map.
+        const int group = groupOf(static_cast<Material>(std::lround(e.inst.n[3])));
+        if (!e.stored || group == 2 || group == 3) continue;
+        const auto* from = indices_.data() + e.first[0];
+        casters_.insert(casters_.end(), from, from + e.count[0]);
+    }
+    return casters_;
+}
+
+bool StaticScenery::takeCastersChanged() {
+    bool c = castersChanged_;
+    castersChanged_ = false;
+    return c;
+}
+
 void StaticScenery::store(Entry& e) {
     const MeshData* meshes = meshesOf_[static_cast<int>(e.shape)];
     e.vertexCount = 0;
@@ -83,11 +107,13 @@ void StaticScenery::store(Entry& e) {
     e.stored = true;
     ++settled_;
     changed_ = true;
+    castersStale_ = true;
 }
 
 void StaticScenery::drop(Entry& e) {
     if (!e.stored) return;
     e.stored = false;
+    castersStale_ = true;
     deadVertices_ += e.vertexCount;
     --settled_;
 }

@@ -8,9 +8,9 @@
 // removed), leaves them at once and is drawn as a moving model again.
 //
 // Each frame the renderer asks, per visible settled model, for the indices
-// of the level of detail it is drawn at; all of them make one draw over
-// the stored vertices, which are uploaded only when models settle or the
-// store is compacted.
+// of the level of detail it is drawn at, kept apart by material group
+// (Materials.h); each group makes one draw over the stored vertices, which
+// are uploaded only when models settle or the store is compacted.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/render/Materials.h"
 #include "platform/render/Meshes.h"
 #include "platform/render/SceneBatch.h"
 #include "platform/render/WorldMesh.h"
@@ -30,7 +31,7 @@ class StaticScenery {
   public:
     static constexpr int kSettleFrames = 30;
 
-    // Starts a frame: the index list is emptied.
+    // Starts a frame: the index lists are emptied.
     void beginFrame();
     // A visible model with this frame's instance data. Returns true if it
     // is settled: then its triangles at `detail` are in this frame's draw
@@ -44,9 +45,16 @@ class StaticScenery {
     void endFrame();
 
     const std::vector<WorldVertex>& vertices() const { return vertices_; }
-    const std::vector<std::uint32_t>& indices() const { return frameIndices_; }
+    // This frame's indices of the models of one material group.
+    const std::vector<std::uint32_t>& indices(int group) const { return frameIndices_[group]; }
     // The vertices changed since the last call (then they must be uploaded).
     bool takeChanged();
+    // Every stored model at its coarse detail, in view or not, but for the
+    // ground and the water: what casts shadows. Rebuilt only after models
+    // settled or left.
+    const std::vector<std::uint32_t>& casterIndices();
+    // The caster list changed since the last call.
+    bool takeCastersChanged();
     std::size_t settledCount() const { return settled_; }
 
   private:
@@ -68,7 +76,9 @@ class StaticScenery {
     std::unordered_map<const Model*, Entry> entries_;
     std::vector<WorldVertex> vertices_;
     std::vector<std::uint32_t> indices_;  // per stored model, both levels
-    std::vector<std::uint32_t> frameIndices_;
+    std::vector<std::uint32_t> frameIndices_[kMaterialGroups];
+    std::vector<std::uint32_t> casters_;
+    bool castersStale_ = true, castersChanged_ = true;
     std::size_t deadVertices_ = 0, settled_ = 0;
     long frame_ = 0;
     bool changed_ = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/Materials.h"
+
 namespace tv {
 
 namespace {
@@ -24,7 +26,8 @@ void WorldMesh::add(const MeshData& mesh, const ModelInstance& in, bool mirrored
     const auto base = static_cast<std::uint32_t>(vertices.size());
     const float* m = in.m;
     const float* n = in.n;
-    const std::int8_t emissive = in.n[3] > 0.5f ? 127 : 0;
+    const auto material =
+        static_cast<std::int8_t>(std::clamp(std::lround(in.n[3]), 0L, 8L) * kMaterialByteStep);
     const std::uint8_t r = unorm(in.color[0]), g = unorm(in.color[1]), b = unorm(in.color[2]),
                        a = unorm(in.color[3]);
     const int count = mesh.vertexCount();
@@ -40,7 +43,7 @@ void WorldMesh::add(const MeshData& mesh, const ModelInstance& in, bool mirrored
         float len = std::sqrt(nx * nx + ny * ny + nz * nz);
         float k = len > 1e-12f ? 1.0f / len : 0.0f;
         vertices.push_back(
-            {px, py, pz, snorm(nx * k), snorm(ny * k), snorm(nz * k), emissive, r, g, b, a});
+            {px, py, pz, snorm(nx * k), snorm(ny * k), snorm(nz * k), material, r, g, b, a});
     }
     const size_t first = indices.size();
     indices.resize(first + mesh.indices.size());

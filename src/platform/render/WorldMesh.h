@@ -15,7 +15,7 @@ namespace tv {
 
 struct WorldVertex {
     float x, y, z;
-    std::int8_t nx, ny, nz, emissive;  // normal (normalised), 127 if unlit
+    std::int8_t nx, ny, nz, material;  // normal (normalised); Material x kMaterialByteStep
     std::uint8_t r, g, b, a;
 };
 

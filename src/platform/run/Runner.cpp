@@ -482,6 +482,13 @@ std::string Runner::dumpScene(Engine& engine) {
                        {"requestedWidth", s.requestedWidth},
                        {"requestedHeight", s.requestedHeight},
                        {"requestedFullScreen", s.requestedFullScreen}};
+    if (s.quality != 0) {
+        const float* c = s.shadowCentre;
+        scene["render"] = {{"quality", s.quality},
+                           {"shadowSize", s.shadowSize},
+                           {"shadowCentre", {c[0], c[1], c[2]}},
+                           {"shadowHalfExtent", s.shadowHalfExtent}};
+    }
     scene["objects"] = std::move(objects);
     return scene.dump(2) + "\n";
 }

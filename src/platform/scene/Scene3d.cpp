@@ -12,7 +12,8 @@ namespace tv {
 void Model::describe(Schema<Model>& s) {
     s.field("shape", &Model::shape)
         .field("color", &Model::color)
-        .field("emissive", &Model::emissive);
+        .field("emissive", &Model::emissive)
+        .field("material", &Model::material);
 }
 
 void Camera::describe(Schema<Camera>& s) {

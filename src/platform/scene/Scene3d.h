@@ -15,12 +15,19 @@ namespace tv {
 // diameter 1 in x-z, tube 0.2 thick). All are centred on the origin.
 // Effects (flashes, sparks, smoke) are the Flash and Particles components
 // of platform/Effects.h.
+//
+// `material` says how the surface is drawn over its colour: "" plain paint,
+// "facade" (walls with floors of windows, some lit), "water" (moving waves
+// that mirror the sky), "foam" (surf that comes and goes, on a see-through
+// model), "grass" and "road" (patchy), "pavement" (slabs), "metal" (paint
+// with a highlight from the sun). Unknown names draw plain.
 class Model : public Component {
   public:
     static void describe(Schema<Model>& s);
     std::string shape = "box";
     Vec4 color{0.8f, 0.8f, 0.8f, 1};
     bool emissive = false;  // unlit (flashes, fire, screens)
+    std::string material;
 };
 
 // A camera. The main camera is the first active one tagged "MainCamera",

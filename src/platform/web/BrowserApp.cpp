@@ -99,6 +99,9 @@ void frame(void* arg) {
     const bool focusLost = p.focusLost;
     p.focusLost = false;
     const bool more = frontEndFrame(p.engine, p.runner, p.mixer, dt, focusLost);
+    // The page's frames come at the display's rate; the work is what the
+    // frame took here (the GPU's share shows up as time in the GL calls).
+    p.renderer.frameDone((emscripten_get_now() - now) / 1000.0, 1.0 / 60);
     p.audio.pump();
     if (!more) {
         p.ended = true;
