@@ -2,7 +2,7 @@
 import math
 from types import SimpleNamespace
 
-from common import obj, mesh, image, bind, button, label, panel, group, at
+from common import obj, mesh, image, text, bind, button, label, panel, group, at
 import models as M
 from templates import hit_effect, spawn_route, ROUTES
 
@@ -446,6 +446,7 @@ def walking_robot(p, h):
         {"type": "ThirdPersonCharacter", "moveSpeed": 9, "turnSpeed": 540, "jumpHeight": 3},
         {"type": "ThridPersonInput", "LeftJoystick": at(lambda: h.stick),
          "TouchField": at(lambda: h.drag_area), "PlayerFollowcam": at(lambda: p.walk_camera)},
+        {"type": "Footsteps", "sound": "step", "stride": 3.4},
     ], children=[
         obj("Body", scale=(k, k, k), comps=[
             {"type": "Animation", "clips": ["Walking", "Idle"], "playOnStart": "Idle"}],
@@ -475,6 +476,8 @@ def bus(p, h):
          "steeringControls": at(lambda: h.steering_set),
          "arrowControls": at(lambda: h.arrow_set)},
         {"type": "CarCollidedCheck"},
+        {"type": "EngineSound", "sound": "engine-bus", "idleRate": 0.7, "topRate": 2.0,
+         "topSpeed": 32, "idleGain": 0.3, "topGain": 0.55},
     ], children=[p.bus_body] + p.bus_muzzles + [p.bus_missile])
     p.bus_anim = obj("BusAnim", (sx, sy, sz), (0, 180, 0), active=False, template="BusBody",
                      comps=[{"type": "Animation", "clips": ["BusOut", "BusIn"]},
@@ -494,6 +497,8 @@ def craft(p):
                       {"type": "BoxCollider", "size": [7, 1.6, 6.4]},
                       {"type": "MoveAiroplane", "speed": 24, "rotationSpeed": 80},
                       {"type": "HeliTiltControl"},
+                      {"type": "EngineSound", "sound": "engine-craft", "idleRate": 0.9,
+                       "topRate": 1.5, "topSpeed": 24, "idleGain": 0.3, "topGain": 0.5},
                   ], children=[
                       obj("CraftBody", template="CraftBody"),
                       # Enemy fire hurts the craft through this part.
@@ -582,6 +587,7 @@ def top_bar(h, pause):
         {"type": "Slider", "minValue": 0, "maxValue": 1000, "value": 0, "interactable": False}])
     h.clock = label("Clock", (640, 690), "05:00", 40, size=(200, 56))
     h.points = label("Points", (850, 678), "0/2000", 28, size=(220, 36))
+    h.kills = label("DoneTarget", (1010, 678), "0", 28, size=(100, 36))
     h.pause_button = button("PauseButton", (1235, 690), (70, 50), (0.9, 0.9, 0.95, 0.9), "II",
                             28, click=pause("Pause"), label_color=(0.05, 0.05, 0.1, 1))
     return [
@@ -596,7 +602,7 @@ def top_bar(h, pause):
         label("PointsLabel", (850, 702), "POINTS", 18, size=(120, 24)),
         h.points,
         label("KillsLabel", (1010, 702), "KILLS", 18, size=(100, 24)),
-        label("DoneTarget", (1010, 678), "0", 28, size=(100, 36)),
+        h.kills,
         h.pause_button,
     ]
 
@@ -792,6 +798,15 @@ def damage_edges(h):
     return list(h.edges.values())
 
 
+def victory_banner(h):
+    """What springs up over the fight at the winning moment (VictoryBeat)."""
+    h.banner = obj("VictoryBanner", (640, 420), active=False, comps=[
+        image((760, 130), (0.03, 0.05, 0.1, 0.75), "round", raycast=False)], children=[
+        obj("Shadow", (4, -4, 0), comps=[text("LEVEL COMPLETE!", (740, 100), 68, (0, 0, 0, 0.6))]),
+        obj("Text", comps=[text("LEVEL COMPLETE!", (740, 100), 68, (0.4, 1, 0.45, 1))])])
+    return h.banner
+
+
 def hud(h, p):
     """The level's controls and read-outs; h collects the parts others point at."""
     def ctl(op):
@@ -803,7 +818,7 @@ def hud(h, p):
     kids = (damage_edges(h) + [robot_controls(h)] + top_bar(h, pause) +
             [minimap(p), forms_and_weapons(h, ctl)] + flight_buttons(h, ctl) +
             [bus_controls(h, p), arrow_controls(h), view_button(h, p), objective_card(h),
-             pause_panel(h, pause)])
+             pause_panel(h, pause), victory_banner(h)])
     h.root = obj("HUD", comps=[
         {"type": "Canvas", "sortOrder": 1},
         {"type": "pausemenu", "ResumeMenuParent": at(h.pause_panel),
@@ -818,6 +833,10 @@ def hud(h, p):
         {"type": "ObjectiveCard", "Card": at(h.card),
          **{n: at(o) for n, o in h.card_parts.items()}},
         {"type": "ScoreFeedback", "Counter": at(h.points)},
+        {"type": "VictoryBeat", "Banner": at(h.banner), "sound": "fanfare",
+         "slowScale": 0.3, "slowFor": 0.3},
+        {"type": "ResultRecorder", "Kills": at(h.kills)},
+        {"type": "LevelAmbience", "sound": "harbour", "gain": 0.55},
         {"type": "DamageEdge", "Top": at(h.edges["EdgeTop"]),
          "Bottom": at(h.edges["EdgeBottom"]), "Left": at(h.edges["EdgeLeft"]),
          "Right": at(h.edges["EdgeRight"])},

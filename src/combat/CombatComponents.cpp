@@ -13,6 +13,7 @@
 #include "combat/MissileCollision.h"
 #include "combat/NewRobotTocar.h"
 #include "combat/PlayerBulletHit.h"
+#include "combat/ResultRecorder.h"
 #include "combat/RingCollection.h"
 #include "combat/ScoreFeedback.h"
 #include "combat/ShootAtPlayer.h"
@@ -43,4 +44,5 @@ void registerCombatComponents(tv::Registry& registry) {
     registry.add<Menumissilecollision>("Menumissilecollision");
     registry.add<ScoreFeedback>("ScoreFeedback");
     registry.add<DamageEdge>("DamageEdge");
+    registry.add<ResultRecorder>("ResultRecorder");
 }

@@ -1,12 +1,17 @@
 #include "combat/LevelEnds.h"
 
 #include "platform/core/Log.h"
+#include "platform/sound/Audio.h"
 #include "state/Loading.h"
 #include "state/SceneNames.h"
 
 void completeLevelThroughLoading(const tv::Component& by) {
     by.log().write("Level Complete");
     Loading::loadThrough(by, scenes::Complete);
+}
+
+void splashIntoWater(const tv::Component& by) {
+    by.audio().play("splash");
 }
 
 void failLevelThroughLoading(const tv::Component& by) {

@@ -15,6 +15,7 @@ bool frontEndFrame(Engine& engine, Runner& runner, InputBridge& input, Mixer& mi
     if (focusLost) engine.focusLost();
     mixer.setVolume(engine.audio().volume());
     mixer.setMusic(engine.audio().music());
+    for (auto& [sound, loop] : engine.audio().loops()) mixer.setLoop(sound, loop.gain, loop.rate);
     return runner.step(dt);
 }
 
