@@ -446,7 +446,7 @@ def walking_robot(p, h):
         {"type": "ThirdPersonCharacter", "moveSpeed": 9, "turnSpeed": 540, "jumpHeight": 3},
         {"type": "ThridPersonInput", "LeftJoystick": at(lambda: h.stick),
          "TouchField": at(lambda: h.drag_area), "PlayerFollowcam": at(lambda: p.walk_camera)},
-        {"type": "Footsteps", "sound": "step", "stride": 3.4},
+        {"type": "Footsteps", "sound": "footstep", "stride": 3.4},
     ], children=[
         obj("Body", scale=(k, k, k), comps=[
             {"type": "Animation", "clips": ["Walking", "Idle"], "playOnStart": "Idle"}],

@@ -190,7 +190,7 @@ def engine_craft():
     ]}
 
 
-def step():
+def footstep():
     # One of the robot's feet coming down: a heavy thud and a clank of metal.
     return {"length": 0.35, "peak": 0.65, "gap": 0.12, "layers": [
         layer("sine", 1.0, pitch=sweep(95, 38, rate=14), envelope=env(attack=0.002, decay=0.07)),
@@ -261,6 +261,6 @@ def bank():
         "sounds": {"gun": gun(), "enemygun": enemygun(), "hit": hit(), "missile": missile(), "explosion": explosion(),
                    "whoosh": whoosh(), "ring": ring(), "click": click(), "music": music(),
                    "harbour": harbour(), "engine-bus": engine_bus(), "engine-craft": engine_craft(),
-                   "step": step(), "splash": splash(), "fanfare": fanfare(), "win": win(),
+                   "footstep": footstep(), "splash": splash(), "fanfare": fanfare(), "win": win(),
                    "fail": fail()},
     }

@@ -15,7 +15,7 @@ class Footsteps : public tv::Component {
     void onEnable() override;
     void update() override;
 
-    std::string sound = "step";
+    std::string sound = "footstep";
     float stride = 3.2f;
 
   private:

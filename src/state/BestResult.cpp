@@ -40,7 +40,8 @@ bool recordBest(const tv::Component& c, const LevelResult& won) {
     if (won.level < 1) return false;
     const int seconds = std::clamp(static_cast<int>(std::lround(won.seconds)), 1, kLongestTime);
     const BestResult best = readBest(c, won.level);
-    if (best.has && (seconds > best.seconds || (seconds == best.seconds && won.health <= best.health)))
+    if (best.has &&
+        (seconds > best.seconds || (seconds == best.seconds && won.health <= best.health)))
         return false;
     // The time goes last: it is what says a best is there.
     c.store().setInt(keyOf(keys::BestHealth, won.level), won.health);
