@@ -800,7 +800,7 @@ def damage_edges(h):
 
 def victory_banner(h):
     """What springs up over the fight at the winning moment (VictoryBeat)."""
-    h.banner = obj("VictoryBanner", (640, 420), active=False, comps=[
+    h.banner = obj("VictoryBanner", (640, 470), active=False, comps=[
         image((760, 130), (0.03, 0.05, 0.1, 0.75), "round", raycast=False)], children=[
         obj("Shadow", (4, -4, 0), comps=[text("LEVEL COMPLETE!", (740, 100), 68, (0, 0, 0, 0.6))]),
         obj("Text", comps=[text("LEVEL COMPLETE!", (740, 100), 68, (0.4, 1, 0.45, 1))])])

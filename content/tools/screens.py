@@ -618,9 +618,9 @@ def result_panel():
     """The level's result, beside the hero (LevelResultView fills it in)."""
     rows = [("Time", 78, 30, (1, 1, 1, 1)), ("Score", 28, 24, (1, 1, 1, 1)),
             ("Health", -18, 24, (1, 1, 1, 1)), ("Best", -72, 28, GOLD)]
-    lines = {n: obj(n, (0, y, 0), comps=[text("", (470, f * 1.5), f, c)]) for n, y, f, c in rows}
-    panel_obj = obj("Result", (270, 370), comps=[
-        image((490, 240), (0.04, 0.06, 0.12, 0.82), "round", raycast=False)],
+    lines = {n: obj(n, (0, y, 0), comps=[text("", (450, f * 1.5), f, c)]) for n, y, f, c in rows}
+    panel_obj = obj("Result", (255, 370), comps=[
+        image((470, 240), (0.04, 0.06, 0.12, 0.82), "round", raycast=False)],
         children=list(lines.values()))
     return panel_obj, lines
 

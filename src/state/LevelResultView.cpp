@@ -32,8 +32,9 @@ void LevelResultView::start() {
     const int played = static_cast<int>(std::lround(r.seconds));
     Time->text = "TIME  " + minutesAndSeconds(played);
     std::string score = "POINTS  " + std::to_string(r.points) + "/" + std::to_string(r.target);
-    if (r.killsNeeded > 0)
-        score += "    KILLS  " + std::to_string(r.kills) + "/" + std::to_string(r.killsNeeded);
+    // Kills are shown once there are any: a level won on points needs none.
+    if (r.killsNeeded > 0 && r.kills > 0)
+        score += "   KILLS  " + std::to_string(r.kills) + "/" + std::to_string(r.killsNeeded);
     Score->text = score;
     Health->text = "HEALTH LEFT  " + std::to_string(r.health) + "/" + std::to_string(r.maxHealth);
     if (won && recordBest(*this, r)) {

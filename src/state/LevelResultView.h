@@ -1,5 +1,5 @@
 // The result on an end screen: how long the level was played, its points
-// (and kills, on the kill-count path), the health left and the level's
+// (and kills made on the kill-count path), the health left and the level's
 // best; with the screen's sting as it comes in. On the completion screen
 // (`won`) a faster run than the stored best is kept as the new best. With
 // no result from this level (a screen opened on its own) the panel stays

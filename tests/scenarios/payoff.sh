@@ -38,7 +38,7 @@ assert d["soundsPlayed"].get("win") == 1, d["soundsPlayed"]
 r = lambda n: o("/Canvas/Result/" + n)["text"]
 assert o("/Canvas/Result")["activeInHierarchy"]
 assert r("Time") == "TIME  0:11", r("Time")
-assert r("Score") == "POINTS  2000/2000    KILLS  0/1", r("Score")
+assert r("Score") == "POINTS  2000/2000", r("Score")  # no kills made: none shown
 assert r("Health") == "HEALTH LEFT  500/500", r("Health")
 assert r("Best") == "NEW BEST TIME!", r("Best")'
 

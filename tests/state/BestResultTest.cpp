@@ -108,7 +108,7 @@ TEST(BestResult, TheFailureScreenShowsTheResultAndKeepsNoBest) {
     r.killsNeeded = 7;
     show(s, false, r, {200, 100});
     EXPECT_EQ(s.text("Time"), "TIME  5:50");
-    EXPECT_EQ(s.text("Score"), "POINTS  3500/8000    KILLS  2/7");
+    EXPECT_EQ(s.text("Score"), "POINTS  3500/8000   KILLS  2/7");
     EXPECT_EQ(s.text("Health"), "HEALTH LEFT  0/500");
     EXPECT_EQ(s.text("Best"), "BEST  3:20");
     EXPECT_EQ(s.f.store().getInt("BestTime7"), 200);
