@@ -10,15 +10,11 @@ BIN=$1
 SRC=$2
 . "$(dirname "$0")/helpers.bash"
 trap cleanup_work EXIT
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk
+export SDL_VIDEODRIVER=offscreen
 
 record() {  # record NAME SOUNDVALUE
-  printf '9 quit\n' > "$WORK/$1.script"
-  SDL_DISKAUDIOFILE="$WORK/$1.raw" "$BIN" --scene MainLevel --set CurrentLevel=3 \
-    --set "SoundValue=$2" --store "$WORK/$1.sqlite" --log "$LOG" --script "$WORK/$1.script" \
-    2> "$WORK/stderr.txt" || fail "$1: exit status $?: $(cat "$WORK/stderr.txt")"
-  grep -q "no audio device" "$LOG" && fail "$1: the disk audio driver did not open"
-  [ -s "$WORK/$1.raw" ] || fail "$1: nothing was written by the audio device"
+  record_sound "$1" "9 quit" --scene MainLevel --set CurrentLevel=3 --set "SoundValue=$2" \
+    --store "$WORK/$1.sqlite"
 }
 record on 1
 record off 0
