@@ -12,6 +12,7 @@
 #include "state/Loading.h"
 #include "state/NewLevelLockTExt.h"
 #include "state/ObjectiveCard.h"
+#include "state/ProblemReport.h"
 #include "state/TimeManager.h"
 #include "state/VictoryBeat.h"
 #include "state/pausemenu.h"
@@ -28,6 +29,7 @@ void registerStateComponents(tv::Registry& registry) {
     registry.add<pausemenu>("pausemenu");
     registry.add<BackKeyButton>("BackKeyButton");
     registry.add<ObjectiveCard>("ObjectiveCard");
+    registry.add<ProblemReport>("ProblemReport");
     registry.add<LevelAmbience>("LevelAmbience");
     registry.add<VictoryBeat>("VictoryBeat");
     registry.add<LevelResultView>("LevelResultView");
