@@ -4,6 +4,7 @@
 #include "platform/sound/Audio.h"
 #include "state/Loading.h"
 #include "state/SceneNames.h"
+#include "state/SoundNames.h"
 
 void completeLevelThroughLoading(const tv::Component& by) {
     by.log().write("Level Complete");
@@ -11,7 +12,7 @@ void completeLevelThroughLoading(const tv::Component& by) {
 }
 
 void splashIntoWater(const tv::Component& by) {
-    by.audio().play("splash");
+    by.audio().play(sounds::Splash);
 }
 
 void failLevelThroughLoading(const tv::Component& by) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "combat/playerHealthbar.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/store/Store.h"
 #include "state/Keys.h"
 #include "state/LevelLayout.h"

@@ -1,6 +1,6 @@
 #include "menus/LevelBestLabel.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "state/BestResult.h"
 
 void LevelBestLabel::describe(tv::Schema<LevelBestLabel>& s) {

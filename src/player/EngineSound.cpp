@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/sound/Audio.h"
 

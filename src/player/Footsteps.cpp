@@ -1,6 +1,6 @@
 #include "player/Footsteps.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/physics/ThirdPersonCharacter.h"
 #include "platform/sound/Audio.h"
 

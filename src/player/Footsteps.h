@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "state/SoundNames.h"
 
 class Footsteps : public tv::Component {
   public:
@@ -15,7 +16,7 @@ class Footsteps : public tv::Component {
     void onEnable() override;
     void update() override;
 
-    std::string sound = "footstep";
+    std::string sound = sounds::Footstep;
     float stride = 3.2f;
 
   private:

@@ -1,6 +1,6 @@
 #include "state/LevelAmbience.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/sound/Audio.h"
 
 void LevelAmbience::describe(tv::Schema<LevelAmbience>& s) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/sound/Audio.h"
 #include "platform/store/Store.h"
 #include "state/BestResult.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/sound/Audio.h"
 #include "platform/ui/Tween.h"

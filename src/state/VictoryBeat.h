@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "state/SoundNames.h"
 
 class VictoryBeat : public tv::Component {
   public:
@@ -18,7 +19,7 @@ class VictoryBeat : public tv::Component {
     static bool Won;
 
     tv::ObjectRef Banner;
-    std::string sound = "fanfare";
+    std::string sound = sounds::Fanfare;
     float slowScale = 0.3f;
     float slowFor = 0.3f;
 
