@@ -34,11 +34,20 @@ tap() { xdotool mousemove "$1" $((720 - $2)) click 1; }
 PID=$!
 WID=$(xdotool search --sync --name Torvane | head -1)
 xdotool windowfocus "$WID" 2> /dev/null || true
-while read -r wait action a b; do
+# A step may wait first for the Nth load of a scene (AFTER = SCENE:N), so a
+# slow machine taps the screen it means to.
+while read -r wait action a b after; do
+  if [ -n "${after:-}" ]; then
+    for t in $(seq 1 900); do
+      [ "$(grep -c "^engine: scene ${after%%:*} " "$WORK/log.txt" 2> /dev/null)" -ge "${after##*:}" ] && break
+      sleep 0.1
+    done
+  fi
   sleep "$wait"
   case $action in
     tap) tap "$a" "$b" ;;
     key) xdotool key "$a" ;;
+    end) kill -TERM $PID ;;  # the window closes as a player closes it
   esac
 done < "$WORK/steps.txt"
 wait $PID
@@ -48,7 +57,7 @@ drive() {  # STEPS-TEXT ARGS...: run the window with these timed steps
   rm -f "$STORE"
   local attempt status
   for attempt in 1 2 3; do
-    timeout 120 xvfb-run -a -s "-screen 0 1280x720x24" bash "$WORK/drive.sh" "$BIN" "$WORK" "$@"
+    timeout 300 xvfb-run -a -s "-screen 0 1280x720x24" bash "$WORK/drive.sh" "$BIN" "$WORK" "$@"
     status=$?
     [ $status -eq 3 ] || break  # 3: the display never answered
     echo "window run: no answering display on attempt $attempt; trying again"
@@ -59,8 +68,9 @@ drive() {  # STEPS-TEXT ARGS...: run the window with these timed steps
 # The walkthrough: "ALL 50 LEVELS", level 1, bus, craft, robot, pause, home.
 # It is recorded, and the recording replayed headless must reach the same
 # log (but for the window's own lines), store and scene, positions and all.
-drive '6.5 tap 640 75\n2.5 tap 340 420\n4 key 2\n3.5 key 3\n3.5 key 1\n3 tap 1235 690\n1.5 tap 640 230\n' \
-  --seconds 35.5 --screenshot "$WORK/menu_after.png" --record "$WORK/window.rec" \
+# It ends when the menu is back, however slow the machine.
+drive '5.5 tap 640 75 Menu:1\n2.5 tap 340 420 LevelSelection:1\n3 key 2 - MainLevel:2\n3.5 key 3\n3.5 key 1\n3 tap 1235 690\n1.5 tap 640 230\n1 end - - Menu:2\n' \
+  --seconds 300 --screenshot "$WORK/menu_after.png" --record "$WORK/window.rec" \
   --dump-store --dump-scene "$WORK/window-scene.json"
 expect_scenes "Boot Menu Loading LevelSelection Loading MainLevel MainLevel Menu"
 for line in "Busbuttion...." "called here" " Bus outcalled here" "current level... %d1"; do
