@@ -2,7 +2,7 @@
 import math
 from types import SimpleNamespace
 
-from common import obj, mesh, image, bind, button, label, panel, group, at
+from common import obj, mesh, image, text, bind, button, label, panel, group, at
 import models as M
 from templates import hit_effect, spawn_route, ROUTES
 
@@ -556,6 +556,7 @@ def walking_robot(p, h):
         {"type": "ThirdPersonCharacter", "moveSpeed": 9, "turnSpeed": 540, "jumpHeight": 3},
         {"type": "ThridPersonInput", "LeftJoystick": at(lambda: h.stick),
          "TouchField": at(lambda: h.drag_area), "PlayerFollowcam": at(lambda: p.walk_camera)},
+        {"type": "Footsteps", "sound": "footstep", "stride": 3.4},
     ], children=[
         obj("Body", scale=(k, k, k), comps=[
             {"type": "ClipPlayer", "clips": ["Walking", "Idle"], "playOnStart": "Idle"}],
@@ -586,6 +587,8 @@ def bus(p, h):
          "arrowControls": at(lambda: h.arrow_set)},
         {"type": "CarCollidedCheck"},
         {"type": "WallSlide", "Front": 5.25, "HalfWidth": 1.5, "RayHeight": 2.0},
+        {"type": "EngineSound", "sound": "engine-bus", "idleRate": 0.7, "topRate": 2.0,
+         "topSpeed": 32, "idleGain": 0.3, "topGain": 0.55},
     ], children=[p.bus_body] + p.bus_muzzles + [p.bus_missile])
     p.bus_anim = obj("BusAnim", (sx, sy, sz), (0, 180, 0), active=False, template="BusBody",
                      comps=[{"type": "ClipPlayer", "clips": ["BusOut", "BusIn"]},
@@ -605,6 +608,8 @@ def craft(p):
                       {"type": "BoxCollider", "size": [7, 1.6, 6.4]},
                       {"type": "MoveAiroplane", "speed": 24, "rotationSpeed": 80},
                       {"type": "HeliTiltControl"},
+                      {"type": "EngineSound", "sound": "engine-craft", "idleRate": 0.9,
+                       "topRate": 1.5, "topSpeed": 24, "idleGain": 0.3, "topGain": 0.5},
                   ], children=[
                       obj("CraftBody", template="CraftBody"),
                       # Enemy fire hurts the craft through this part.
@@ -696,6 +701,7 @@ def top_bar(h, pause):
         {"type": "Slider", "minValue": 0, "maxValue": 1000, "value": 0, "interactable": False}])
     h.clock = label("Clock", (640, 690), "05:00", 40, size=(200, 56))
     h.points = label("Points", (850, 678), "0/2000", 28, size=(220, 36))
+    h.kills = label("DoneTarget", (1010, 678), "0", 28, size=(100, 36))
     h.pause_button = button("PauseButton", (1235, 690), (70, 50), (0.9, 0.9, 0.95, 0.9), "II",
                             28, click=pause("Pause"), label_color=(0.05, 0.05, 0.1, 1))
     return [
@@ -710,7 +716,7 @@ def top_bar(h, pause):
         label("PointsLabel", (850, 702), "POINTS", 18, size=(120, 24)),
         h.points,
         label("KillsLabel", (1010, 702), "KILLS", 18, size=(100, 24)),
-        label("DoneTarget", (1010, 678), "0", 28, size=(100, 36)),
+        h.kills,
         h.pause_button,
     ]
 
@@ -939,6 +945,15 @@ def gun_sight(h):
     return h.sight
 
 
+def victory_banner(h):
+    """What springs up over the fight at the winning moment (VictoryBeat)."""
+    h.banner = obj("VictoryBanner", (640, 470), active=False, comps=[
+        image((760, 130), (0.03, 0.05, 0.1, 0.75), "round", raycast=False)], children=[
+        obj("Shadow", (4, -4, 0), comps=[text("LEVEL COMPLETE!", (740, 100), 68, (0, 0, 0, 0.6))]),
+        obj("Text", comps=[text("LEVEL COMPLETE!", (740, 100), 68, (0.4, 1, 0.45, 1))])])
+    return h.banner
+
+
 def hud(h, p):
     """The level's controls and read-outs; h collects the parts others point at."""
     def ctl(op):
@@ -950,7 +965,7 @@ def hud(h, p):
     kids = (damage_edges(h) + [gun_sight(h), robot_controls(h)] + top_bar(h, pause) +
             [minimap(p)] + forms_and_weapons(h, ctl) + flight_buttons(h, ctl) +
             [bus_controls(h, p), arrow_controls(h), view_button(h, p), objective_card(h),
-             pause_panel(h, pause)])
+             pause_panel(h, pause), victory_banner(h)])
     h.root = obj("HUD", comps=[
         {"type": "Canvas", "sortOrder": 1},
         {"type": "pausemenu", "ResumeMenuParent": at(h.pause_panel),
@@ -966,6 +981,10 @@ def hud(h, p):
          **{n: at(o) for n, o in h.card_parts.items()}},
         {"type": "ScoreFeedback", "Counter": at(h.points)},
         {"type": "GunSight", "Sight": at(h.sight), "Lock": at(h.sight_lock)},
+        {"type": "VictoryBeat", "Banner": at(h.banner), "sound": "fanfare",
+         "slowScale": 0.3, "slowFor": 0.3},
+        {"type": "ResultRecorder", "Kills": at(h.kills)},
+        {"type": "LevelAmbience", "sound": "harbour", "gain": 0.55},
         {"type": "DamageEdge", "Top": at(h.edges["EdgeTop"]),
          "Bottom": at(h.edges["EdgeBottom"]), "Left": at(h.edges["EdgeLeft"]),
          "Right": at(h.edges["EdgeRight"])},

@@ -152,12 +152,23 @@ def more_games_button(name, pos, size, font, logic, color=BLUEB):
 CARD = (420, 300)
 
 
+GOLD = (1, 0.82, 0.2, 1)
+
+
+def done_star(pos, font):
+    """The completed mark of a level: a gold star (LevelBestLabel shows it)."""
+    return obj("Done", pos, active=False, comps=[text("\u2605", (font * 1.4, font * 1.4), font, GOLD)])
+
+
 def level_card(i, logic):
     hue = [(0.85, 0.2, 0.15, 1), (0.95, 0.6, 0.1, 1), (0.2, 0.6, 0.9, 1), (0.3, 0.7, 0.35, 1),
            (0.6, 0.3, 0.8, 1)][(i - 1) % 5]
     kids = [obj("Number", (0, 30, 0), comps=[text(str(i), (300, 150), 120, (1, 1, 1, 1))]),
             obj("Name", (0, -90, 0), comps=[text("LEVEL %d" % i, (360, 50), 34,
                                                   (1, 0.9, 0.5, 1))])]
+    best = obj("Best", (0, -126, 0), comps=[text("", (360, 34), 24, (1, 1, 1, 0.95))])
+    done = done_star((165, 105, 0), 52)
+    kids += [best, done]
     lock = None
     if i >= 2:
         # Opaque, in a dark shade of the card: nothing of the card shows
@@ -175,7 +186,9 @@ def level_card(i, logic):
                                                                (0.6, 0.6, 0.68, 1))])])
         kids.append(lock)
     card = button("Level%d" % i, (640 + 1000 * (i - 1), 370), CARD, hue, None,
-                  click=bind(logic, "ButtonActions", "Level%d" % i), children=kids)
+                  click=bind(logic, "ButtonActions", "Level%d" % i), children=kids,
+                  extra=[{"type": "LevelBestLabel", "level": i, "Best": at(best),
+                          "Done": at(done)}])
     return card, lock
 
 
@@ -483,8 +496,9 @@ def level_button(n, logic):
     p, k = (n - 1) // 8, (n - 1) % 8
     x = 2000 * p + 340 + (k % 4) * 200
     y = 420 if k < 4 else 240
-    kids = [obj("Number", (0, 8, 0), comps=[text(str(n), (150, 80), 60)]),
-            obj("Stars", (0, -48, 0), comps=[text("LEVEL", (150, 30), 20, (1, 0.9, 0.6, 1))])]
+    caption = obj("Stars", (0, -48, 0), comps=[text("LEVEL", (160, 30), 20, (1, 0.9, 0.6, 1))])
+    done = done_star((-62, 50, 0), 30)
+    kids = [obj("Number", (0, 8, 0), comps=[text(str(n), (150, 80), 60)]), caption, done]
     lock = None
     if n >= 2:
         # A tap on the lock shakes the level and says what to complete first.
@@ -498,7 +512,9 @@ def level_button(n, logic):
            (0.3, 0.7, 0.35, 1), (0.6, 0.3, 0.8, 1), (0.2, 0.65, 0.65, 1),
            (0.8, 0.3, 0.5, 1)][p]
     return button("Level%d" % n, (x, y), (170, 150), col, None,
-                  click=bind(logic, "Levelbtns", "Level%d" % n), children=kids), lock
+                  click=bind(logic, "Levelbtns", "Level%d" % n), children=kids,
+                  extra=[{"type": "LevelBestLabel", "level": n, "Best": at(caption),
+                          "Done": at(done), "completedText": "DONE"}]), lock
 
 
 def level_selection():
@@ -610,12 +626,26 @@ def end_buttons(win, logic):
     return heading, buttons
 
 
+def result_panel():
+    """The level's result, beside the hero (LevelResultView fills it in)."""
+    rows = [("Time", 78, 30, (1, 1, 1, 1)), ("Score", 28, 24, (1, 1, 1, 1)),
+            ("Health", -18, 24, (1, 1, 1, 1)), ("Best", -72, 28, GOLD)]
+    lines = {n: obj(n, (0, y, 0), comps=[text("", (450, f * 1.5), f, c)]) for n, y, f, c in rows}
+    panel_obj = obj("Result", (255, 370), comps=[
+        image((470, 240), (0.04, 0.06, 0.12, 0.82), "round", raycast=False)],
+        children=list(lines.values()))
+    return panel_obj, lines
+
+
 def end_screen(win):
     logic = at(lambda: end_logic)
     kids = M.robot_parts() if win else M.robot_parts(main=M.GREY, second=M.DARK, trim=M.GREY)
     hero = obj("Hero", (0, 0, 0), (0, 25, 0), children=kids)
     heading, b = end_buttons(win, logic)
-    ui = [heading] + list(b.values())
+    result, lines = result_panel()
+    ui = [heading, result] + list(b.values())
+    view = {"type": "LevelResultView", "won": win, "sting": "win" if win else "fail",
+            "Panel": at(result), **{n: at(o) for n, o in lines.items()}}
     if win:
         ui.append(label("Hint", (640, 30), "hold and drag to look round", 20,
                         color=(1, 1, 1, 0.6)))
@@ -628,8 +658,11 @@ def end_screen(win):
     cam = camera((0, 4.5, 13), (6, 180, 0), bg=(0.5, 0.7, 0.9, 1) if win else
                  (0.35, 0.35, 0.42, 1))
     # The back key goes home, as HOME does.
-    end_logic = obj("EndLogic", comps=[fields, {"type": "BackKeyButton", "button": at(b["Home"])}])
-    objs = [cam, sun(160), ground(200), hero, end_logic]
+    end_logic = obj("EndLogic", comps=[fields, view,
+                                       {"type": "BackKeyButton", "button": at(b["Home"])}])
+    # The menu music comes back once the sting has played.
+    music = obj("Music", comps=[{"type": "MenuMusic", "delay": 2.2}])
+    objs = [cam, sun(160), ground(200), hero, end_logic, music]
     if win:
         objs.append(obj("Orbit", comps=[{"type": "CameraRotateWithSwipe", "cameraObj": at(cam),
                                           "myGameObj": at(hero), "speed": 0.5}]))

@@ -99,16 +99,6 @@ def whoosh():
     ]}
 
 
-def splash():
-    # A form going into the harbour: a heavy slap of water, its spray
-    # hissing away, and a low gulp.
-    return {"length": 1.4, "peak": 0.85, "layers": [
-        layer("noise", 1.0, lowpass=sweep(4000, 400, rate=3), envelope=env(attack=0.005, decay=0.35)),
-        layer("noise", 0.4, highpass=2500, envelope=env(attack=0.05, decay=0.8)),
-        layer("sine", 0.6, pitch=sweep(140, 60, rate=5), envelope=env(attack=0.01, decay=0.3)),
-    ]}
-
-
 def ring():
     # A chime: three partials, then a higher strike a moment later.
     strike = lambda decay: env(attack=0.002, decay=decay)  # noqa: E731
@@ -154,10 +144,123 @@ def music():
     ]}
 
 
+# ---- in a level ------------------------------------------------------------------------
+# The loops below are held by the game at a gain and a playback rate; each
+# lasts a whole number of cycles of every tone in it, so it loops without a
+# seam.
+
+def harbour():
+    # The level's bed, under everything else: a steady wash of the sea, a
+    # wave that swells against the quay every four seconds, a low drone on A
+    # and E and a soft drum on every beat at 60 a minute. Eight seconds.
+    return {"length": 8.0, "peak": 0.6, "layers": [
+        layer("noise", 0.35, lowpass=700, highpass=90),
+        layer("noise", 0.9, lowpass=sweep(250, 1400, over=2.0), highpass=60,
+              envelope=env(attack=2.0, hold=2.0, release=2.0), every=4.0, count=2),
+        layer("triangle", 0.22, pitch=55.0),
+        layer("triangle", 0.12, pitch=82.5),
+        layer("sine", 0.55, pitch=sweep(95, 48, rate=18), envelope=env(attack=0.004, decay=0.22),
+              every=1.0, count=8),
+        layer("noise", 0.12, highpass=5000, envelope=env(decay=0.02), start=0.5, every=1.0,
+              count=8),
+    ]}
+
+
+def engine_bus():
+    # The bus's diesel at idle: a low saw, its sub-octave and a putter of
+    # firing strokes 25 times a second. The game raises its rate with speed.
+    return {"length": 1.0, "peak": 0.7, "layers": [
+        layer("saw", 0.5, pitch=50.0, lowpass=420),
+        layer("square", 0.3, pitch=25.0, lowpass=220),
+        layer("sine", 0.6, pitch=sweep(110, 60, rate=60), envelope=env(attack=0.002, decay=0.012),
+              every=0.04, count=25),
+        layer("noise", 0.15, lowpass=500),
+    ]}
+
+
+def engine_craft():
+    # The craft's lift fans: a rushing band of air, a hum and its fifth, and
+    # the blades chopping ten times a second. Its rate rises with speed.
+    return {"length": 1.0, "peak": 0.7, "layers": [
+        layer("noise", 0.6, lowpass=2600, highpass=350),
+        layer("sine", 0.25, pitch=220.0),
+        layer("saw", 0.12, pitch=110.0, lowpass=900),
+        layer("noise", 0.7, lowpass=900, envelope=env(attack=0.01, decay=0.035), every=0.1,
+              count=10),
+    ]}
+
+
+def footstep():
+    # One of the robot's feet coming down: a heavy thud and a clank of metal.
+    return {"length": 0.35, "peak": 0.65, "gap": 0.12, "layers": [
+        layer("sine", 1.0, pitch=sweep(95, 38, rate=14), envelope=env(attack=0.002, decay=0.07)),
+        layer("noise", 0.6, lowpass=sweep(1800, 200, rate=20), envelope=env(attack=0.001, decay=0.03)),
+        layer("sine", 0.2, pitch=640, envelope=env(attack=0.001, decay=0.025)),
+    ]}
+
+
+def splash():
+    # Something heavy into the harbour: a burst of spray that darkens, the
+    # water closing over it and bubbles rising after.
+    bubbles = [[0.35 + 0.09 * i, p] for i, p in enumerate([520, 690, 610, 820, 560, 900, 740])]
+    return {"length": 1.6, "peak": 0.9, "layers": [
+        layer("noise", 1.0, lowpass=sweep(5000, 300, rate=2.5), envelope=env(attack=0.01, decay=0.35)),
+        layer("noise", 1.5, lowpass=160, envelope=env(attack=0.02, decay=0.4)),
+        layer("sine", 0.25, pitch=sweep(300, 900, rate=8), envelope=env(attack=0.003, decay=0.03),
+              notes=bubbles),
+    ]}
+
+
+def fanfare():
+    # The winning kill: brass climbing C, E, G to a held high C over a
+    # timpani roll, played as the level slows for its last moment.
+    rise = [[0.0, 523.25], [0.12, 659.25], [0.24, 783.99], [0.36, 1046.5]]
+    return {"length": 1.8, "peak": 0.85, "layers": [
+        layer("saw", 0.5, pitch=523.25, lowpass=2400,
+              envelope=env(attack=0.02, decay=0.4, sustain=0.6, hold=0.3, release=0.05),
+              notes=rise[:3]),
+        layer("saw", 0.55, pitch=1046.5, lowpass=3000, start=0.36,
+              envelope=env(attack=0.03, decay=0.6, sustain=0.5, hold=1.0, release=0.4)),
+        layer("square", 0.2, pitch=261.63, lowpass=1200, start=0.36,
+              envelope=env(attack=0.03, decay=0.6, sustain=0.5, hold=1.0, release=0.4)),
+        layer("sine", 0.7, pitch=sweep(90, 60, rate=10), envelope=env(attack=0.002, decay=0.08),
+              every=0.06, count=7),
+    ]}
+
+
+def win():
+    # The completion screen's sting: a bright major chord struck as an
+    # arpeggio, a bell on top.
+    notes = [[0.0, 392.0], [0.08, 493.88], [0.16, 587.33], [0.24, 783.99]]
+    return {"length": 1.6, "peak": 0.8, "layers": [
+        layer("square", 0.3, pitch=392.0, lowpass=3000,
+              envelope=env(attack=0.005, decay=0.5, hold=1.0, release=0.3), notes=notes),
+        layer("sine", 0.5, pitch=1567.98, start=0.3, envelope=env(attack=0.002, decay=0.5)),
+        layer("triangle", 0.6, pitch=98.0, envelope=env(attack=0.01, decay=0.6)),
+    ]}
+
+
+def fail():
+    # The failure screen's sting: three falling steps and a long low one
+    # that sags, on a dull horn.
+    notes = [[0.0, 392.0], [0.28, 369.99], [0.56, 349.23]]
+    return {"length": 2.0, "peak": 0.75, "layers": [
+        layer("saw", 0.5, pitch=392.0, lowpass=1100,
+              envelope=env(attack=0.02, decay=0.3, sustain=0.6, hold=0.24, release=0.03),
+              notes=notes),
+        layer("saw", 0.55, pitch=sweep(329.63, 300, over=1.0), lowpass=sweep(1100, 400, over=1.2),
+              start=0.84, envelope=env(attack=0.02, hold=0.8, release=0.35)),
+        layer("triangle", 0.5, pitch=82.41, start=0.84, envelope=env(attack=0.02, decay=0.5)),
+    ]}
+
+
 def bank():
     return {
         "button": "click",
         "music": "music",
         "sounds": {"gun": gun(), "enemygun": enemygun(), "hit": hit(), "missile": missile(), "explosion": explosion(),
-                   "whoosh": whoosh(), "ring": ring(), "splash": splash(), "click": click(), "music": music()},
+                   "whoosh": whoosh(), "ring": ring(), "click": click(), "music": music(),
+                   "harbour": harbour(), "engine-bus": engine_bus(), "engine-craft": engine_craft(),
+                   "footstep": footstep(), "splash": splash(), "fanfare": fanfare(), "win": win(),
+                   "fail": fail()},
     }

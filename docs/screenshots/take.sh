@@ -22,17 +22,25 @@ shot() {  # NAME SECONDS SCRIPT ARGS...
 # ALL 50 LEVELS rises into place 4.5 s after the menu opens.
 shot menu 6.0 ''                                  --scene Menu
 shot home 6.0 ''                                  --scene Menu1
-shot menu-levels 2.5 '1.0 press PlayButton\n'      --scene Menu --set TotalLevelsUnlocked=3
+# The strip back on level 2, completed: its star and its best time.
+shot menu-levels 3.0 '1.0 press PlayButton\n2.0 press PrevArrow\n' --scene Menu \
+  --set TotalLevelsUnlocked=3 --set BestTime1=83 --set BestTime2=142
 # Page 1 with "<" dimmed, and a tap on locked level 5.
 shot level-selection 2.5 '2.0 touch 0 down 340 240\n2.0 touch 0 up 340 240\n' \
-  --scene LevelSelection --set TotalLevelsUnlocked=3
+  --scene LevelSelection --set TotalLevelsUnlocked=3 --set BestTime1=83 --set BestTime2=142
 # The robot's guns on the convoy: the bus drives up the road into reach,
 # turns back into the robot and fires.
 shot robot 11.5 '1.0 press BusBtn\n3.0 down Accelerate\n7.0 up Accelerate\n7.0 press RobotBtn\n8.5 down FireBtn\n' \
   --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 shot bus 5.0 '1.0 press BusBtn\n3.0 down Accelerate\n' --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 shot craft 7.0 '1.0 press FlyBtn\n3.0 down Up\n5.5 up Up\n3.0 axis Vertical 1\n' --scene MainLevel --set Loaded=3 --set CurrentLevel=1
-shot complete 2.0 ''                              --scene Complete --set CurrentLevel=1
+# Level 1 won from the card strip (the bus up the road, firing at the
+# convoy): the winning moment, slowed, then the completion screen with the
+# result and the new best. The slowed moment lasts under two seconds, and
+# when it falls depends on how fast the machine draws: check the picture.
+WIN='1.5 press PlayButton\n2.0 press Level1\n3.0 press BusBtn\n5.0 down Accelerate\n8.0 up Accelerate\n8.0 down FireBtn\n13.0 up FireBtn\n'
+shot victory 12.6 "$WIN" --scene Menu
+shot complete 18.0 "$WIN" --scene Menu
 # A level as it starts: the objective card over the view.
 shot objective 1.5 ''                              --scene MainLevel --set Loaded=3 --set CurrentLevel=7 --set PlayerHealth=7
 # The first kill of level 1: the bus drives up to the convoy and fires;
@@ -42,7 +50,8 @@ shot kill 9.5 '1.0 press BusBtn\n3.0 down Accelerate\n6.0 up Accelerate\n6.0 dow
 # The robot folding up into the bus, halfway.
 shot transform 1.45 '1.0 press BusBtn\n'          --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 # The failure screen after the bus went into the harbour.
-shot fail 9.5 '1.0 press BusBtn\n3.0 axis Vertical -1\n' --scene MainLevel --set Loaded=3 --set CurrentLevel=1
+shot fail 9.5 '1.0 press BusBtn\n3.0 axis Vertical -1\n' --scene MainLevel --set Loaded=3 --set CurrentLevel=1 \
+  --set BestTime1=83 --set BestHealth1=410
 # Level 50 as it starts in the city's south-east corner, both guns firing:
 # the city's wall, the fields and the hills beyond it.
 shot level50 4.0 '1.0 down FireBtn\n' \

@@ -8,6 +8,7 @@
 #include "state/Keys.h"
 #include "state/LevelFail.h"
 #include "state/SoundNames.h"
+#include "state/VictoryBeat.h"
 
 void CarCollidedCheck::describe(tv::Schema<CarCollidedCheck>& s) {
     s.op("LevelComplete", &CarCollidedCheck::LevelComplete)
@@ -23,15 +24,20 @@ void CarCollidedCheck::onCollisionEnter(const tv::Collision& hit) {
         destroy(hit.other, kRemovalDelay);
         invoke("HideHitEffect", kRemovalDelay);
         int left = store().getInt(keys::PlayerHealth);
-        if (left == 1)
+        if (left == 1) {
             invoke("LevelComplete", kCompletionDelay);
-        else
+            VictoryBeat::begin(*this);
+        } else
             store().setInt(keys::PlayerHealth, left - 1);
         other.setTag("Untagged");  // a rammed enemy counts once
         audio().play(sounds::Explosion);
         HitEffect::showAt(*this, other.position());
     }
-    if (other.compareTag("water")) invoke("LevelFail", kFailDelay);
+    // A won level is not lost to the water in its last moment.
+    if (other.compareTag("water") && !VictoryBeat::Won) {
+        if (!isInvoking("LevelFail")) splashIntoWater(*this);
+        invoke("LevelFail", kFailDelay);
+    }
 }
 
 void CarCollidedCheck::HideHitEffect() {

@@ -14,6 +14,7 @@
 #include "combat/MissileCollision.h"
 #include "combat/NewRobotTocar.h"
 #include "combat/PlayerBulletHit.h"
+#include "combat/ResultRecorder.h"
 #include "combat/RingCollection.h"
 #include "combat/ScoreFeedback.h"
 #include "combat/ShootAtPlayer.h"
@@ -45,4 +46,5 @@ void registerCombatComponents(tv::Registry& registry) {
     registry.add<Menumissilecollision>("Menumissilecollision");
     registry.add<ScoreFeedback>("ScoreFeedback");
     registry.add<DamageEdge>("DamageEdge");
+    registry.add<ResultRecorder>("ResultRecorder");
 }

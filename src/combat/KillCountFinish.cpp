@@ -2,6 +2,7 @@
 
 #include "combat/LevelEnds.h"
 #include "platform/content/Schema.h"
+#include "state/VictoryBeat.h"
 
 void KillCountFinish::describe(tv::Schema<KillCountFinish>& s) {
     s.op("LevelComplete", &KillCountFinish::LevelComplete);
@@ -10,6 +11,7 @@ void KillCountFinish::describe(tv::Schema<KillCountFinish>& s) {
 void KillCountFinish::schedule(const tv::Component& from, float delay) {
     tv::Object& holder = from.createObject(kObjectName);
     holder.add<KillCountFinish>()->invoke("LevelComplete", delay);
+    VictoryBeat::begin(from);
 }
 
 void KillCountFinish::LevelComplete() {

@@ -9,3 +9,5 @@
 void completeLevelThroughLoading(const tv::Component& by);
 // Logs "Level fail" and loads "Fail" through the loading scene.
 void failLevelThroughLoading(const tv::Component& by);
+// The splash of a form going into the harbour, heard as it is lost.
+void splashIntoWater(const tv::Component& by);

@@ -4,6 +4,7 @@
 
 #include "platform/content/Schema.h"
 #include "state/SceneNames.h"
+#include "state/VictoryBeat.h"
 
 float playerHealthbar::Health = 0;
 
@@ -19,7 +20,8 @@ void playerHealthbar::start() {
 
 void playerHealthbar::update() {
     HealthBar->fillAmount = Health / static_cast<float>(MaxHealth);
-    if (Health <= 0) {
+    // Once the level is won, its last moment cannot lose it.
+    if (Health <= 0 && !VictoryBeat::Won) {
         LevelFail::Reason = LevelFail::kOutOfHealth;
         loadScene(scenes::Fail);
     }

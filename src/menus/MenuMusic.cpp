@@ -3,9 +3,19 @@
 #include "platform/content/Schema.h"
 #include "platform/sound/Audio.h"
 
-void MenuMusic::describe(tv::Schema<MenuMusic>&) {}
+void MenuMusic::describe(tv::Schema<MenuMusic>& s) {
+    s.field("delay", &MenuMusic::delay);
+    s.op("Begin", &MenuMusic::Begin);
+}
 
 void MenuMusic::start() {
+    if (delay > 0)
+        invoke("Begin", delay);
+    else
+        Begin();
+}
+
+void MenuMusic::Begin() {
     audio().setMusic(true);
 }
 

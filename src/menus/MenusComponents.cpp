@@ -3,6 +3,7 @@
 #include "menus/ButtonActions.h"
 #include "menus/CheckLevelLocks.h"
 #include "menus/ControlSchemeView.h"
+#include "menus/LevelBestLabel.h"
 #include "menus/LevelSeleanim.h"
 #include "menus/Levelbtns.h"
 #include "menus/LockedLevelHint.h"
@@ -36,4 +37,5 @@ void registerMenusComponents(tv::Registry& registry) {
     registry.add<LockedLevelHint>("LockedLevelHint");
     registry.add<PagingArrows>("PagingArrows");
     registry.add<MenuMusic>("MenuMusic");
+    registry.add<LevelBestLabel>("LevelBestLabel");
 }

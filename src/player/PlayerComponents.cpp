@@ -4,9 +4,11 @@
 #include "player/BusAnimspeed.h"
 #include "player/CarDriving.h"
 #include "player/CharacterController.h"
+#include "player/EngineSound.h"
 #include "player/FixedButton.h"
 #include "player/FixedTouchField.h"
 #include "player/FlyingBusnew.h"
+#include "player/Footsteps.h"
 #include "player/FormButtons.h"
 #include "player/GunSight.h"
 #include "player/HeliTiltControl.h"
@@ -40,6 +42,8 @@ void registerPlayerComponents(tv::Registry& registry) {
     registry.add<FixedButton>("FixedButton");
     registry.add<Joystickfadealpha>("Joystickfadealpha");
     registry.add<FormButtons>("FormButtons");
+    registry.add<EngineSound>("EngineSound");
+    registry.add<Footsteps>("Footsteps");
     registry.add<WorldBounds>("WorldBounds");
     registry.add<GunSight>("GunSight");
     registry.add<WallSlide>("WallSlide");

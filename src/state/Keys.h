@@ -21,4 +21,11 @@ inline constexpr const char* Sound = "Sound";  // a text: "On" or "Off"
 // 2 medium, 3 high.
 inline constexpr const char* GraphicsQuality = "GraphicsQuality";
 
+// Each level's best result, kept from its first completion on, under the
+// level's number: "BestTime7" is the fewest whole seconds level 7 was
+// completed in, "BestHealth7" the health left in that run (BestResult.h).
+// The keys above keep their meanings.
+inline constexpr const char* BestTime = "BestTime";
+inline constexpr const char* BestHealth = "BestHealth";
+
 }  // namespace keys

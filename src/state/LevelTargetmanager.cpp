@@ -9,6 +9,7 @@
 #include "state/Keys.h"
 #include "state/Levels.h"
 #include "state/SceneNames.h"
+#include "state/VictoryBeat.h"
 
 tv::Ref<LevelTargetmanager> LevelTargetmanager::instance;
 int LevelTargetmanager::TargetsFinished = 0;
@@ -62,7 +63,10 @@ void LevelTargetmanager::start() {
 void LevelTargetmanager::update() {
     // One call is added per frame while the target stands reached; the first
     // to run loads the completion screen and the scene change drops the rest.
-    if (TargetsFinished >= LevelTarget && !LevelCompleted) invoke("FinishLevel", kFinishDelay);
+    if (TargetsFinished >= LevelTarget && !LevelCompleted) {
+        VictoryBeat::begin(*this);
+        invoke("FinishLevel", kFinishDelay);
+    }
 }
 
 void LevelTargetmanager::onGui(const tv::GuiEvent&) {

@@ -14,7 +14,18 @@ inline constexpr const char* Whoosh = "whoosh";  // a transformation
 inline constexpr const char* Ring = "ring";      // a ring collected
 inline constexpr const char* Splash = "splash";  // a form goes into the harbour
 
-inline constexpr const char* kAll[] = {Gun,       EnemyGun, Hit,  Missile,
-                                       Explosion, Whoosh,   Ring, Splash};
+// In a level: its loop, the engines' loops (held at a pitch), the robot's
+// feet, a form lost to the harbour; the winning moment and the end screens.
+inline constexpr const char* Harbour = "harbour";
+inline constexpr const char* EngineBus = "engine-bus";
+inline constexpr const char* EngineCraft = "engine-craft";
+inline constexpr const char* Footstep = "footstep";
+inline constexpr const char* Fanfare = "fanfare";
+inline constexpr const char* Win = "win";    // the completion screen's sting
+inline constexpr const char* Fail = "fail";  // the failure screen's sting
+
+inline constexpr const char* kAll[] = {Gun,     EnemyGun, Hit,       Missile,     Explosion, Whoosh,
+                                       Ring,    Harbour,  EngineBus, EngineCraft, Footstep,  Splash,
+                                       Fanfare, Win,      Fail,      LowHealth};
 
 }  // namespace sounds

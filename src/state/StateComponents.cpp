@@ -4,15 +4,18 @@
 #include "state/BackKeyButton.h"
 #include "state/GameConfigs.h"
 #include "state/GraphicsQuality.h"
+#include "state/LevelAmbience.h"
 #include "state/LevelComplete.h"
 #include "state/LevelFail.h"
 #include "state/LevelLayout.h"
+#include "state/LevelResultView.h"
 #include "state/LevelTargetmanager.h"
 #include "state/Loading.h"
 #include "state/NewLevelLockTExt.h"
 #include "state/ObjectiveCard.h"
 #include "state/ProblemReport.h"
 #include "state/TimeManager.h"
+#include "state/VictoryBeat.h"
 #include "state/pausemenu.h"
 
 void registerStateComponents(tv::Registry& registry) {
@@ -29,4 +32,7 @@ void registerStateComponents(tv::Registry& registry) {
     registry.add<BackKeyButton>("BackKeyButton");
     registry.add<ObjectiveCard>("ObjectiveCard");
     registry.add<ProblemReport>("ProblemReport");
+    registry.add<LevelAmbience>("LevelAmbience");
+    registry.add<VictoryBeat>("VictoryBeat");
+    registry.add<LevelResultView>("LevelResultView");
 }

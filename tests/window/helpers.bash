@@ -38,6 +38,21 @@ wait_line() {
   done
 }
 pixels() { python3 "$HERE/pixels.py" "$@"; }
+# record_sound NAME SCRIPT-TEXT ARGS...: a run with SDL's "disk" audio
+# driver writing what it plays to $WORK/NAME.raw (32-bit float stereo at
+# 48 kHz); fails when the run fails, the driver did not open or nothing was
+# written.
+record_sound() {
+  local name=$1 script=$2
+  shift 2
+  printf '%s\n' "$script" > "$WORK/$name.script"
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/$name.raw" "$BIN" --log "$LOG" \
+    --script "$WORK/$name.script" "$@" 2> "$WORK/stderr.txt"
+  local status=$?
+  [ $status -eq 0 ] || fail "$name: exit status $status: $(cat "$WORK/stderr.txt")"
+  grep -q "no audio device" "$LOG" && fail "$name: the disk audio driver did not open: $(grep 'audio' "$LOG")"
+  [ -s "$WORK/$name.raw" ] || fail "$name: nothing was written by the audio device"
+}
 # wait_window: until the game started as $PID shows its window; sets W.
 wait_window() {
   local i

@@ -10,16 +10,10 @@ BIN=$1
 SRC=$2
 . "$(dirname "$0")/helpers.bash"
 trap cleanup_work EXIT
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk
+export SDL_VIDEODRIVER=offscreen
 
 play() {  # play NAME SCRIPT-TEXT
-  printf '%s\n' "$2" > "$WORK/$1.script"
-  SDL_DISKAUDIOFILE="$WORK/$1.raw" "$BIN" --scene UiTest --store "$WORK/store.sqlite" \
-    --log "$LOG" --script "$WORK/$1.script" 2> "$WORK/stderr.txt"
-  local status=$?
-  [ $status -eq 0 ] || fail "$1: exit status $status: $(cat "$WORK/stderr.txt")"
-  grep -q "no audio device" "$LOG" && fail "$1: the disk audio driver did not open: $(grep 'audio' "$LOG")"
-  [ -s "$WORK/$1.raw" ] || fail "$1: nothing was written by the audio device"
+  record_sound "$1" "$2" --scene UiTest --store "$WORK/store.sqlite"
 }
 
 # An explosion, then 2 s for it to ring out.

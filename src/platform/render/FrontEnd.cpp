@@ -14,6 +14,7 @@ namespace tv {
 bool frontEndFrame(Engine& engine, Runner& runner, Mixer& mixer, float dt, bool focusLost) {
     mixer.setVolume(engine.audio().volume());
     mixer.setMusic(engine.audio().music());
+    for (auto& [sound, loop] : engine.audio().loops()) mixer.setLoop(sound, loop.gain, loop.rate);
     return runner.step(dt, focusLost);
 }
 

@@ -1,6 +1,6 @@
 // What the desktop window and the browser page do alike. Each frame, once
-// the frame's events are in the runner's InputBridge: pass the volume and
-// the music to the mixer, and step the runner (which, on a lost focus,
+// the frame's events are in the runner's InputBridge: pass the volume,
+// the music and the loops to the mixer, and step the runner (which, on a lost focus,
 // lifts every finger and key and tells the game, hands the pointer events
 // to the engine, and renders through the engine's render hook); false when
 // the run is over. Around the frames: the renderer's start with its log

@@ -475,6 +475,10 @@ std::string Runner::dumpScene(Engine& engine) {
     Json played = Json::object();
     for (auto& [name, n] : engine.audio().playCounts()) played[name] = n;
     scene["soundsPlayed"] = played;
+    Json looping = Json::array();
+    for (auto& [name, loop] : engine.audio().loops())
+        if (loop.gain > 0) looping.push_back(name);
+    scene["loopsPlaying"] = looping;
     Screen& s = engine.screen();
     scene["screen"] = {{"width", s.width},
                        {"height", s.height},

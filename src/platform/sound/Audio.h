@@ -1,5 +1,6 @@
-// The sound: sounds played by name, the global volume (0 to 1, applied to
-// every sound) and the music switch. The sounds themselves are content
+// The sound: sounds played by name, looping sounds held at a gain and a
+// playback rate, the global volume (0 to 1, applied to every sound) and the
+// music switch. The sounds themselves are content
 // (content/sounds.json, see SoundBank.h); the headless device plays nothing
 // but counts what was asked, sound by sound.
 #pragma once
@@ -27,6 +28,20 @@ class Audio {
     // Switching the music on counts as one play of "music".
     void setMusic(bool on);
     bool music() const { return music_; }
+
+    // A looping sound of the bank (an engine, an ambience): it plays over
+    // and over at `gain` (0 to 1) and `rate` (its playback speed: 2 is an
+    // octave up, from 0.25 to 4) until set again; gain 0 stops it. Whoever
+    // starts a loop stops it: a loop outlives the scene that started it.
+    // A loop going from silent to heard counts as one play of it.
+    struct Loop {
+        float gain = 0;
+        float rate = 1;
+    };
+    void setLoop(std::string_view sound, float gain, float rate = 1);
+    // Every loop ever set, the stopped ones at gain 0 (the front end hands
+    // them all to its mixer each frame).
+    const std::map<std::string, Loop, std::less<>>& loops() const { return loops_; }
     // Set by the window front end to hear the sounds.
     std::function<void(std::string_view sound, float volume)> device;
 
@@ -39,9 +54,12 @@ class Audio {
     const SoundBank& bank() const { return bank_; }
 
   private:
+    // One more play of `sound`; the first of a name the bank lacks is reported.
+    void count(std::string_view sound);
     float volume_ = 1;
     bool music_ = false;
     std::map<std::string, int, std::less<>> counts_;
+    std::map<std::string, Loop, std::less<>> loops_;
     SoundBank bank_;
     std::string bankFile_;
     Log* log_ = nullptr;

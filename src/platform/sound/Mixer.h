@@ -8,7 +8,10 @@
 // way. The mix goes through a limiter that holds its peaks at 0.89 (the
 // gain falls at once and recovers over a quarter of a second), so many
 // sounds at once grow no louder than one loud one and never clip. The bank's
-// music loops while setMusic(true) and fades in and out.
+// music loops while setMusic(true) and fades in and out. Any other sound
+// can loop too, held at a gain and a playback rate (setLoop): the mix
+// glides to a new gain within a tenth of a second and to a new rate with a
+// time constant of 80 ms, so an engine that speeds up never clicks.
 // Every sound and the music are scaled by the global volume as it is when
 // each block of samples is mixed, so switching the sound off silences
 // what is already playing. The front end passes Audio::volume() and
@@ -42,6 +45,9 @@ class Mixer {
     void play(std::string_view sound, double nowSeconds);
     void setVolume(float volume) { volume_.store(volume, std::memory_order_relaxed); }
     void setMusic(bool on) { music_.store(on, std::memory_order_relaxed); }
+    // A looping sound of the bank at `gain` and `rate` (Audio::Loop); gain 0
+    // fades it out. A name the bank lacks is ignored.
+    void setLoop(std::string_view sound, float gain, float rate);
 
     // Fills `frames` stereo frames (a device's audio thread may call this).
     void mix(float* out, int frames);
@@ -58,7 +64,18 @@ class Mixer {
         size_t position;
         std::uint64_t serial;
     };
+    struct LoopVoice {
+        const SoundClip* clip;
+        double position = 0;
+        float gain = 0;
+        float rate = 1;
+        float targetGain = 0;
+        float targetRate = 1;
+    };
+    // One sample of a loop, moving it on.
+    static float advance(LoopVoice& loop);
     std::map<std::string, SoundClip, std::less<>> sounds_;
+    std::map<std::string, LoopVoice, std::less<>> loops_;  // under voicesLock_
     std::map<std::string, double, std::less<>> lastStart_;
     std::mutex voicesLock_;
     std::vector<Voice> voices_;  // shared with the audio thread, under voicesLock_
