@@ -24,8 +24,8 @@ inline constexpr const char* Fanfare = "fanfare";
 inline constexpr const char* Win = "win";    // the completion screen's sting
 inline constexpr const char* Fail = "fail";  // the failure screen's sting
 
-inline constexpr const char* kAll[] = {Gun,     EnemyGun, Hit,       Missile,     Explosion, Whoosh,
-                                       Ring,    Harbour,  EngineBus, EngineCraft, Footstep,  Splash,
-                                       Fanfare, Win,      Fail,      LowHealth};
+inline constexpr const char* kAll[] = {Gun,      EnemyGun, Hit,     Missile,   Explosion,
+                                       Whoosh,   Ring,     Harbour, EngineBus, EngineCraft,
+                                       Footstep, Splash,   Fanfare, Win,       Fail};
 
 }  // namespace sounds
