@@ -1,5 +1,6 @@
 // torvane: the game. Without --headless it opens a window; with it, it runs
 // the same game frame by frame at a fixed frame time for tests and tools.
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,10 +17,12 @@ namespace {
 
 // The engine, the log file and the runner, together: in a browser the
 // frames run after main has returned, so they live as long as the page.
+// The log file is declared first so that it closes last: the store's own
+// last lines at exit ("... not saved") still reach it.
 struct Program {
     explicit Program(const tv::EngineOptions& eo) : engine(eo) {}
-    tv::Engine engine;
     std::ofstream logFile;
+    tv::Engine engine;
     std::optional<tv::Runner> runner;
 };
 
@@ -31,6 +34,11 @@ std::string contentDir() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // Past a file size limit (ulimit -f) a write fails and the store says
+    // so, instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     tv::RunOptions opt;
     if (int rc = tv::parseCommandLine(argc, argv, opt, std::cout, std::cerr); rc >= 0) return rc;
     const bool headless = opt.headless;
@@ -41,6 +49,12 @@ int main(int argc, char** argv) {
     auto program = std::make_unique<Program>(eo);
     tv::Engine& engine = program->engine;
     registerGameComponents(engine.registry());
+
+    // The script is read and every option and all content checked before
+    // anything is written: a refused run leaves the log file and the store
+    // as they were.
+    tv::Runner& runner = program->runner.emplace(engine, opt);
+    if (int rc = runner.check(); rc != 0) return rc;
 
     std::ofstream& logFile = program->logFile;
     if (!opt.logFile.empty()) {
@@ -54,11 +68,10 @@ int main(int argc, char** argv) {
             logFile.flush();
         });
     }
-    // The script is read and every option checked before the store is opened.
-    tv::Runner& runner = program->runner.emplace(engine, opt);
-    if (int rc = runner.check(); rc != 0) return rc;
-    engine.setStore(tv::openFileStore(
-        opt.storePath.empty() ? tv::defaultStorePath() : opt.storePath, engine.log()));
+    runner.openStore = [&engine, path = opt.storePath] {
+        engine.setStore(
+            tv::openFileStore(path.empty() ? tv::defaultStorePath() : path, engine.log()));
+    };
 
     if (headless) return runner.runHeadless();
     int rc = tv::runWindow(engine, runner);

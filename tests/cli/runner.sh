@@ -45,6 +45,12 @@ run --script "$WORK/bad.script" --frames 1 2> "$WORK/err.txt" > /dev/null; [ $? 
 grep -q "line 2" "$WORK/err.txt" || fail "bad script message names the line: $(cat "$WORK/err.txt")"
 run --scene Broken --frames 1 2> "$WORK/err.txt" > /dev/null; [ $? -eq 2 ] || fail "broken scene should exit 2"
 grep -q 'Broken.json: /A: Image has no field "colour"' "$WORK/err.txt" || fail "broken scene message: $(cat "$WORK/err.txt")"
+# Every scene is checked at start, not only the first: a broken scene the
+# run would reach later stops it before the first frame, and writes nothing.
+run --frames 1 --set Early=1 2> "$WORK/err.txt" > /dev/null; [ $? -eq 2 ] || fail "a broken later scene should exit 2"
+grep -q 'Broken.json: /A: Image has no field "colour"' "$WORK/err.txt" || fail "broken later scene message: $(cat "$WORK/err.txt")"
+[ ! -e "$STORE" ] || fail "a run refused for its content opened the store"
+rm "$WORK/content/scenes/Broken.json"
 
 # --set, --dump-store (sorted, texts quoted), and the store surviving a restart.
 run --frames 1 --set Zeta=3 --set Alpha='"On"' --set Mid=-7 > /dev/null || fail "set run"

@@ -3,6 +3,7 @@
 // and the window front end share it; tests use it in-process.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,8 +20,7 @@ struct RunOptions {
     double seconds = -1;    // how long to run, unscaled; < 0: no limit
     long frames = -1;       // the same in frames; wins over seconds
     std::string storePath;  // empty: the default path
-    bool memoryStore = false;
-    std::string scene;  // empty: the first scene content/game.json names
+    std::string scene;      // empty: the first scene content/game.json names
     std::vector<std::pair<std::string, std::string>> sets;  // KEY=VALUE
     std::string logFile;
     bool traceScenes = false;
@@ -42,11 +42,13 @@ class Runner {
   public:
     Runner(Engine& engine, RunOptions options);
 
-    // Checks every option and reads the script, touching nothing else.
+    // Checks every option, reads the script and checks every scene,
+    // template and clip, touching nothing else: a refused run opens no store
+    // and writes no file.
     // Returns 0, or 2 with a message on standard error for bad input.
     int check();
-    // check() if not done yet, then applies the --set keys and loads the
-    // first scene. Returns 0, or 2 with a message on standard error.
+    // check() if not done yet, then opens the store (openStore), applies the
+    // --set keys and loads the first scene. Returns 0, or 2 with a message on standard error.
     int prepare();
     // One frame: due script actions, then the frame. False when the run is over.
     bool step(float dt);
@@ -54,6 +56,10 @@ class Runner {
     int finish();
     // prepare, then frames of 1/fps until done, then finish.
     int runHeadless();
+
+    // Opens the run's store; called by prepare(), after every check, so a
+    // refused run never creates or changes a store file.
+    std::function<void()> openStore;
 
     long framesRun() const { return frames_; }
     const RunOptions& options() const { return options_; }
