@@ -1,6 +1,7 @@
 #include "combat/CarCollidedCheck.h"
 
 #include "combat/HitEffect.h"
+#include "combat/KillCountFinish.h"
 #include "combat/LevelEnds.h"
 #include "platform/content/Reflection.h"
 #include "platform/sound/Audio.h"
@@ -25,7 +26,7 @@ void CarCollidedCheck::onCollisionEnter(const tv::Collision& hit) {
         if (left == 1)
             invoke("LevelComplete", kCompletionDelay);
         else
-            store().setInt(keys::PlayerHealth, left - 1);
+            store().setInt(keys::PlayerHealth, KillCountFinish::oneKillLess(left));
         other.setTag("Untagged");  // a rammed enemy counts once
         audio().play("explosion");
         HitEffect::showAt(*this, other.position());

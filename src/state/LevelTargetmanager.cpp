@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/Store.h"
 #include "state/Keys.h"
+#include "state/RunLevel.h"
 #include "state/SceneNames.h"
 
 tv::Ref<LevelTargetmanager> LevelTargetmanager::instance;
@@ -50,7 +51,7 @@ void LevelTargetmanager::start() {
     TargetsFinished = 0;
     LevelCompleted = false;
 
-    int n = store().getInt(keys::CurrentLevel);
+    int n = runLevel(*this);
     log().write("current level... %d" + std::to_string(n));
     LevelTarget = TargetFor(n, LevelTarget);
 }

@@ -1,12 +1,15 @@
 #include "state/Loading.h"
 
 #include "platform/content/Reflection.h"
+#include "state/RunLevel.h"
 #include "state/SceneNames.h"
 
 std::string Loading::Levelname;
 
 void Loading::describe(tv::Schema<Loading>& s) {
-    s.classWide(&Loading::Levelname, "");
+    s.classWide(&Loading::Levelname, "")
+        .classWide(&RunLevel::level, 0)
+        .classWide(&RunLevel::kept, false);
 }
 
 void Loading::loadThrough(const tv::Component& from, std::string_view scene) {

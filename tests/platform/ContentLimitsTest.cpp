@@ -135,9 +135,16 @@ TEST(ContentValues, AreShownCutShortInErrors) {
     }
 }
 
-TEST(ContentValues, NonFiniteAndAbsurdNumbersAreRefused) {
+// 65 components on one object: one more than an object may carry.
+std::string crowdedObject() {
+    std::string list;
+    for (int i = 0; i < 65; ++i) list += std::string(i ? ", " : "") + R"({"type": "Holder"})";
+    return R"({"name": "A", "components": [)" + list + "]}";
+}
+
+TEST(ContentValues, NonFiniteAndAbsurdValuesAreRefused) {
     struct Row {
-        const char* object;  // the JSON of object /A
+        std::string object;  // the JSON of object /A
         const char* expected;
     };
     const Row rows[] = {
@@ -151,6 +158,7 @@ TEST(ContentValues, NonFiniteAndAbsurdNumbersAreRefused) {
          "/A: Holder.count: expected an integer from"},
         {R"({"name": "A", "components": [{"type": "Holder", "count": 18446744073709551615}]})",
          "/A: Holder.count: expected an integer from"},
+        {crowdedObject(), "/A: more than 64 components on one object"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.object);
