@@ -207,6 +207,15 @@ struct ForeignCase {
 const ForeignCase kForeignCases[] = {
     {"UnmarkedWithOtherTables",
      "CREATE TABLE users(name TEXT, score REAL); INSERT INTO users VALUES('ryn', 1.5);"},
+    // Unmarked, with a table of its own that happens to be named prefs.
+    {"UnmarkedWithItsOwnPrefsTable", "CREATE TABLE prefs(name TEXT, value BLOB);"},
+    {"UnmarkedPrefsWithOtherColumns",
+     "CREATE TABLE prefs(name TEXT, score REAL); INSERT INTO prefs VALUES('ryn', 1.5);"},
+    {"UnmarkedPrefsWithAnExtraColumn",
+     "CREATE TABLE prefs(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT,"
+     " owner TEXT NOT NULL);"},
+    {"UnmarkedWithAnIndexNamedPrefs",
+     "CREATE TABLE other(k TEXT); CREATE INDEX prefs ON other(k);"},
     {"MarkedByAnotherProgram",
      "PRAGMA application_id=1234; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
      " int_value INTEGER, text_value TEXT) WITHOUT ROWID;"

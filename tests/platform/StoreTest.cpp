@@ -242,27 +242,11 @@ const DamageCase kDamageCases[] = {
          for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 37) & 0xff);
          writeBytes(path, bytes);
      }},
-    {"OtherTableSchema",
-     [](const std::string& path) {
-         sqlExec(path,
-                 "CREATE TABLE prefs(name TEXT, score REAL);"
-                 "INSERT INTO prefs VALUES('ryn', 1.5);");
-     }},
     {"SameColumnsButNoUniqueKey",
      [](const std::string& path) {
          sqlExec(path,
                  "CREATE TABLE prefs(key TEXT, int_value INTEGER, text_value TEXT);"
                  "INSERT INTO prefs VALUES('a', 1, NULL);");
-     }},
-    {"ExtraRequiredColumn",
-     [](const std::string& path) {
-         sqlExec(path,
-                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT,"
-                 " owner TEXT NOT NULL);");
-     }},
-    {"PrefsIsAnIndex",
-     [](const std::string& path) {
-         sqlExec(path, "CREATE TABLE other(k TEXT); CREATE INDEX prefs ON other(k);");
      }},
     // The table reads fine but the free-page list points past the end of
     // the file, so a later write would fail.

@@ -225,17 +225,26 @@ class Opener {
         return verdict == "ok" || reject(Attempt::Damaged, "integrity check: " + verdict);
     }
 
-    // Ours: marked as ours, or unmarked and holding something named prefs
-    // (a store from before the mark, perhaps damaged), or empty. Any other
-    // database belongs to another program and is left as it is.
+    // Ours: marked as ours, empty, or unmarked and holding nothing but a
+    // table prefs with our three columns (a store from before the mark).
+    // Any other database belongs to another program and is left as it is,
+    // even one with a table of its own named prefs.
     bool claim() {
         const auto id = queryInt("PRAGMA application_id");
         if (!id) return false;
         if (*id == kApplicationId) return true;
         const auto objects = queryInt("SELECT count(*) FROM sqlite_master");
-        const auto prefs = queryInt("SELECT count(*) FROM sqlite_master WHERE name = 'prefs'");
-        if (!objects || !prefs) return false;
-        if (*id == 0 && (*objects == 0 || *prefs > 0)) {
+        const auto others =
+            queryInt("SELECT count(*) FROM sqlite_master WHERE tbl_name <> 'prefs'");
+        const auto table =
+            queryInt("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+        const auto columns = queryInt("SELECT count(*) FROM pragma_table_info('prefs')");
+        const auto ours = queryInt(
+            "SELECT count(*) FROM pragma_table_info('prefs') "
+            "WHERE name IN ('key', 'int_value', 'text_value')");
+        if (!objects || !others || !table || !columns || !ours) return false;
+        const bool oldStore = *others == 0 && *table == 1 && *columns == 3 && *ours == 3;
+        if (*id == 0 && (*objects == 0 || oldStore)) {
             unmarked_ = true;
             return true;
         }
