@@ -202,7 +202,57 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StoreLock, testing::ValuesIn(kLockCases),
 struct ForeignCase {
     std::string name;
     std::string sql;
+    // What the program left next to it: nothing, its last commit still in
+    // its -wal (killed, or still running, in WAL mode), or a hot rollback
+    // journal (killed in the middle of a transaction).
+    enum Left { Nothing, PendingWal, HotJournal } left = Nothing;
 };
+
+// Builds a foreign file; with walPending its -wal keeps the last commit.
+void makeForeign(const std::string& path, const ForeignCase& c) {
+    if (c.left == ForeignCase::Nothing) {
+        sqlExec(path, c.sql);
+        return;
+    }
+    if (c.left == ForeignCase::HotJournal) {
+        sqlExec(path, c.sql);
+        const pid_t pid = fork();
+        if (pid == 0) {  // dies with its transaction half written
+            sqlite3* db = nullptr;
+            sqlite3_open(path.c_str(), &db);
+            sqlite3_exec(db,
+                         "PRAGMA cache_size=1; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL"
+                         " SELECT i + 1 FROM n WHERE i < 200) INSERT INTO users SELECT"
+                         " hex(randomblob(500)) FROM n;",
+                         nullptr, nullptr, nullptr);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(fs::exists(path + "-journal"));
+        return;
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr,
+                 nullptr);
+    int on = 1;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, &on);
+    ASSERT_EQ(sqlite3_exec(db, c.sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+}
+
+// Every file of a folder with its size and a hash of its bytes.
+std::vector<std::string> snapshot(const fs::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& name : filesIn(dir)) {
+        const std::string bytes = readBytes((dir / name).string());
+        out.push_back(name + " " + std::to_string(bytes.size()) + " bytes, hash " +
+                      std::to_string(std::hash<std::string>{}(bytes)));
+    }
+    return out;
+}
 
 const ForeignCase kForeignCases[] = {
     {"UnmarkedWithOtherTables",
@@ -216,6 +266,14 @@ const ForeignCase kForeignCases[] = {
      " owner TEXT NOT NULL);"},
     {"UnmarkedWithAnIndexNamedPrefs",
      "CREATE TABLE other(k TEXT); CREATE INDEX prefs ON other(k);"},
+    {"UnmarkedWithItsLastCommitInItsWal",
+     "CREATE TABLE users(name TEXT); INSERT INTO users VALUES('ryn');", ForeignCase::PendingWal},
+    {"UnmarkedWithAHotJournal", "CREATE TABLE users(name TEXT); INSERT INTO users VALUES('ryn');",
+     ForeignCase::HotJournal},
+    {"MarkedWithItsLastCommitInItsWal",
+     "PRAGMA application_id=1234; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
+     " int_value INTEGER, text_value TEXT) WITHOUT ROWID; INSERT INTO prefs VALUES('a', 1, NULL);",
+     ForeignCase::PendingWal},
     {"MarkedByAnotherProgram",
      "PRAGMA application_id=1234; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
      " int_value INTEGER, text_value TEXT) WITHOUT ROWID;"
@@ -231,8 +289,8 @@ class StoreForeignFile : public testing::TestWithParam<ForeignCase> {};
 TEST_P(StoreForeignFile, IsLeftUntouchedAndTheRunGoesOnInMemory) {
     TempDir dir;
     const std::string path = dir.file("prefs.sqlite");
-    sqlExec(path, GetParam().sql);
-    const std::string before = readBytes(path);
+    makeForeign(path, GetParam());
+    const auto before = snapshot(dir.path());
 
     QuietLog log;
     {
@@ -240,8 +298,7 @@ TEST_P(StoreForeignFile, IsLeftUntouchedAndTheRunGoesOnInMemory) {
         store->setInt("volume", 6);
         EXPECT_EQ(store->getInt("volume"), 6);
     }
-    EXPECT_EQ(readBytes(path), before);
-    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"prefs.sqlite"});
+    EXPECT_EQ(snapshot(dir.path()), before);
     const auto lines = log.engineLines();
     ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(log.lines());
     EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
@@ -250,6 +307,60 @@ TEST_P(StoreForeignFile, IsLeftUntouchedAndTheRunGoesOnInMemory) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StoreForeignFile, testing::ValuesIn(kForeignCases),
                          [](const auto& info) { return info.param.name; });
+
+// --- a file moved over the store while the game runs --------------------------
+
+// Another store (or another program's database) is moved over the open one,
+// as `mv new.sqlite prefs.sqlite` does. The game lets go of the old file, so
+// its -wal is never laid over the new one, and goes on with what is there
+// now: a store is read (and written), another program's file is left alone.
+TEST(StoreReplacedFile, TheGameFollowsTheNewFileAndTheOldWalStaysOff) {
+    struct Row {
+        const char* name;
+        bool foreign;
+    };
+    for (const Row& row : {Row{"a store", false}, Row{"another program's database", true}}) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const std::string path = dir.file("prefs.sqlite"), next = dir.file("new.sqlite");
+        QuietLog log;
+        auto running = openFileStore(path, log);
+        running->setInt("Old", 1);
+        if (row.foreign) {
+            sqlExec(next, "CREATE TABLE users(name TEXT); INSERT INTO users VALUES('ryn');");
+        } else {
+            QuietLog other;
+            openFileStore(next, other)->setInt("New", 2);
+        }
+        const std::string moved = readBytes(next);
+        ASSERT_EQ(std::rename(next.c_str(), path.c_str()), 0);
+
+        EXPECT_EQ(running->getInt("New"), row.foreign ? 0 : 2);
+        EXPECT_EQ(running->has("Old"), row.foreign);  // a foreign file: the run's copy goes on
+        // A second game opening now meets the new file alone.
+        QuietLog second;
+        {
+            auto another = openFileStore(path, second);
+            EXPECT_FALSE(another->has("Old"));
+            EXPECT_EQ(another->getInt("New"), row.foreign ? 0 : 2);
+        }
+        running->setInt("Later", 3);
+        running.reset();
+        if (row.foreign) {
+            EXPECT_EQ(readBytes(path), moved);
+            EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"prefs.sqlite"});
+        } else {
+            QuietLog again;
+            auto reopened = openFileStore(path, again);
+            EXPECT_EQ(reopened->getInt("New"), 2);
+            EXPECT_EQ(reopened->getInt("Later"), 3);
+            EXPECT_FALSE(reopened->has("Old"));
+        }
+        const auto lines = log.engineLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines[0].find("was replaced while the game ran"), std::string::npos) << lines[0];
+    }
+}
 
 // Our own files carry the mark, and a store from before the mark is adopted.
 TEST(StoreMark, FreshAndOlderStoresAreMarkedAsOurs) {
