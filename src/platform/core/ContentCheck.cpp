@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "platform/content/ContentBuilder.h"
 #include "platform/content/JsonText.h"
