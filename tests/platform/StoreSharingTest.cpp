@@ -111,9 +111,13 @@ TEST(StoreOtherProcess, ReadsSeeWhatAnotherProcessCommitted) {
 struct LockCase {
     std::string name;
     bool rollbackFile;  // a file in the rollback-journal mode, so the lock also stops reads
+    // The saved values read while the lock is held: our files are in WAL
+    // mode, where readers never wait for a writer.
+    bool readableUnderLock;
 };
 
-const LockCase kLockCases[] = {{"WriteLockOnOurFile", false}, {"ExclusiveLockOnOlderFile", true}};
+const LockCase kLockCases[] = {{"WriteLockOnOurFile", false, true},
+                               {"ExclusiveLockOnOlderFile", true, false}};
 
 void PrintTo(const LockCase& c, std::ostream* os) {
     *os << c.name;
@@ -140,6 +144,7 @@ TEST_P(StoreLock, WritesWaitAndAreSavedOnceTheLockEnds) {
 
     QuietLog log;
     auto store = openFileStore(path, log);
+    EXPECT_EQ(store->getInt("volume"), GetParam().readableUnderLock ? 8 : 0);
     store->setInt("level", 4);
     store->setText("name", "Ryn");
     store->setInt("level", 5);
