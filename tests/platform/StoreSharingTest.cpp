@@ -313,6 +313,25 @@ TEST_P(StoreForeignFile, IsLeftUntouchedAndTheRunGoesOnInMemory) {
 INSTANTIATE_TEST_SUITE_P(Kinds, StoreForeignFile, testing::ValuesIn(kForeignCases),
                          [](const auto& info) { return info.param.name; });
 
+// A file far larger than any store is neither read nor moved.
+TEST(StoreHugeFile, IsLeftAsItIsAndTheRunGoesOnInMemory) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.sqlite");
+    sqlExec(path, "CREATE TABLE users(name TEXT);");
+    fs::resize_file(path, (std::uintmax_t{64} << 20) + 4096);
+    const auto before = snapshot(dir.path());
+    QuietLog log;
+    {
+        auto store = openFileStore(path, log);
+        store->setInt("volume", 6);
+        EXPECT_EQ(store->getInt("volume"), 6);
+    }
+    EXPECT_EQ(snapshot(dir.path()), before);
+    const auto lines = log.engineLines();
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(log.lines());
+    EXPECT_NE(lines[0].find("larger than 64 MiB"), std::string::npos) << lines[0];
+}
+
 // --- a file moved over the store while the game runs --------------------------
 
 // Another store (or another program's database) is moved over the open one,

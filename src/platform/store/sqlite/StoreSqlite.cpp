@@ -43,6 +43,8 @@ constexpr int kBusyTimeoutMs = 2000;
 // Marks the file as ours ("TvPr"); the schema version of the prefs table.
 constexpr int kApplicationId = 0x54765072;
 constexpr int kSchemaVersion = 1;
+// The largest file taken for a store (ours stay a few kilobytes).
+constexpr std::uintmax_t kMaxStoreFileBytes = std::uintmax_t{64} << 20;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs("
@@ -184,9 +186,9 @@ class Opener {
     Attempt run() {
         // The file is checked before anything is written to it, so a file
         // moved aside as damaged is exactly what was found.
-        if (!leftByJournal() && open() && exec("PRAGMA synchronous=FULL", false) && quickCheck() &&
-            claim() && exec(kCreateTable, true) && checkColumns() && prepareUpsert() && mark() &&
-            exec("PRAGMA journal_mode=WAL", false) && load()) {
+        if (!tooLarge() && !leftByJournal() && open() && exec("PRAGMA synchronous=FULL", false) &&
+            quickCheck() && claim() && exec(kCreateTable, true) && checkColumns() &&
+            prepareUpsert() && mark() && exec("PRAGMA journal_mode=WAL", false) && load()) {
             out_.kind = Attempt::Opened;
         }
         if (out_.kind != Attempt::Opened) {
@@ -197,6 +199,16 @@ class Opener {
     }
 
   private:
+    // A store holds a few dozen keys; a file past the bound is some other
+    // program's and is neither read nor moved.
+    bool tooLarge() {
+        std::error_code ec;
+        const auto size = fs::file_size(path_, ec);
+        if (ec || size <= kMaxStoreFileBytes) return false;
+        return !reject(Attempt::Foreign,
+                       "it is larger than 64 MiB, which no store of this game is");
+    }
+
     // Opening a file whose -wal or hot -journal waits would fold it in or
     // roll it back, and another program's file must not be touched. So a
     // copy of the three files (a store is small) is opened first, in a
