@@ -210,13 +210,15 @@ struct ForeignCase {
     // What the program left next to it: nothing, its last commit still in
     // its -wal (killed, or still running, in WAL mode), or a hot rollback
     // journal (killed in the middle of a transaction).
-    enum Left { Nothing, PendingWal, HotJournal } left = Nothing;
+    enum Left { Nothing, PendingWal, HotJournal, GrownPast64MiB } left = Nothing;
 };
 
 // Builds a foreign file; with walPending its -wal keeps the last commit.
 void makeForeign(const std::string& path, const ForeignCase& c) {
-    if (c.left == ForeignCase::Nothing) {
+    if (c.left == ForeignCase::Nothing || c.left == ForeignCase::GrownPast64MiB) {
         sqlExec(path, c.sql);
+        if (c.left == ForeignCase::GrownPast64MiB)
+            fs::resize_file(path, (std::uintmax_t{64} << 20) + 4096);
         return;
     }
     if (c.left == ForeignCase::HotJournal) {
@@ -279,6 +281,11 @@ const ForeignCase kForeignCases[] = {
      "PRAGMA application_id=1234; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
      " int_value INTEGER, text_value TEXT) WITHOUT ROWID; INSERT INTO prefs VALUES('a', 1, NULL);",
      ForeignCase::PendingWal},
+    // Far larger than any store: neither read nor moved.
+    {"LargerThan64MiB",
+     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER,"
+     " text_value TEXT) WITHOUT ROWID;",
+     ForeignCase::GrownPast64MiB},
     {"MarkedByAnotherProgram",
      "PRAGMA application_id=1234; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
      " int_value INTEGER, text_value TEXT) WITHOUT ROWID;"
@@ -312,25 +319,6 @@ TEST_P(StoreForeignFile, IsLeftUntouchedAndTheRunGoesOnInMemory) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StoreForeignFile, testing::ValuesIn(kForeignCases),
                          [](const auto& info) { return info.param.name; });
-
-// A file far larger than any store is neither read nor moved.
-TEST(StoreHugeFile, IsLeftAsItIsAndTheRunGoesOnInMemory) {
-    TempDir dir;
-    const std::string path = dir.file("prefs.sqlite");
-    sqlExec(path, "CREATE TABLE users(name TEXT);");
-    fs::resize_file(path, (std::uintmax_t{64} << 20) + 4096);
-    const auto before = snapshot(dir.path());
-    QuietLog log;
-    {
-        auto store = openFileStore(path, log);
-        store->setInt("volume", 6);
-        EXPECT_EQ(store->getInt("volume"), 6);
-    }
-    EXPECT_EQ(snapshot(dir.path()), before);
-    const auto lines = log.engineLines();
-    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(log.lines());
-    EXPECT_NE(lines[0].find("larger than 64 MiB"), std::string::npos) << lines[0];
-}
 
 // --- a file moved over the store while the game runs --------------------------
 

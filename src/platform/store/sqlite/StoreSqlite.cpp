@@ -206,7 +206,7 @@ class Opener {
         const auto size = fs::file_size(path_, ec);
         if (ec || size <= kMaxStoreFileBytes) return false;
         return !reject(Attempt::Foreign,
-                       "it is larger than 64 MiB, which no store of this game is");
+                       "it is larger than 64 MiB: another program's file, not a store");
     }
 
     // Opening a file whose -wal or hot -journal waits would fold it in or
