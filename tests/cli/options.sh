@@ -44,7 +44,7 @@ done <<'ROWS'
 blank or control|--set ' K =1' --frames 1
 blank or control|--set 'K'$'\t''=1' --frames 1
 32-bit|--set K=2147483648 --frames 1
-folder|--script "$WORK/a-folder" --frames 1
+is a folder, not a file|--script "$WORK/a-folder" --frames 1
 line 1|--script "$WORK/nan.script" --frames 1
 larger than 1 MiB|--script /dev/zero --frames 1
 larger than 1 MiB|--script "$WORK/big.script" --frames 1

@@ -135,11 +135,11 @@ TEST(ContentValues, AreShownCutShortInErrors) {
     }
 }
 
-// 65 components on one object: one more than an object may carry.
-std::string crowdedObject() {
+// An object named `name` with `count` components.
+std::string crowdedObject(int count, const std::string& name = "A") {
     std::string list;
-    for (int i = 0; i < 65; ++i) list += std::string(i ? ", " : "") + R"({"type": "Holder"})";
-    return R"({"name": "A", "components": [)" + list + "]}";
+    for (int i = 0; i < count; ++i) list += std::string(i ? ", " : "") + R"({"type": "Holder"})";
+    return R"({"name": ")" + name + R"(", "components": [)" + list + "]}";
 }
 
 TEST(ContentValues, NonFiniteAndAbsurdValuesAreRefused) {
@@ -158,7 +158,7 @@ TEST(ContentValues, NonFiniteAndAbsurdValuesAreRefused) {
          "/A: Holder.count: expected an integer from"},
         {R"({"name": "A", "components": [{"type": "Holder", "count": 18446744073709551615}]})",
          "/A: Holder.count: expected an integer from"},
-        {crowdedObject(), "/A: more than 64 components on one object"},
+        {crowdedObject(65), "/A: more than 64 components on one object"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.object);
@@ -179,7 +179,9 @@ TEST(ContentValues, NonFiniteAndAbsurdValuesAreRefused) {
     EngineFixture f;
     f.engine.registry().add<Holder>("Holder");
     EXPECT_TRUE(f.load(R"({"objects": [{"name": "A", "position": [-100000, 0, 100000],
-        "components": [{"type": "Holder", "speed": -1e6, "count": 1000000000}]}]})"));
+        "components": [{"type": "Holder", "speed": -1e6, "count": 1000000000}]}, )" +
+                       crowdedObject(64, "B") + "]}"));
+    EXPECT_EQ(f.obj("/B").components().size(), 64u);
 }
 
 // A template file that is not JSON is named, with its line and column, by
