@@ -271,6 +271,9 @@ const ForeignCase kForeignCases[] = {
     {"UnmarkedPrefsWithAnExtraColumn",
      "CREATE TABLE prefs(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT,"
      " owner TEXT NOT NULL);"},
+    {"UnmarkedWithOurTableBesideItsOwn",
+     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT)"
+     " WITHOUT ROWID; CREATE TABLE users(name TEXT);"},
     {"UnmarkedWithAnIndexNamedPrefs",
      "CREATE TABLE other(k TEXT); CREATE INDEX prefs ON other(k);"},
     {"UnmarkedWithItsLastCommitInItsWal",
