@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,36 +75,91 @@ std::vector<std::string> filesIn(const fs::path& dir) {
 
 // --- another game process on the same file -----------------------------------
 
-// A game reads the unlocked levels, another game unlocks more, and the first
-// then raises the count by its own completion: it must start from the other's
-// value, not from the copy it read at start.
+// The keys two games on one store both write: what this game holds, and
+// what the other game sets meanwhile. A key the game adds (a best result, a
+// setting) goes through the same store and belongs here as a row.
+struct SharedKey {
+    const char* key;
+    const char* here;   // this game's value, as --set writes it
+    const char* other;  // the other game's
+};
+const SharedKey kSharedKeys[] = {
+    {"TotalLevelsUnlocked", "2", "10"}, {"Sound", "\"On\"", "\"Off\""},
+    {"SoundValue", "1", "0"},           {"Controll", "1", "0"},
+    {"Level10", nullptr, "1"},  // one only the other game writes
+};
+
+void set(Store& store, const char* key, const std::string& value) {
+    if (value.front() == '"')
+        store.setText(key, value.substr(1, value.size() - 2));
+    else
+        store.setInt(key, std::stoi(value));
+}
+std::string valueOf(Store& store, const char* key, const std::string& like) {
+    return like.front() == '"' ? "\"" + store.getText(key) + "\""
+                               : std::to_string(store.getInt(key));
+}
+
+// A game reads its keys, another game (a real second process) sets them
+// and quits, and the first then raises the unlock by its own completion: it
+// must start from the other's values, not from the copy it read at start.
 TEST(StoreOtherProcess, ReadsSeeWhatAnotherProcessCommitted) {
     TempDir dir;
     const std::string path = dir.file("prefs.sqlite");
     QuietLog log;
     auto store = openFileStore(path, log);
-    store->setInt("TotalLevelsUnlocked", 2);
-    store->setText("Sound", "On");
-    ASSERT_EQ(store->getInt("TotalLevelsUnlocked"), 2);
+    std::string sets;
+    for (const SharedKey& k : kSharedKeys) {
+        if (k.here) set(*store, k.key, k.here);
+        if (k.here) ASSERT_EQ(valueOf(*store, k.key, k.here), k.here) << k.key;
+        sets += std::string(" --set '") + k.key + "=" + k.other + "'";
+    }
 
-    // The other game: a real second process, which sets its keys and quits.
-    const std::string command =
-        std::string("'") + TORVANE_BINARY + "' --headless --frames 1 --store '" + path +
-        "' --set TotalLevelsUnlocked=10 --set 'Sound=\"Off\"'" + " --set Level10=1 --log /dev/null";
+    const std::string command = std::string("'") + TORVANE_BINARY +
+                                "' --headless --frames 1 --store '" + path + "'" + sets +
+                                " --log /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    EXPECT_EQ(store->getInt("TotalLevelsUnlocked"), 10);
-    EXPECT_EQ(store->getText("Sound"), "Off");
-    EXPECT_TRUE(store->has("Level10"));
+    for (const SharedKey& k : kSharedKeys)
+        EXPECT_EQ(valueOf(*store, k.key, k.other), k.other) << k.key;
     const int unlocked = store->getInt("TotalLevelsUnlocked");
     store->setInt("TotalLevelsUnlocked", std::max(unlocked, 3));
     store.reset();
 
     QuietLog again;
     auto reader = openFileStore(path, again);
-    EXPECT_EQ(reader->getInt("TotalLevelsUnlocked"), 10);
-    EXPECT_EQ(reader->getInt("Level10"), 1);
+    for (const SharedKey& k : kSharedKeys)
+        EXPECT_EQ(valueOf(*reader, k.key, k.other), k.other) << k.key;
     EXPECT_EQ(log.engineLines(), std::vector<std::string>{});
+}
+
+// A write that fails (past a file size limit) stays in memory over later
+// re-reads; once a later write of the key is saved, the file's value counts
+// again, so another game's change to it is seen.
+TEST(StoreOtherProcess, AFailedWriteCountsOnlyUntilTheKeyIsSavedAgain) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.sqlite");
+    EXPECT_EQ(inChild([&]() -> std::string {
+                  signal(SIGXFSZ, SIG_IGN);
+                  Log log;
+                  log.setSink(nullptr);
+                  auto store = openFileStore(path, log);
+                  rlimit limit{};
+                  getrlimit(RLIMIT_FSIZE, &limit);
+                  const rlimit none{0, limit.rlim_max};
+                  setrlimit(RLIMIT_FSIZE, &none);
+                  store->setInt("Level", 1);  // cannot grow the -wal: kept in memory
+                  setrlimit(RLIMIT_FSIZE, &limit);
+                  if (store->getInt("Level") != 1) return "the failed write was lost";
+                  store->setInt("Level", 2);  // saved
+                  auto other = openFileStore(path, log);
+                  other->setInt("Level", 3);
+                  if (store->getInt("Level") != 3)
+                      return "read " + std::to_string(store->getInt("Level")) +
+                             " after the other game saved 3";
+                  return "";
+              }),
+              "");
 }
 
 // --- a lock held by another program ------------------------------------------
