@@ -418,7 +418,7 @@ def enemies(p):
         members += r
         member_group += [boards[-1]] * len(r)
     starts = [obj("Start%d" % (i + 1), s) for i, s in enumerate(STARTS)]
-    layout = obj("Layout", comps=[{
+    layout = obj("LevelLayout", comps=[{
         "type": "LevelLayout", "members": [at(m) for m in members],
         "memberGroup": member_group, "groupNames": names,
         "groupTasks": [TASKS.get(n, "") for n in names], "boardGroups": boards,
@@ -448,11 +448,11 @@ def walking_robot(p, h):
          "TouchField": at(lambda: h.drag_area), "PlayerFollowcam": at(lambda: p.walk_camera)},
     ], children=[
         obj("Body", scale=(k, k, k), comps=[
-            {"type": "Animation", "clips": ["Walking", "Idle"], "playOnStart": "Idle"}],
+            {"type": "ClipPlayer", "clips": ["Walking", "Idle"], "playOnStart": "Idle"}],
             children=M.robot_parts())] + p.robot_muzzles + [p.robot_missile])
     p.robot_anim = obj("WalkingRobotAnim", (sx, sy, sz), (0, 180, 0), (k, k, k), active=False,
                        template="RobotBody", comps=[
-                           {"type": "Animation", "clips": ["RoboOut", "RoboIn"]},
+                           {"type": "ClipPlayer", "clips": ["RoboOut", "RoboIn"]},
                            {"type": "NewSpeedAnim"}])
     return [p.robot, p.robot_anim]
 
@@ -477,7 +477,7 @@ def bus(p, h):
         {"type": "CarCollidedCheck"},
     ], children=[p.bus_body] + p.bus_muzzles + [p.bus_missile])
     p.bus_anim = obj("BusAnim", (sx, sy, sz), (0, 180, 0), active=False, template="BusBody",
-                     comps=[{"type": "Animation", "clips": ["BusOut", "BusIn"]},
+                     comps=[{"type": "ClipPlayer", "clips": ["BusOut", "BusIn"]},
                             {"type": "BusAnimspeed"}])
     return [p.bus, p.bus_anim]
 
@@ -502,7 +502,7 @@ def craft(p):
                   p.craft_muzzles + [p.craft_missile])
     p.craft_anim = obj("AircroftcontrollerAnim", (sx, sy, sz), (0, 180, 0), active=False,
                        template="CraftBody",
-                       comps=[{"type": "Animation", "clips": ["UfoOut", "UfoIn"]},
+                       comps=[{"type": "ClipPlayer", "clips": ["UfoOut", "UfoIn"]},
                               {"type": "UfoAnimSpeed"}])
     return [p.craft, p.craft_anim]
 
@@ -753,16 +753,26 @@ def view_button(h, p):
 
 
 def pause_panel(h, pause):
+    """RESUME, RETRY and HOME, and under them REPORT A PROBLEM, which saves
+    the run's recording and log for the player to send (ProblemReport)."""
+    saved = label("ReportSaved", (0, -232, 0), "", 16, size=(440, 22),
+                  color=(0.75, 0.9, 1, 1))
+    where = label("ReportWhere", (0, -252, 0), "", 13, size=(440, 18),
+                  color=(0.75, 0.8, 0.9, 1))
+    report = button("Report", (0, -178, 0), (300, 60), (0.28, 0.3, 0.38, 1),
+                    "REPORT A PROBLEM", 20, click=bind(at(lambda: report), "ProblemReport", "Save"),
+                    extra=[{"type": "ProblemReport", "Saved": at(saved), "Where": at(where)}])
     h.pause_panel = obj("PausePanel", (640, 360), comps=[
         image((1280, 720), (0, 0, 0, 0.55), "rect")], children=[
-        panel("Card", (0, 0, 0), (460, 420), (0.1, 0.13, 0.22, 0.95)),
-        label("Title", (0, 150, 0), "PAUSED", 56, size=(400, 70)),
-        button("Resume", (0, 50, 0), (300, 74), (0.2, 0.7, 0.3, 1), "RESUME", 30,
+        panel("Card", (0, 0, 0), (460, 540), (0.1, 0.13, 0.22, 0.95)),
+        label("Title", (0, 200, 0), "PAUSED", 56, size=(400, 70)),
+        button("Resume", (0, 110, 0), (300, 74), (0.2, 0.7, 0.3, 1), "RESUME", 30,
                click=pause("Resume")),
-        button("Retry", (0, -40, 0), (300, 74), (1.0, 0.6, 0.1, 1), "RETRY", 30,
+        button("Retry", (0, 20, 0), (300, 74), (1.0, 0.6, 0.1, 1), "RETRY", 30,
                click=pause("Retry")),
-        button("Home", (0, -130, 0), (300, 74), (0.3, 0.45, 0.9, 1), "HOME", 30,
+        button("Home", (0, -70, 0), (300, 74), (0.3, 0.45, 0.9, 1), "HOME", 30,
                click=pause("Home")),
+        report, saved, where,
     ])
     return h.pause_panel
 

@@ -33,6 +33,9 @@ std::string contentDir() {
 
 }  // namespace
 
+int runOnce(const tv::RunOptions& opt, long& restartAt);
+int run(const tv::RunOptions& first);
+
 int main(int argc, char** argv) {
 #ifdef SIGXFSZ
     // Past a file size limit (ulimit -f) a write fails and the store says
@@ -41,6 +44,22 @@ int main(int argc, char** argv) {
 #endif
     tv::RunOptions opt;
     if (int rc = tv::parseCommandLine(argc, argv, opt, std::cout, std::cerr); rc >= 0) return rc;
+    return run(opt);
+}
+
+// One run. Watching a replay in the window, going back starts the replay
+// afresh (a new engine) and plays silently up to the frame asked for.
+int run(const tv::RunOptions& first) {
+    tv::RunOptions opt = first;
+    for (;;) {
+        long restartAt = -1;
+        int rc = runOnce(opt, restartAt);
+        if (restartAt < 0) return rc;
+        opt.replayStartFrame = restartAt;
+    }
+}
+
+int runOnce(const tv::RunOptions& opt, long& restartAt) {
     const bool headless = opt.headless;
 
     tv::EngineOptions eo;
@@ -68,13 +87,20 @@ int main(int argc, char** argv) {
             logFile.flush();
         });
     }
-    runner.openStore = [&engine, path = opt.storePath] {
-        engine.setStore(
-            tv::openFileStore(path.empty() ? tv::defaultStorePath() : path, engine.log()));
+    // Opened once every check has passed. A replay plays on a store of its
+    // own, filled as the recorded run's was: it never touches the player's
+    // saved progress.
+    runner.openStore = [&engine, replay = !opt.replayFile.empty(), path = opt.storePath] {
+        if (replay)
+            engine.setStore(tv::makeMemoryStore());
+        else
+            engine.setStore(
+                tv::openFileStore(path.empty() ? tv::defaultStorePath() : path, engine.log()));
     };
 
     if (headless) return runner.runHeadless();
     int rc = tv::runWindow(engine, runner);
+    restartAt = runner.restartAt;
 #ifdef __EMSCRIPTEN__
     if (rc == 0) program.release();  // the page's frames go on from here
 #endif

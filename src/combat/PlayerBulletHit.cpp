@@ -3,9 +3,10 @@
 #include "combat/ContactTag.h"
 #include "combat/HitEffect.h"
 #include "combat/ScoreFeedback.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "state/LevelTargetmanager.h"
+#include "state/Levels.h"
 
 void PlayerBulletHit::describe(tv::Schema<PlayerBulletHit>& s) {
     s.field("BlastVehicle", &PlayerBulletHit::BlastVehicle)
@@ -38,9 +39,9 @@ tv::Routine PlayerBulletHit::DestroyVehicle(tv::ObjectRef Vehicle, float delayTi
     // The points and their popup come after every destroy step, so nothing
     // the HUD does can leave the explosion or the enemy standing.
     if (!targetupdated) {
-        LevelTargetmanager::TargetsFinished += kPoints;
+        LevelTargetmanager::TargetsFinished += kPointsPerEnemy;
         targetupdated = true;
-        ScoreFeedback::enemyDestroyed(*this, Vehicle->position(), kPoints);
+        ScoreFeedback::enemyDestroyed(*this, Vehicle->position(), kPointsPerEnemy);
     }
     co_await tv::wait(delayTime);
     HitEffect::hide(*this);

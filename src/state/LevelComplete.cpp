@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/store/Store.h"
 #include "state/Keys.h"
 #include "state/LevelEndScreen.h"

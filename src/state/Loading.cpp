@@ -1,15 +1,16 @@
 #include "state/Loading.h"
 
-#include "platform/content/Reflection.h"
-#include "state/RunLevel.h"
+#include "platform/content/Schema.h"
 #include "state/SceneNames.h"
 
 std::string Loading::Levelname;
+int Loading::RunLevel = 0;
+bool Loading::RunLevelKept = false;
 
 void Loading::describe(tv::Schema<Loading>& s) {
     s.classWide(&Loading::Levelname, "")
-        .classWide(&RunLevel::level, 0)
-        .classWide(&RunLevel::kept, false);
+        .classWide(&Loading::RunLevel, 0)
+        .classWide(&Loading::RunLevelKept, false);
 }
 
 void Loading::loadThrough(const tv::Component& from, std::string_view scene) {

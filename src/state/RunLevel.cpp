@@ -2,20 +2,18 @@
 
 #include "platform/store/Store.h"
 #include "state/Keys.h"
-
-int RunLevel::level = 0;
-bool RunLevel::kept = false;
+#include "state/Loading.h"
 
 int runLevel(const tv::Component& from) {
-    if (!RunLevel::kept) {
-        RunLevel::level = from.store().getInt(keys::CurrentLevel);
-        RunLevel::kept = true;
+    if (!Loading::RunLevelKept) {
+        Loading::RunLevel = from.store().getInt(keys::CurrentLevel);
+        Loading::RunLevelKept = true;
     }
-    return RunLevel::level;
+    return Loading::RunLevel;
 }
 
 void chooseLevel(const tv::Component& from, int level) {
     from.store().setInt(keys::CurrentLevel, level);
-    RunLevel::level = level;
-    RunLevel::kept = true;
+    Loading::RunLevel = level;
+    Loading::RunLevelKept = true;
 }

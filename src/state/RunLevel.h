@@ -12,12 +12,8 @@
 
 #include "platform/core/Component.h"
 
-struct RunLevel {
-    // Class-wide values (registered by Loading): the kept level and
-    // whether one is kept yet.
-    static int level;
-    static bool kept;
-};
+// The kept level lives in the class-wide values Loading::RunLevel and
+// Loading::RunLevelKept, beside the scene the loading scene loads next.
 
 // The run's level; reads "CurrentLevel" when none is kept yet.
 int runLevel(const tv::Component& from);

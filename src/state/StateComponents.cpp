@@ -1,6 +1,6 @@
 // Every component of this folder, by class name.
 #include "GameComponents.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "state/BackKeyButton.h"
 #include "state/GameConfigs.h"
 #include "state/LevelComplete.h"
@@ -10,6 +10,7 @@
 #include "state/Loading.h"
 #include "state/NewLevelLockTExt.h"
 #include "state/ObjectiveCard.h"
+#include "state/ProblemReport.h"
 #include "state/TimeManager.h"
 #include "state/pausemenu.h"
 
@@ -25,4 +26,5 @@ void registerStateComponents(tv::Registry& registry) {
     registry.add<pausemenu>("pausemenu");
     registry.add<BackKeyButton>("BackKeyButton");
     registry.add<ObjectiveCard>("ObjectiveCard");
+    registry.add<ProblemReport>("ProblemReport");
 }

@@ -39,7 +39,7 @@ templates/Unknown.json|{"name": "U", "components": [{"type": "Nope"}]}|templates
 templates/Far.json|{"name": "F", "position": [1e300, 0, 0]}|templates/Far.json: /F: position: expected a number from
 templates/Loop.json|{"name": "L", "children": [{"template": "Loop"}, {"template": "Loop"}]}|template 'Loop' includes itself
 scenes/Menu.json|{"objects": [{"name": "T", "components": [{"type": "Text", "txet": "x"}]}]}|scenes/Menu.json: /T: Text has no field "txet"
-scenes/Later.json|{"objects": [{"name": "P", "components": [{"type": "Animation", "clips": ["Wave"]}]}]}|no usable clip 'Wave'
+scenes/Later.json|{"objects": [{"name": "P", "components": [{"type": "ClipPlayer", "clips": ["Wave"]}]}]}|no usable clip 'Wave'
 clips/Wave.json|{"length": 1, "tracks": [{"path": "Arm", "rotation": [[1, 0, 0, 0], [0, 0, 0, 0]]}]}|clips/Wave.json: clip: clip keys must be in time order
 clips/Spin.json|{"length": -1}|clips/Spin.json: clip: clip length must be >= 0
 ROWS

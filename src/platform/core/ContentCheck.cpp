@@ -6,10 +6,10 @@
 
 #include "platform/content/ContentBuilder.h"
 #include "platform/content/JsonText.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/LoadContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineInternals.h"
-#include "platform/scene/Animation.h"
+#include "platform/scene/ClipPlayer.h"
 
 namespace tv {
 

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "platform/render/InputBridge.h"
+#include "platform/render/Viewport.h"
+#include "platform/ui/InputBridge.h"
 
 namespace tv {
 
@@ -36,7 +37,7 @@ std::string keyName(SDL_Keycode k) {
 
 }  // namespace
 
-void InputBridge::handle(const SDL_Event& e, const Layout& layout, Events& out) {
+void InputBridge::handle(const SDL_Event& e, const Viewport& layout, Events& out) {
     switch (e.type) {
         case SDL_QUIT:
             out.quit = true;
