@@ -81,13 +81,12 @@ void BM_WindowFiring(benchmark::State& state) {
             ro.headless = false;
             ro.fps = 60;
             ro.seconds = kPlaySeconds;
-            ro.memoryStore = true;
             ro.scene = "MainLevel";
             ro.sets = {{"CurrentLevel", "50"},
                        {"TotalLevelsUnlocked", "50"},
                        {"GraphicsQuality", std::to_string(state.range(0))}};
             ro.scriptFile = script;
-            tv::Runner runner(engine, ro);
+            tv::Runner runner(engine, ro);  // no openStore: the engine's memory store
             status = tv::runWindow(engine, runner);
             std::remove(script.c_str());
         }

@@ -68,17 +68,19 @@ int parseCommandLine(int argc, const char* const* argv, RunOptions& opt, std::os
         return 2;
     };
     double number = 0;
-    if (!fps.empty()) {
+    // An option given with an empty value is refused like any other bad one.
+    auto given = [&](const char* name) { return app.count(name) > 0; };
+    if (given("--fps")) {
         if (!readNumber(fps, kMinFps, kMaxFps, number))
             return refuse("--fps must be a number from 1 to 1000, got '" + fps + "'");
         opt.fps = static_cast<float>(number);
     }
-    if (!seconds.empty()) {
+    if (given("--seconds")) {
         if (!readNumber(seconds, 0, kMaxSeconds, number))
             return refuse("--seconds must be a number from 0 to 1000000, got '" + seconds + "'");
         opt.seconds = number;
     }
-    if (!frames.empty() && !readCount(frames, 0, kMaxFrames, opt.frames))
+    if (given("--frames") && !readCount(frames, 0, kMaxFrames, opt.frames))
         return refuse("--frames must be a whole number from 0 to 1000000000, got '" + frames + "'");
     for (const auto& s : sets) {
         std::pair<std::string, std::string> kv;

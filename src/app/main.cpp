@@ -1,5 +1,6 @@
 // torvane: the game. Without --headless it opens a window; with it, it runs
 // the same game frame by frame at a fixed frame time for tests and tools.
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,10 +17,12 @@ namespace {
 
 // The engine, the log file and the runner, together: in a browser the
 // frames run after main has returned, so they live as long as the page.
+// The log file is declared first so that it closes last: the store's own
+// last lines at exit ("... not saved") still reach it.
 struct Program {
     explicit Program(const tv::EngineOptions& eo) : engine(eo) {}
-    tv::Engine engine;
     std::ofstream logFile;
+    tv::Engine engine;
     std::optional<tv::Runner> runner;
 };
 
@@ -34,6 +37,11 @@ int runOnce(const tv::RunOptions& opt, long& restartAt);
 int run(const tv::RunOptions& first);
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // Past a file size limit (ulimit -f) a write fails and the store says
+    // so, instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     tv::RunOptions opt;
     if (int rc = tv::parseCommandLine(argc, argv, opt, std::cout, std::cerr); rc >= 0) return rc;
     return run(opt);
@@ -61,6 +69,12 @@ int runOnce(const tv::RunOptions& opt, long& restartAt) {
     tv::Engine& engine = program->engine;
     registerGameComponents(engine.registry());
 
+    // The script is read and every option and all content checked before
+    // anything is written: a refused run leaves the log file and the store
+    // as they were.
+    tv::Runner& runner = program->runner.emplace(engine, opt);
+    if (int rc = runner.check(); rc != 0) return rc;
+
     std::ofstream& logFile = program->logFile;
     if (!opt.logFile.empty()) {
         logFile.open(opt.logFile);
@@ -73,16 +87,16 @@ int runOnce(const tv::RunOptions& opt, long& restartAt) {
             logFile.flush();
         });
     }
-    // The script is read and every option checked before the store is opened.
-    tv::Runner& runner = program->runner.emplace(engine, opt);
-    if (int rc = runner.check(); rc != 0) return rc;
-    // A replay plays on a store of its own, filled as the recorded run's
-    // was: it never touches the player's saved progress.
-    if (!opt.replayFile.empty())
-        engine.setStore(tv::makeMemoryStore());
-    else
-        engine.setStore(tv::openFileStore(
-            opt.storePath.empty() ? tv::defaultStorePath() : opt.storePath, engine.log()));
+    // Opened once every check has passed. A replay plays on a store of its
+    // own, filled as the recorded run's was: it never touches the player's
+    // saved progress.
+    runner.openStore = [&engine, replay = !opt.replayFile.empty(), path = opt.storePath] {
+        if (replay)
+            engine.setStore(tv::makeMemoryStore());
+        else
+            engine.setStore(
+                tv::openFileStore(path.empty() ? tv::defaultStorePath() : path, engine.log()));
+    };
 
     if (headless) return runner.runHeadless();
     int rc = tv::runWindow(engine, runner);

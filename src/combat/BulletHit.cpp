@@ -15,6 +15,7 @@
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
 #include "state/Keys.h"
+#include "state/RunLevel.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void BulletHit::onCollisionEnter(const tv::Collision& hit) {
     tv::Store& saved = store();
     if (!saved.has(keys::PlayerHealth)) {
         log().write("plyer health=" + std::to_string(saved.getInt(keys::PlayerHealth)));
-        saved.setInt(keys::PlayerHealth, saved.getInt(keys::CurrentLevel));
+        saved.setInt(keys::PlayerHealth, runLevel(*this));
     }
     if (tagOf(hit) != "bullet") return;
     if (HitCount++ != 0) return;  // dying already: only the first bullet counts
@@ -63,7 +64,7 @@ void BulletHit::onCollisionEnter(const tv::Collision& hit) {
     if (left == 1)
         scheduleLevelComplete();
     else
-        saved.setInt(keys::PlayerHealth, left - 1);
+        saved.setInt(keys::PlayerHealth, KillCountFinish::oneKillLess(left));
 
     hit.other->setTag("Untagged");  // the same bullet cannot score again
     HitEffect::showAt(*this, object().position());
@@ -73,8 +74,7 @@ void BulletHit::onCollisionEnter(const tv::Collision& hit) {
 void BulletHit::advanceKillCounter() {
     tv::Text& counter = find("DoneTarget")->require<tv::Text>();
     int done = parseCounter(counter.text);
-    if (done != store().getInt(keys::CurrentLevel))
-        counter.text = std::to_string(static_cast<std::int64_t>(done) + 1);
+    if (done != runLevel(*this)) counter.text = std::to_string(static_cast<std::int64_t>(done) + 1);
 }
 
 void BulletHit::scheduleLevelComplete() {

@@ -1,6 +1,7 @@
 #include "combat/CarCollidedCheck.h"
 
 #include "combat/HitEffect.h"
+#include "combat/KillCountFinish.h"
 #include "combat/LevelEnds.h"
 #include "platform/content/Schema.h"
 #include "platform/sound/Audio.h"
@@ -28,7 +29,7 @@ void CarCollidedCheck::onCollisionEnter(const tv::Collision& hit) {
             invoke("LevelComplete", kCompletionDelay);
             VictoryBeat::begin(*this);
         } else
-            store().setInt(keys::PlayerHealth, left - 1);
+            store().setInt(keys::PlayerHealth, KillCountFinish::oneKillLess(left));
         other.setTag("Untagged");  // a rammed enemy counts once
         audio().play(sounds::Explosion);
         HitEffect::showAt(*this, other.position());

@@ -4,6 +4,8 @@
 // until the scene changes.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 
 class KillCountFinish : public tv::Component {
@@ -14,6 +16,10 @@ class KillCountFinish : public tv::Component {
     static void schedule(const tv::Component& from, float delay);
 
     void LevelComplete();
+
+    // The kills still to make after one more: one less, but never below the
+    // smallest number a key holds (a damaged or hand-set key stays there).
+    static int oneKillLess(int left) { return left > INT32_MIN ? left - 1 : left; }
 
     static constexpr const char* kObjectName = "KillCountFinish";
 };

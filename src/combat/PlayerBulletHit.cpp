@@ -35,12 +35,14 @@ void PlayerBulletHit::onCollisionEnter(const tv::Collision& hit) {
 tv::Routine PlayerBulletHit::DestroyVehicle(tv::ObjectRef Vehicle, float delayTime) {
     destroy(Vehicle, kRemovalDelay);
     tv::ObjectRef blast = instantiate(BlastVehicle, Vehicle->position(), Vehicle->rotation());
+    destroy(blast, kBlastLifetime);
+    // The points and their popup come after every destroy step, so nothing
+    // the HUD does can leave the explosion or the enemy standing.
     if (!targetupdated) {
         LevelTargetmanager::TargetsFinished += kPointsPerEnemy;
         targetupdated = true;
         ScoreFeedback::enemyDestroyed(*this, Vehicle->position(), kPointsPerEnemy);
     }
-    destroy(blast, kBlastLifetime);
     co_await tv::wait(delayTime);
     HitEffect::hide(*this);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/content/Schema.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Scene3d.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Ui.h"
@@ -14,7 +15,15 @@ void ScoreFeedback::describe(tv::Schema<ScoreFeedback>& s) {
 }
 
 void ScoreFeedback::enemyDestroyed(const tv::Component& by, tv::Vec3 where, int points) {
-    if (ScoreFeedback* f = by.findComponent<ScoreFeedback>().tryGet()) f->popup(where, points);
+    ScoreFeedback* f = by.findComponent<ScoreFeedback>().tryGet();
+    if (!f) return;
+    // A popup that cannot be shown (its counter is missing) costs only the
+    // popup: the kill that raised it goes on to its explosion and clean-up.
+    try {
+        f->popup(where, points);
+    } catch (const tv::MissingReference& e) {
+        by.log().write(std::string("ScoreFeedback: no popup: ") + e.what());
+    }
 }
 
 bool ScoreFeedback::toCanvas(tv::Vec3 world, tv::Vec2& out) const {

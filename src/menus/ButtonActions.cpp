@@ -10,6 +10,7 @@
 #include "platform/ui/Ui.h"
 #include "state/Keys.h"
 #include "state/Loading.h"
+#include "state/RunLevel.h"
 #include "state/SceneNames.h"
 
 void ButtonActions::describe(tv::Schema<ButtonActions>& s) {
@@ -49,7 +50,7 @@ void ButtonActions::Next() {
 void ButtonActions::Retry() {
     // The same two keys a fifteen-level button writes, for the level just played.
     store().setInt(keys::EnemyBulletHitPlayerHealth, 1000);
-    store().setInt(keys::PlayerHealth, store().getInt(keys::CurrentLevel));
+    store().setInt(keys::PlayerHealth, runLevel(*this));
     Loading::loadThrough(*this, scenes::MainLevel);
 }
 
@@ -98,7 +99,7 @@ void ButtonActions::PlayLevel(int level) {
     if (level <= 2) log().write("levels=" + std::to_string(unlocked));
     if (level >= 2 && unlocked < level) return;  // locked: nothing at all happens
     if (level == 8) log().write("entered if");
-    store().setInt(keys::CurrentLevel, level);
+    chooseLevel(*this, level);
     // Level N needs N kills on the kill-count path, with the health display full.
     store().setInt(keys::PlayerHealth, level);
     store().setInt(keys::EnemyBulletHitPlayerHealth, 1000);

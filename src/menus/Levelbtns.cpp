@@ -10,6 +10,7 @@
 #include "state/GameConfigs.h"
 #include "state/Keys.h"
 #include "state/Loading.h"
+#include "state/RunLevel.h"
 #include "state/SceneNames.h"
 
 using namespace fiftyLevelStrip;
@@ -27,7 +28,7 @@ void Levelbtns::PlayLevel(int level) {
     // Only the level number: the kill count and health keys stay as the
     // previous play left them.
     if (level >= 2 && store().getInt(keys::TotalLevelsUnlocked) < level) return;
-    store().setInt(keys::CurrentLevel, level);
+    chooseLevel(*this, level);
     Loading::loadThrough(*this, scenes::MainLevel);
 }
 

@@ -1,10 +1,13 @@
 #include "state/LevelComplete.h"
 
+#include <cstdint>
+
 #include "platform/content/Schema.h"
 #include "platform/store/Store.h"
 #include "state/Keys.h"
 #include "state/LevelEndScreen.h"
 #include "state/Loading.h"
+#include "state/RunLevel.h"
 #include "state/SceneNames.h"
 #include "state/SoundSwitch.h"
 
@@ -21,10 +24,12 @@ void LevelComplete::describe(tv::Schema<LevelComplete>& s) {
 void LevelComplete::start() {
     applySoundSwitch(*this);
 
-    // Unlock the level after the one just completed; replaying an earlier
-    // level never lowers what is unlocked.
-    int current = store().getInt(keys::CurrentLevel);
-    if (current >= store().getInt(keys::TotalLevelsUnlocked))
+    // Unlock the level after the one this run completed (not the one another
+    // game on the same store chose meanwhile); replaying an earlier level
+    // never lowers what is unlocked, and the unlock stops at the largest
+    // number a key holds.
+    const int current = runLevel(*this);
+    if (current >= store().getInt(keys::TotalLevelsUnlocked) && current < INT32_MAX)
         store().setInt(keys::TotalLevelsUnlocked, current + 1);
 
     playEndScreenEntrance(*this, tittle, {next, retry, home});
@@ -35,7 +40,7 @@ void LevelComplete::Next() {
 }
 
 void LevelComplete::Retry() {
-    // "CurrentLevel" is unchanged, so this is the same level again.
+    // The run keeps its level, so this is the same level again.
     Loading::loadThrough(*this, scenes::MainLevel);
 }
 

@@ -11,6 +11,7 @@
 #include "state/Keys.h"
 #include "state/LevelTargetmanager.h"
 #include "state/Levels.h"
+#include "state/RunLevel.h"
 #include "state/TimeManager.h"
 
 namespace {
@@ -109,7 +110,7 @@ void LevelLayout::awake() {
                          std::to_string(groupNames.size()) + "; the layout is left as it is");
             return;
         }
-    int n = store().getInt(keys::CurrentLevel);
+    int n = runLevel(*this);
     level_ = n >= 1 && n <= kLevelCount ? n : 1;
     killsToGo_ = std::max(0, store().getInt(keys::PlayerHealth));
 

@@ -8,6 +8,7 @@
 #include "platform/store/Store.h"
 #include "state/Keys.h"
 #include "state/Levels.h"
+#include "state/RunLevel.h"
 #include "state/SceneNames.h"
 #include "state/VictoryBeat.h"
 
@@ -55,7 +56,7 @@ void LevelTargetmanager::start() {
     TargetsFinished = 0;
     LevelCompleted = false;
 
-    int n = store().getInt(keys::CurrentLevel);
+    int n = runLevel(*this);
     log().write("current level... %d" + std::to_string(n));
     LevelTarget = TargetFor(n, LevelTarget);
 }

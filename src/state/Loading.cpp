@@ -4,9 +4,13 @@
 #include "state/SceneNames.h"
 
 std::string Loading::Levelname;
+int Loading::RunLevel = 0;
+bool Loading::RunLevelKept = false;
 
 void Loading::describe(tv::Schema<Loading>& s) {
-    s.classWide(&Loading::Levelname, "");
+    s.classWide(&Loading::Levelname, "")
+        .classWide(&Loading::RunLevel, 0)
+        .classWide(&Loading::RunLevelKept, false);
 }
 
 void Loading::loadThrough(const tv::Component& from, std::string_view scene) {

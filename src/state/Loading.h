@@ -14,6 +14,9 @@ class Loading : public tv::Component {
     // The scene the loading scene loads next. Empty at program start, then
     // the target of the latest load through the loading scene; never cleared.
     static std::string Levelname;
+    // The level this run plays and whether it is kept yet (state/RunLevel.h).
+    static int RunLevel;
+    static bool RunLevelKept;
 
     // Load `scene` through the loading scene: name it, then load "Loading".
     static void loadThrough(const tv::Component& from, std::string_view scene);

@@ -9,6 +9,7 @@
 #include "state/LevelLayout.h"
 #include "state/LevelTargetmanager.h"
 #include "state/Levels.h"
+#include "state/RunLevel.h"
 #include "state/TimeManager.h"
 
 namespace {
@@ -42,7 +43,7 @@ ObjectiveCard::Lines ObjectiveCard::linesFor(int level, int target, int seconds,
 }
 
 void ObjectiveCard::start() {
-    int level = store().getInt(keys::CurrentLevel);
+    int level = runLevel(*this);
     auto* counter = findComponent<LevelTargetmanager>().tryGet();
     int target = LevelTargetmanager::TargetFor(level, counter ? counter->LevelTarget : 0);
     int seconds = TimeManager::LimitFor(level);

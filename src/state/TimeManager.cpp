@@ -12,6 +12,7 @@
 #include "platform/store/Store.h"
 #include "state/Keys.h"
 #include "state/Levels.h"
+#include "state/RunLevel.h"
 #include "state/SceneNames.h"
 
 tv::Ref<TimeManager> TimeManager::instance;
@@ -75,7 +76,7 @@ void TimeManager::onDestroy() {
 void TimeManager::ResetTimer() {
     TimeManager& self = *instance;
     startTime = self.time();
-    guiTime = static_cast<float>(LimitFor(self.store().getInt(keys::CurrentLevel)));
+    guiTime = static_cast<float>(LimitFor(runLevel(self)));
 }
 
 void TimeManager::IncreaseTime() {

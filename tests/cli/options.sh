@@ -15,6 +15,7 @@ echo '{"firstScene": "Boot"}' > "$WORK/content/game.json"
 export TORVANE_CONTENT="$WORK/content"
 STORE="$WORK/prefs.sqlite"
 printf 'nan press Play\n' > "$WORK/nan.script"
+head -c 1100000 /dev/zero | tr '\0' '#' > "$WORK/big.script"
 
 # Each row: the words the message must hold | the arguments.
 while IFS='|' read -r expected args; do
@@ -43,8 +44,15 @@ done <<'ROWS'
 blank or control|--set ' K =1' --frames 1
 blank or control|--set 'K'$'\t''=1' --frames 1
 32-bit|--set K=2147483648 --frames 1
-folder|--script "$WORK/a-folder" --frames 1
+is a folder, not a file|--script "$WORK/a-folder" --frames 1
 line 1|--script "$WORK/nan.script" --frames 1
+larger than 1 MiB|--script /dev/zero --frames 1
+larger than 1 MiB|--script "$WORK/big.script" --frames 1
+unknown scene 'Nowhere'|--scene Nowhere --frames 1
+is a folder|--dump-scene "$WORK/a-folder" --frames 1
+--seconds|--seconds ''
+--frames|--frames ''
+--fps|--fps '' --frames 1
 ROWS
 
 # The ends of every range run and stop.
@@ -61,6 +69,19 @@ done
 [ $? -eq 2 ] || fail "bad --fps after a good --set should exit 2"
 "$BIN" --headless --store "$STORE" --frames 1 --dump-store > "$WORK/store.txt" || fail "dump run"
 printf 'Kept=1\n' | diff - "$WORK/store.txt" || fail "a refused run wrote a key"
+
+# A refusal leaves an existing log file as it was, and window mode without
+# a display opens no store either.
+echo "an earlier run's log" > "$WORK/old.log"
+"$BIN" --headless --store "$STORE" --log "$WORK/old.log" --scene Nowhere > /dev/null 2>&1
+[ $? -eq 2 ] || fail "unknown scene with --log should exit 2"
+grep -qx "an earlier run's log" "$WORK/old.log" || fail "a refused run emptied the log file"
+rm -f "$STORE"
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= timeout 20 "$BIN" --store "$STORE" --set Touched=1 \
+    --frames 1 > /dev/null 2> "$WORK/err.txt"
+[ $? -eq 2 ] || fail "window mode without a display should exit 2"
+grep -q "no display" "$WORK/err.txt" || fail "no-display message: $(cat "$WORK/err.txt")"
+[ ! -e "$STORE" ] || fail "window mode without a display opened the store"
 
 # A script saved with a byte-order mark runs.
 printf '\xEF\xBB\xBF0.05 quit\n' > "$WORK/bom.script"

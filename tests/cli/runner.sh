@@ -45,6 +45,12 @@ run --script "$WORK/bad.script" --frames 1 2> "$WORK/err.txt" > /dev/null; [ $? 
 grep -q "line 2" "$WORK/err.txt" || fail "bad script message names the line: $(cat "$WORK/err.txt")"
 run --scene Broken --frames 1 2> "$WORK/err.txt" > /dev/null; [ $? -eq 2 ] || fail "broken scene should exit 2"
 grep -q 'Broken.json: /A: Image has no field "colour"' "$WORK/err.txt" || fail "broken scene message: $(cat "$WORK/err.txt")"
+# Every scene is checked at start, not only the first: a broken scene the
+# run would reach later stops it before the first frame, and writes nothing.
+run --frames 1 --set Early=1 2> "$WORK/err.txt" > /dev/null; [ $? -eq 2 ] || fail "a broken later scene should exit 2"
+grep -q 'Broken.json: /A: Image has no field "colour"' "$WORK/err.txt" || fail "broken later scene message: $(cat "$WORK/err.txt")"
+[ ! -e "$STORE" ] || fail "a run refused for its content opened the store"
+rm "$WORK/content/scenes/Broken.json"
 
 # --set, --dump-store (sorted, texts quoted), and the store surviving a restart.
 run --frames 1 --set Zeta=3 --set Alpha='"On"' --set Mid=-7 > /dev/null || fail "set run"
@@ -86,4 +92,26 @@ echo "not a database at all" > "$WORK/damaged.sqlite"
 ls "$WORK"/damaged.sqlite.damaged-* > /dev/null 2>&1 || fail "damaged store not moved aside"
 grep -q "not a database at all" "$WORK"/damaged.sqlite.damaged-* || fail "damaged file changed"
 [ ! -s "$WORK/dmgstore.txt" ] || fail "fresh store not empty"
+# Past a file size limit the store's writes fail and the game goes on: no
+# signal ends it.
+(ulimit -f 4; "$BIN" --headless --store "$WORK/small/prefs.sqlite" --frames 1 --set Big='"'"$(head -c 6000 /dev/zero | tr '\0' x)"'"' \
+  --log "$WORK/small.txt" > /dev/null 2>&1); rc=$?
+[ $rc -eq 0 ] || fail "a file size limit ended the game with status $rc"
+grep -q "store file $WORK/small/prefs.sqlite" "$WORK/small.txt" || fail "no line for the write past the limit: $(cat "$WORK/small.txt")"
+
+# With --log, the store's last words at exit (changes a lock kept from being
+# saved) still reach the log file.
+python3 - "$WORK/held.sqlite" <<'PY' &
+import sqlite3, sys, time
+c = sqlite3.connect(sys.argv[1], isolation_level=None)
+c.execute("PRAGMA journal_mode=WAL")
+c.execute("BEGIN EXCLUSIVE")
+open(sys.argv[1] + ".held", "w").close()
+time.sleep(8)
+PY
+holder=$!
+for _ in $(seq 100); do [ -e "$WORK/held.sqlite.held" ] && break; sleep 0.1; done
+"$BIN" --headless --store "$WORK/held.sqlite" --frames 1 --set Kept=1 --log "$WORK/held.txt" > /dev/null 2>&1
+kill $holder 2> /dev/null; wait $holder 2> /dev/null
+grep -q "change(s) of this run were not saved" "$WORK/held.txt" || fail "the store's last line missed the log file: $(cat "$WORK/held.txt")"
 echo "runner: ok"

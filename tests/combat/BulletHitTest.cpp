@@ -3,6 +3,8 @@
 // finds it at 1 completes the level through the loading scene.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <string>
 
 #include "CombatFixture.h"
@@ -84,6 +86,22 @@ TEST_F(BulletHitTest, OnlyTheFirstBulletOnATargetCounts) {
     EXPECT_EQ(playerHealth(), 4);
     EXPECT_EQ(f.count("Explosion"), 1);
     EXPECT_EQ(f.log().countPrefix("health="), 1);
+}
+
+// Kill counts at the ends of a key's range (a damaged or hand-set store):
+// one kill less, never past the smallest number.
+TEST(BulletHit, AKillCountAtTheEndOfItsRangeDoesNotWrapAround) {
+    for (int left : {INT32_MIN, INT32_MIN + 1, 0, INT32_MAX}) {
+        SCOPED_TRACE(left);
+        CombatFixture f;
+        f.store().setInt("CurrentLevel", 5);
+        f.store().setInt("PlayerHealth", left);
+        ASSERT_TRUE(f.load(targetsScene("0")));
+        f.launch("bullet", {0, 0, -1.5f}, {0, 0, 30}, 0.3f);
+        f.runSeconds(0.3f);
+        EXPECT_FALSE(f.exists("/Target1"));
+        EXPECT_EQ(f.store().getInt("PlayerHealth"), left == INT32_MIN ? left : left - 1);
+    }
 }
 
 TEST(BulletHit, OnlyTheLowerCaseBulletScoresButEveryContactFillsAnAbsentKey) {

@@ -3,6 +3,8 @@
 // after the touch.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <functional>
 #include <string>
 
@@ -78,6 +80,12 @@ TEST_F(CarCollidedCheckTest, TheThirdRamAtLevelThreeCompletesTwoSecondsLater) {
     EXPECT_LE(f.loadTime("Loading"), hits[2] + 2.0 + 1.0 / 60 + 1e-4);
     EXPECT_EQ(f.log().count("Level Complete"), 1);
     EXPECT_EQ(f.store().getInt("PlayerHealth"), 1);
+}
+
+TEST_F(CarCollidedCheckTest, AKillCountAtTheSmallestNumberStaysThere) {
+    start(INT32_MIN);
+    ram(f.obj("/Enemy1").position(), [&] { return untagged("/Enemy1"); });
+    EXPECT_EQ(f.store().getInt("PlayerHealth"), INT32_MIN);
 }
 
 TEST_F(CarCollidedCheckTest, ARammedEnemyCountsOnceAndGoesWithTheEffect1point5sLater) {

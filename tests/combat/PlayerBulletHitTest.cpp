@@ -4,6 +4,7 @@
 
 #include "CombatFixture.h"
 #include "combat/PlayerBulletHit.h"
+#include "state/LevelTargetmanager.h"
 
 namespace {
 
@@ -113,6 +114,27 @@ TEST_F(PlayerBulletHitTest, ExplosionTakesTheEnemysPlaceAndTheEffectGoesHome) {
     ASSERT_TRUE(f.runUntil([&] { return effect.position() == tv::Vec3(0, 0, 0); }, 0.5f));
     EXPECT_GE(f.engine.time(), contact + 0.1 - 1e-4);
     EXPECT_LE(f.engine.time(), contact + 0.1 + 1.0 / 60 + 1e-4);
+}
+
+// A HUD whose popup cannot be raised (its points counter is unset and the
+// kill is out of any camera's sight) costs only the popup.
+TEST(PlayerBulletHit, AFailingScorePopupLeavesTheKillsCleanUpWhole) {
+    CombatFixture f;
+    std::string scene = kScene;
+    scene.replace(
+        scene.rfind("]}"), 2,
+        R"(, {"name": "HUD", "components": [{"type": "Canvas"}, {"type": "ScoreFeedback"}]}]})");
+    ASSERT_TRUE(f.load(scene));
+    f.obj("/MeshFireCarHit").setPosition({5, 5, 5});
+    f.launch("Missile", {0, 0, -1.5f}, {0, 0, 30}, 0.08f);
+    ASSERT_TRUE(f.runUntil([&] { return f.log().count("Missile Hit Enemy...") == 1; }, 0.2f));
+    EXPECT_EQ(LevelTargetmanager::TargetsFinished, 500);
+    EXPECT_EQ(f.log().countPrefix("ScoreFeedback: no popup"), 1);
+    f.obj("/MeshFireCarHit").setPosition({5, 5, 5});  // shown by the missile meanwhile
+    f.runSeconds(3.0f);
+    EXPECT_FALSE(f.exists("/Enemy"));
+    EXPECT_EQ(f.count("Explosion"), 0);
+    EXPECT_EQ(f.obj("/MeshFireCarHit").position(), tv::Vec3(0, 0, 0));
 }
 
 }  // namespace

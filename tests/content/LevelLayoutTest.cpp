@@ -16,6 +16,7 @@
 #include "GameContent.h"
 #include "platform/run/Script.h"
 #include "platform/store/Store.h"
+#include "platform/ui/Ui.h"
 #include "state/LevelLayout.h"
 #include "state/LevelTargetmanager.h"
 #include "state/Levels.h"
@@ -74,7 +75,9 @@ TEST(LevelLayout, EveryLevelHasEnoughEnemiesNoneWithinReachOfTheStartAndStartsOn
         EXPECT_EQ(layout.enemiesPresent(), present);
         EXPECT_EQ(layout.level(), n);
 
-        // The player's forms and view moved together onto the start marker.
+        // Lessons start on the first marker, later levels on the other two
+        // in turn; the player's forms and view moved together onto it.
+        EXPECT_EQ(layout.startIndex(), n <= 3 ? 0 : n % 2 == 0 ? 1 : 2);
         const tv::Vec3 start = layout.starts.at(layout.startIndex())->position();
         startsUsed.insert(layout.startIndex());
         EXPECT_LT(glm::distance(f.robot(), start), 0.01f);
@@ -113,6 +116,13 @@ TEST(LevelLayout, NeighbouringLevelsDifferAndLessonsComeFirst) {
         ASSERT_TRUE(f.loadScene("MainLevel"));
         groups[n] = f.layout().presentGroups();
         tasks[n] = f.layout().tasks();
+        // The objective card shows the tasks on their own line; without any,
+        // the kill-count line closes up under the clock.
+        tv::Object& taskLine = *f.named("Tasks").at(0);
+        EXPECT_EQ(taskLine.require<tv::Text>().text, tasks[n]) << n;
+        EXPECT_EQ(f.named("KillPath").at(0)->localPosition() == taskLine.localPosition(),
+                  tasks[n].empty())
+            << n;
         EXPECT_TRUE(f.layout().isPresent(groups[n].front()));
         EXPECT_FALSE(f.layout().isPresent("no such group"));
     }
@@ -164,17 +174,21 @@ TEST(LevelLayout, EveryBoardRangeWhileKillsAreToBeMadeElseOne) {
 }
 
 // A level number outside 1 to 50 plays level 1's layout; content whose lists
-// do not add up leaves the scene as it is, with a line naming the field.
+// do not add up leaves the scene as it is, with a line naming the field; a
+// group that would take the level past its enemy budget is left out.
 TEST(LevelLayout, OutOfRangeLevelsAndBrokenListsAreHandled) {
     struct Case {
         const char* what;
         const char* groups;
         bool laidOut;
         const char* logged;
+        int maxEnemies = 140;
+        bool farKept = true;
     };
     for (Case c : {Case{"fine", "[0, 1]", true, ""},
                    Case{"short", "[0]", false, "memberGroup has 1 entries for 2 members"},
-                   Case{"unknown group", "[0, 5]", false, "memberGroup names group 5 of 2"}}) {
+                   Case{"unknown group", "[0, 5]", false, "memberGroup names group 5 of 2"},
+                   Case{"over the budget", "[0, 1]", true, "", 0, false}}) {
         SCOPED_TRACE(c.what);
         EngineFixture f;
         f.registerComponents(registerGameComponents);
@@ -183,17 +197,19 @@ TEST(LevelLayout, OutOfRangeLevelsAndBrokenListsAreHandled) {
             {"name": "LevelLayout", "components": [{"type": "LevelLayout",
                 "members": ["/Near", "/Far"], "memberGroup": )") +
                            c.groups + R"(, "groupNames": ["near", "far"],
-                "starts": ["/Start"], "lessonGroups": 0, "clearance": 100}]},
+                "starts": ["/Start"], "lessonGroups": 0, "clearance": 100, "maxEnemies": )" +
+                           std::to_string(c.maxEnemies) + R"(}]},
             {"name": "Start", "position": [0, 0, 0]},
             {"name": "Near", "tag": "enemy", "position": [50, 0, 0]},
             {"name": "Far", "tag": "enemy", "position": [300, 0, 0]}]})"));
         auto* layout = f.engine.find("LevelLayout")->get<LevelLayout>();
         ASSERT_NE(layout, nullptr);
         EXPECT_EQ(f.obj("/Near").activeSelf(), !c.laidOut);
-        EXPECT_TRUE(f.obj("/Far").activeSelf());
+        EXPECT_EQ(f.obj("/Far").activeSelf(), c.farKept);
         if (c.laidOut) {
             EXPECT_EQ(layout->level(), 1);
-            EXPECT_EQ(layout->presentGroups(), std::vector<std::string>{"far"});
+            EXPECT_EQ(layout->presentGroups(),
+                      c.farKept ? std::vector<std::string>{"far"} : std::vector<std::string>{});
         } else {
             ASSERT_EQ(f.engineErrors().size(), 1u);
             EXPECT_NE(f.engineErrors()[0].find(c.logged), std::string::npos) << f.engineErrors()[0];

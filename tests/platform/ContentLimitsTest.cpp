@@ -135,9 +135,16 @@ TEST(ContentValues, AreShownCutShortInErrors) {
     }
 }
 
-TEST(ContentValues, NonFiniteAndAbsurdNumbersAreRefused) {
+// An object named `name` with `count` components.
+std::string crowdedObject(int count, const std::string& name = "A") {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += std::string(i ? ", " : "") + R"({"type": "Holder"})";
+    return R"({"name": ")" + name + R"(", "components": [)" + list + "]}";
+}
+
+TEST(ContentValues, NonFiniteAndAbsurdValuesAreRefused) {
     struct Row {
-        const char* object;  // the JSON of object /A
+        std::string object;  // the JSON of object /A
         const char* expected;
     };
     const Row rows[] = {
@@ -151,6 +158,7 @@ TEST(ContentValues, NonFiniteAndAbsurdNumbersAreRefused) {
          "/A: Holder.count: expected an integer from"},
         {R"({"name": "A", "components": [{"type": "Holder", "count": 18446744073709551615}]})",
          "/A: Holder.count: expected an integer from"},
+        {crowdedObject(65), "/A: more than 64 components on one object"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.object);
@@ -171,7 +179,9 @@ TEST(ContentValues, NonFiniteAndAbsurdNumbersAreRefused) {
     EngineFixture f;
     f.engine.registry().add<Holder>("Holder");
     EXPECT_TRUE(f.load(R"({"objects": [{"name": "A", "position": [-100000, 0, 100000],
-        "components": [{"type": "Holder", "speed": -1e6, "count": 1000000000}]}]})"));
+        "components": [{"type": "Holder", "speed": -1e6, "count": 1000000000}]}, )" +
+                       crowdedObject(64, "B") + "]}"));
+    EXPECT_EQ(f.obj("/B").components().size(), 64u);
 }
 
 // A template file that is not JSON is named, with its line and column, by

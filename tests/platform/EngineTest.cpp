@@ -3,6 +3,8 @@
 // class-wide values and references that outlive their engine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/EngineInternals.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Tween.h"
@@ -587,22 +589,38 @@ TEST(EngineFindComponent, FirstActiveAndEnabledInCreationOrder) {
 
 // Roots removed together leave the root lists at the end of the removal
 // pass; look-ups made while it runs see none of them and touch nothing freed.
+// The same for roots marked to survive scene loads (they are on a list of
+// their own), and after a scene load too.
 TEST(EngineRemoval, RootsRemovedTogetherLeaveInOrder) {
-    EngineFixture f;
-    f.engine.registry().add<Looker>("Looker");
-    ASSERT_TRUE(f.load(R"({"objects": [{"name": "A", "components": [{"type": "Looker"}]},
-        {"name": "B"}, {"name": "C"}, {"name": "D", "children": [{"name": "Child"}]},
-        {"name": "E"}]})"));
-    ObjectRef b = f.obj("/B").ref(), d = f.obj("/D").ref();
-    for (const char* o : {"/B", "/D", "/A"}) f.engine.destroy(f.obj(o).ref());
-    f.frame();
-    EXPECT_EQ(f.log().count("saw -C-"), 1) << testing::PrintToString(f.log().lines());
-    std::vector<std::string> left;
-    for (Object* o : f.engine.roots()) left.push_back(o->name());
-    EXPECT_EQ(left, (std::vector<std::string>{"C", "E"}));
-    EXPECT_FALSE(b.alive());
-    EXPECT_FALSE(d.alive());
-    EXPECT_FALSE(f.engine.find("Child").alive());
+    for (const bool survivors : {false, true}) {
+        SCOPED_TRACE(survivors ? "marked to survive" : "in the scene");
+        EngineFixture f;
+        f.engine.registry().add<Looker>("Looker");
+        ASSERT_TRUE(f.load(R"({"objects": [{"name": "A", "components": [{"type": "Looker"}]},
+            {"name": "B"}, {"name": "C"}, {"name": "D", "children": [{"name": "Child"}]},
+            {"name": "E"}]})"));
+        if (survivors)
+            for (const char* o : {"/B", "/C", "/D"}) f.obj(o).markSurvive();
+        ObjectRef b = f.obj("/B").ref(), d = f.obj("/D").ref();
+        for (const char* o : {"/B", "/D", "/A"}) f.engine.destroy(f.obj(o).ref());
+        f.frame();
+        EXPECT_EQ(f.log().count("saw -C-"), 1) << testing::PrintToString(f.log().lines());
+        auto names = [&] {
+            std::vector<std::string> left;
+            for (Object* o : f.engine.roots()) left.push_back(o->name());
+            std::sort(left.begin(), left.end());
+            return left;
+        };
+        EXPECT_EQ(names(), (std::vector<std::string>{"C", "E"}));
+        EXPECT_FALSE(b.alive());
+        EXPECT_FALSE(d.alive());
+        EXPECT_FALSE(f.engine.find("Child").alive());
+        EXPECT_FALSE(f.engine.find("B").alive());
+        f.load(R"({"objects": [{"name": "F"}]})", "Next");
+        EXPECT_EQ(names(), survivors ? (std::vector<std::string>{"C", "F"})
+                                     : (std::vector<std::string>{"F"}));
+        EXPECT_FALSE(f.engine.find("D").alive());
+    }
 }
 
 // World values follow every change above an object, however recently they

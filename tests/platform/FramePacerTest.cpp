@@ -14,15 +14,16 @@ using Clock = FramePacer::Clock;
 
 namespace {
 
-// Frames of `work`, each followed by a sleep until the pacer's deadline
-// that wakes `late` after it (a sleep never wakes early).
-// Returns how long the frames took.
-Clock::duration simulate(double fps, int frames, Clock::duration work, Clock::duration late) {
+// Frames of `work` (every other one of `otherWork`, when given), each
+// followed by a sleep until the pacer's deadline that wakes `late` after it
+// (a sleep never wakes early). Returns how long the frames took.
+Clock::duration simulate(double fps, int frames, Clock::duration work, Clock::duration late,
+                         Clock::duration otherWork = {}) {
     FramePacer pacer(fps);
     Clock::time_point now{};
     pacer.start(now);
     for (int i = 0; i < frames; ++i) {
-        now += work;
+        now += i % 2 == 1 && otherWork.count() > 0 ? otherWork : work;
         Clock::time_point wake = pacer.next(now);
         if (wake > now) now = wake + late;
     }
@@ -34,18 +35,23 @@ Clock::duration simulate(double fps, int frames, Clock::duration work, Clock::du
 TEST(FramePacer, HoldsTheRateThoughSleepsWakeLate) {
     struct Case {
         double fps;
-        Clock::duration work, late;
+        Clock::duration work, late, otherWork{};
     } cases[] = {
         {60, 10ms, 1500us},  // a desktop's usual oversleep
         {60, 2ms, 3ms},      // a very late wake-up, short frames
         {60, 16ms, 500us},   // frames that fill the period
         {30, 20ms, 2ms},
+        // Every other frame overruns its deadline by less than a period:
+        // the short frame after it makes the time up.
+        {60, 20ms, 0ms, 5ms},
+        {60, 25ms, 1ms, 4ms},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.fps << " fps, work " << c.work.count() << " late " << c.late.count());
-        double seconds =
-            std::chrono::duration<double>(simulate(c.fps, int(c.fps * 10), c.work, c.late)).count();
+        double seconds = std::chrono::duration<double>(
+                             simulate(c.fps, int(c.fps * 10), c.work, c.late, c.otherWork))
+                             .count();
         // Ten seconds of frames take ten seconds, give or take one frame.
         EXPECT_NEAR(seconds, 10.0, 1.0 / c.fps);
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/sound/Mixer.h"
 #include "platform/sound/SoundBank.h"
 
 using namespace tv;
@@ -127,3 +128,32 @@ TEST(SoundBank, LayersAreStruckAgainAndAgainOrAsNotes) {
 }
 
 }  // namespace
+
+// The mixer's limiter: a peak is held at the limit at once, and the gain
+// recovers within a second, so one loud moment does not leave every later
+// sound quieter for the rest of the run.
+TEST(MixerLimiter, HoldsAPeakAndRecovers) {
+    struct Row {
+        float peak;    // one sample this loud
+        double after;  // then this many seconds of a quiet tone
+        float quiet;   // at this level
+        float lo, hi;  // where the last quiet sample comes out
+    };
+    const Row rows[] = {
+        {0.5f, 0.1, 0.3f, 0.299f, 0.301f},  // below the limit: untouched
+        {4.0f, 0.1, 0.3f, 0.08f, 0.12f},    // soon after: still held down
+        {4.0f, 1.0, 0.3f, 0.297f, 0.301f},  // a second later: back to full
+        {4.0f, 2.0, 0.3f, 0.299f, 0.301f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "peak " << row.peak << ", " << row.after << " s later");
+        tv::Mixer mixer;
+        const float held = mixer.limit(row.peak);
+        EXPECT_LE(std::abs(held), 0.89f + 1e-4f);
+        float last = held;
+        const int samples = int(row.after * tv::Mixer::kRate);
+        for (int i = 0; i < samples; ++i) last = mixer.limit(row.quiet);
+        EXPECT_GE(last, row.lo);
+        EXPECT_LE(last, row.hi);
+    }
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,36 +75,91 @@ std::vector<std::string> filesIn(const fs::path& dir) {
 
 // --- another game process on the same file -----------------------------------
 
-// A game reads the unlocked levels, another game unlocks more, and the first
-// then raises the count by its own completion: it must start from the other's
-// value, not from the copy it read at start.
+// The keys two games on one store both write: what this game holds, and
+// what the other game sets meanwhile. A key the game adds (a best result, a
+// setting) goes through the same store and belongs here as a row.
+struct SharedKey {
+    const char* key;
+    const char* here;   // this game's value, as --set writes it
+    const char* other;  // the other game's
+};
+const SharedKey kSharedKeys[] = {
+    {"TotalLevelsUnlocked", "2", "10"}, {"Sound", "\"On\"", "\"Off\""},
+    {"SoundValue", "1", "0"},           {"Controll", "1", "0"},
+    {"Level10", nullptr, "1"},  // one only the other game writes
+};
+
+void set(Store& store, const char* key, const std::string& value) {
+    if (value.front() == '"')
+        store.setText(key, value.substr(1, value.size() - 2));
+    else
+        store.setInt(key, std::stoi(value));
+}
+std::string valueOf(Store& store, const char* key, const std::string& like) {
+    return like.front() == '"' ? "\"" + store.getText(key) + "\""
+                               : std::to_string(store.getInt(key));
+}
+
+// A game reads its keys, another game (a real second process) sets them
+// and quits, and the first then raises the unlock by its own completion: it
+// must start from the other's values, not from the copy it read at start.
 TEST(StoreOtherProcess, ReadsSeeWhatAnotherProcessCommitted) {
     TempDir dir;
     const std::string path = dir.file("prefs.sqlite");
     QuietLog log;
     auto store = openFileStore(path, log);
-    store->setInt("TotalLevelsUnlocked", 2);
-    store->setText("Sound", "On");
-    ASSERT_EQ(store->getInt("TotalLevelsUnlocked"), 2);
+    std::string sets;
+    for (const SharedKey& k : kSharedKeys) {
+        if (k.here) set(*store, k.key, k.here);
+        if (k.here) ASSERT_EQ(valueOf(*store, k.key, k.here), k.here) << k.key;
+        sets += std::string(" --set '") + k.key + "=" + k.other + "'";
+    }
 
-    // The other game: a real second process, which sets its keys and quits.
-    const std::string command =
-        std::string("'") + TORVANE_BINARY + "' --headless --frames 1 --store '" + path +
-        "' --set TotalLevelsUnlocked=10 --set 'Sound=\"Off\"'" + " --set Level10=1 --log /dev/null";
+    const std::string command = std::string("'") + TORVANE_BINARY +
+                                "' --headless --frames 1 --store '" + path + "'" + sets +
+                                " --log /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    EXPECT_EQ(store->getInt("TotalLevelsUnlocked"), 10);
-    EXPECT_EQ(store->getText("Sound"), "Off");
-    EXPECT_TRUE(store->has("Level10"));
+    for (const SharedKey& k : kSharedKeys)
+        EXPECT_EQ(valueOf(*store, k.key, k.other), k.other) << k.key;
     const int unlocked = store->getInt("TotalLevelsUnlocked");
     store->setInt("TotalLevelsUnlocked", std::max(unlocked, 3));
     store.reset();
 
     QuietLog again;
     auto reader = openFileStore(path, again);
-    EXPECT_EQ(reader->getInt("TotalLevelsUnlocked"), 10);
-    EXPECT_EQ(reader->getInt("Level10"), 1);
+    for (const SharedKey& k : kSharedKeys)
+        EXPECT_EQ(valueOf(*reader, k.key, k.other), k.other) << k.key;
     EXPECT_EQ(log.engineLines(), std::vector<std::string>{});
+}
+
+// A write that fails (past a file size limit) stays in memory over later
+// re-reads; once a later write of the key is saved, the file's value counts
+// again, so another game's change to it is seen.
+TEST(StoreOtherProcess, AFailedWriteCountsOnlyUntilTheKeyIsSavedAgain) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.sqlite");
+    EXPECT_EQ(inChild([&]() -> std::string {
+                  signal(SIGXFSZ, SIG_IGN);
+                  Log log;
+                  log.setSink(nullptr);
+                  auto store = openFileStore(path, log);
+                  rlimit limit{};
+                  getrlimit(RLIMIT_FSIZE, &limit);
+                  const rlimit none{0, limit.rlim_max};
+                  setrlimit(RLIMIT_FSIZE, &none);
+                  store->setInt("Level", 1);  // cannot grow the -wal: kept in memory
+                  setrlimit(RLIMIT_FSIZE, &limit);
+                  if (store->getInt("Level") != 1) return "the failed write was lost";
+                  store->setInt("Level", 2);  // saved
+                  auto other = openFileStore(path, log);
+                  other->setInt("Level", 3);
+                  if (store->getInt("Level") != 3)
+                      return "read " + std::to_string(store->getInt("Level")) +
+                             " after the other game saved 3";
+                  return "";
+              }),
+              "");
 }
 
 // --- a lock held by another program ------------------------------------------
@@ -111,9 +167,13 @@ TEST(StoreOtherProcess, ReadsSeeWhatAnotherProcessCommitted) {
 struct LockCase {
     std::string name;
     bool rollbackFile;  // a file in the rollback-journal mode, so the lock also stops reads
+    // The saved values read while the lock is held: our files are in WAL
+    // mode, where readers never wait for a writer.
+    bool readableUnderLock;
 };
 
-const LockCase kLockCases[] = {{"WriteLockOnOurFile", false}, {"ExclusiveLockOnOlderFile", true}};
+const LockCase kLockCases[] = {{"WriteLockOnOurFile", false, true},
+                               {"ExclusiveLockOnOlderFile", true, false}};
 
 void PrintTo(const LockCase& c, std::ostream* os) {
     *os << c.name;
@@ -140,6 +200,7 @@ TEST_P(StoreLock, WritesWaitAndAreSavedOnceTheLockEnds) {
 
     QuietLog log;
     auto store = openFileStore(path, log);
+    EXPECT_EQ(store->getInt("volume"), GetParam().readableUnderLock ? 8 : 0);
     store->setInt("level", 4);
     store->setText("name", "Ryn");
     store->setInt("level", 5);
@@ -202,11 +263,88 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StoreLock, testing::ValuesIn(kLockCases),
 struct ForeignCase {
     std::string name;
     std::string sql;
+    // What the program left next to it: nothing, its last commit still in
+    // its -wal (killed, or still running, in WAL mode), or a hot rollback
+    // journal (killed in the middle of a transaction).
+    enum Left { Nothing, PendingWal, HotJournal, GrownPast64MiB } left = Nothing;
 };
+
+// Builds a foreign file; with walPending its -wal keeps the last commit.
+void makeForeign(const std::string& path, const ForeignCase& c) {
+    if (c.left == ForeignCase::Nothing || c.left == ForeignCase::GrownPast64MiB) {
+        sqlExec(path, c.sql);
+        if (c.left == ForeignCase::GrownPast64MiB)
+            fs::resize_file(path, (std::uintmax_t{64} << 20) + 4096);
+        return;
+    }
+    if (c.left == ForeignCase::HotJournal) {
+        sqlExec(path, c.sql);
+        const pid_t pid = fork();
+        if (pid == 0) {  // dies with its transaction half written
+            sqlite3* db = nullptr;
+            sqlite3_open(path.c_str(), &db);
+            sqlite3_exec(db,
+                         "PRAGMA cache_size=1; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL"
+                         " SELECT i + 1 FROM n WHERE i < 200) INSERT INTO users SELECT"
+                         " hex(randomblob(500)) FROM n;",
+                         nullptr, nullptr, nullptr);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(fs::exists(path + "-journal"));
+        return;
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr,
+                 nullptr);
+    int on = 1;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, &on);
+    ASSERT_EQ(sqlite3_exec(db, c.sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+}
+
+// Every file of a folder with its size and a hash of its bytes.
+std::vector<std::string> snapshot(const fs::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& name : filesIn(dir)) {
+        const std::string bytes = readBytes((dir / name).string());
+        out.push_back(name + " " + std::to_string(bytes.size()) + " bytes, hash " +
+                      std::to_string(std::hash<std::string>{}(bytes)));
+    }
+    return out;
+}
 
 const ForeignCase kForeignCases[] = {
     {"UnmarkedWithOtherTables",
      "CREATE TABLE users(name TEXT, score REAL); INSERT INTO users VALUES('ryn', 1.5);"},
+    // Unmarked, with a table of its own that happens to be named prefs.
+    {"UnmarkedWithItsOwnPrefsTable", "CREATE TABLE prefs(name TEXT, value BLOB);"},
+    {"UnmarkedPrefsWithOtherColumns",
+     "CREATE TABLE prefs(name TEXT, score REAL); INSERT INTO prefs VALUES('ryn', 1.5);"},
+    {"UnmarkedPrefsWithAnExtraColumn",
+     "CREATE TABLE prefs(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT,"
+     " owner TEXT NOT NULL);"},
+    {"UnmarkedWithOurTableBesideItsOwn",
+     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT)"
+     " WITHOUT ROWID; CREATE TABLE users(name TEXT);"},
+    {"UnmarkedWithAnIndexNamedPrefs",
+     "CREATE TABLE other(k TEXT); CREATE INDEX prefs ON other(k);"},
+    {"UnmarkedWithItsLastCommitInItsWal",
+     "CREATE TABLE users(name TEXT); INSERT INTO users VALUES('ryn');", ForeignCase::PendingWal},
+    {"UnmarkedWithAHotJournal", "CREATE TABLE users(name TEXT); INSERT INTO users VALUES('ryn');",
+     ForeignCase::HotJournal},
+    {"MarkedWithItsLastCommitInItsWal",
+     "PRAGMA application_id=1234; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
+     " int_value INTEGER, text_value TEXT) WITHOUT ROWID; INSERT INTO prefs VALUES('a', 1, NULL);",
+     ForeignCase::PendingWal},
+    // Far larger than any store: neither read nor moved.
+    {"LargerThan64MiB",
+     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER,"
+     " text_value TEXT) WITHOUT ROWID;",
+     ForeignCase::GrownPast64MiB},
     {"MarkedByAnotherProgram",
      "PRAGMA application_id=1234; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
      " int_value INTEGER, text_value TEXT) WITHOUT ROWID;"
@@ -222,8 +360,8 @@ class StoreForeignFile : public testing::TestWithParam<ForeignCase> {};
 TEST_P(StoreForeignFile, IsLeftUntouchedAndTheRunGoesOnInMemory) {
     TempDir dir;
     const std::string path = dir.file("prefs.sqlite");
-    sqlExec(path, GetParam().sql);
-    const std::string before = readBytes(path);
+    makeForeign(path, GetParam());
+    const auto before = snapshot(dir.path());
 
     QuietLog log;
     {
@@ -231,8 +369,7 @@ TEST_P(StoreForeignFile, IsLeftUntouchedAndTheRunGoesOnInMemory) {
         store->setInt("volume", 6);
         EXPECT_EQ(store->getInt("volume"), 6);
     }
-    EXPECT_EQ(readBytes(path), before);
-    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"prefs.sqlite"});
+    EXPECT_EQ(snapshot(dir.path()), before);
     const auto lines = log.engineLines();
     ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(log.lines());
     EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
@@ -241,6 +378,60 @@ TEST_P(StoreForeignFile, IsLeftUntouchedAndTheRunGoesOnInMemory) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StoreForeignFile, testing::ValuesIn(kForeignCases),
                          [](const auto& info) { return info.param.name; });
+
+// --- a file moved over the store while the game runs --------------------------
+
+// Another store (or another program's database) is moved over the open one,
+// as `mv new.sqlite prefs.sqlite` does. The game lets go of the old file, so
+// its -wal is never laid over the new one, and goes on with what is there
+// now: a store is read (and written), another program's file is left alone.
+TEST(StoreReplacedFile, TheGameFollowsTheNewFileAndTheOldWalStaysOff) {
+    struct Row {
+        const char* name;
+        bool foreign;
+    };
+    for (const Row& row : {Row{"a store", false}, Row{"another program's database", true}}) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const std::string path = dir.file("prefs.sqlite"), next = dir.file("new.sqlite");
+        QuietLog log;
+        auto running = openFileStore(path, log);
+        running->setInt("Old", 1);
+        if (row.foreign) {
+            sqlExec(next, "CREATE TABLE users(name TEXT); INSERT INTO users VALUES('ryn');");
+        } else {
+            QuietLog other;
+            openFileStore(next, other)->setInt("New", 2);
+        }
+        const std::string moved = readBytes(next);
+        ASSERT_EQ(std::rename(next.c_str(), path.c_str()), 0);
+
+        EXPECT_EQ(running->getInt("New"), row.foreign ? 0 : 2);
+        EXPECT_EQ(running->has("Old"), row.foreign);  // a foreign file: the run's copy goes on
+        // A second game opening now meets the new file alone.
+        QuietLog second;
+        {
+            auto another = openFileStore(path, second);
+            EXPECT_FALSE(another->has("Old"));
+            EXPECT_EQ(another->getInt("New"), row.foreign ? 0 : 2);
+        }
+        running->setInt("Later", 3);
+        running.reset();
+        if (row.foreign) {
+            EXPECT_EQ(readBytes(path), moved);
+            EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"prefs.sqlite"});
+        } else {
+            QuietLog again;
+            auto reopened = openFileStore(path, again);
+            EXPECT_EQ(reopened->getInt("New"), 2);
+            EXPECT_EQ(reopened->getInt("Later"), 3);
+            EXPECT_FALSE(reopened->has("Old"));
+        }
+        const auto lines = log.engineLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines[0].find("was replaced while the game ran"), std::string::npos) << lines[0];
+    }
+}
 
 // Our own files carry the mark, and a store from before the mark is adopted.
 TEST(StoreMark, FreshAndOlderStoresAreMarkedAsOurs) {

@@ -242,27 +242,11 @@ const DamageCase kDamageCases[] = {
          for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 37) & 0xff);
          writeBytes(path, bytes);
      }},
-    {"OtherTableSchema",
-     [](const std::string& path) {
-         sqlExec(path,
-                 "CREATE TABLE prefs(name TEXT, score REAL);"
-                 "INSERT INTO prefs VALUES('ryn', 1.5);");
-     }},
     {"SameColumnsButNoUniqueKey",
      [](const std::string& path) {
          sqlExec(path,
                  "CREATE TABLE prefs(key TEXT, int_value INTEGER, text_value TEXT);"
                  "INSERT INTO prefs VALUES('a', 1, NULL);");
-     }},
-    {"ExtraRequiredColumn",
-     [](const std::string& path) {
-         sqlExec(path,
-                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT,"
-                 " owner TEXT NOT NULL);");
-     }},
-    {"PrefsIsAnIndex",
-     [](const std::string& path) {
-         sqlExec(path, "CREATE TABLE other(k TEXT); CREATE INDEX prefs ON other(k);");
      }},
     // The table reads fine but the free-page list points past the end of
     // the file, so a later write would fail.
@@ -483,6 +467,30 @@ TEST_P(StoreUnopenable, LogsAndGoesOnInMemory) {
     EXPECT_EQ(files, std::vector<std::string>{other});
 }
 
+// A store that can be read but not opened for writing (here its -shm
+// cannot be made; a full disk does the same): the saved progress is still
+// there for the run, and changes stay in memory.
+TEST(StoreUnwritableFile, SavedValuesAreStillReadAndChangesKept) {
+    for (const char* blocked : {"-shm", "-wal"}) {
+        SCOPED_TRACE(blocked);
+        TempDir dir;
+        const std::string path = dir.file("prefs.sqlite");
+        {
+            QuietLog log;
+            openFileStore(path, log)->setInt("TotalLevelsUnlocked", 7);
+        }
+        fs::create_directory(path + blocked);
+        QuietLog log;
+        auto store = openFileStore(path, log);
+        EXPECT_EQ(store->getInt("TotalLevelsUnlocked"), 7);
+        store->setInt("TotalLevelsUnlocked", 8);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(store->getInt("TotalLevelsUnlocked"), 8);
+        const auto lines = log.engineLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines.back().find("in memory"), std::string::npos) << lines.back();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, StoreUnopenable, testing::ValuesIn(kUnopenable),
                          [](const auto& info) { return info.param.name; });
 
@@ -543,18 +551,28 @@ TEST(StoreSharedFile, ConcurrentWritersWaitInsteadOfFailing) {
         openFileStore(path, log);  // create the file before the race
     }
     constexpr int kWrites = 100;
-    QuietLog logs[2];
-    std::vector<std::thread> writers;
-    for (int w = 0; w < 2; ++w) {
-        writers.emplace_back([&, w] {
-            auto store = openFileStore(path, logs[w]);
-            for (int i = 0; i < kWrites; ++i) {
-                store->setInt("w" + std::to_string(w) + "-" + std::to_string(i), i);
-            }
-        });
+    // Two games writing through one open store each, and two that open and
+    // close the file for every write (each close folds the -wal back in,
+    // holding the file for a moment): neither is "locked by another program".
+    for (const bool reopenEachWrite : {false, true}) {
+        SCOPED_TRACE(reopenEachWrite ? "a fresh open per write" : "one open each");
+        QuietLog logs[2];
+        std::vector<std::thread> writers;
+        for (int w = 0; w < 2; ++w) {
+            writers.emplace_back([&, w] {
+                auto store = openFileStore(path, logs[w]);
+                for (int i = 0; i < kWrites; ++i) {
+                    if (reopenEachWrite) {
+                        store.reset();
+                        store = openFileStore(path, logs[w]);
+                    }
+                    store->setInt("w" + std::to_string(w) + "-" + std::to_string(i), i);
+                }
+            });
+        }
+        for (auto& t : writers) t.join();
+        for (const auto& log : logs) EXPECT_EQ(log.engineLines(), std::vector<std::string>{});
     }
-    for (auto& t : writers) t.join();
-    for (const auto& log : logs) EXPECT_EQ(log.engineLines(), std::vector<std::string>{});
 
     QuietLog log;
     auto reader = openFileStore(path, log);

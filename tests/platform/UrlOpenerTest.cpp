@@ -47,6 +47,10 @@ TEST(UrlOpener, AcceptsWebAddressesWithAHostOnly) {
         {"javascript://example.org", "engine: refused to open 'javascript://example.org'"},
         {"https://example.org/a b", "engine: refused to open 'https://example.org/a b'"},
         {"example.org", "engine: refused to open 'example.org'"},
+        // A browser reads a backslash as "/": this one opens good.example,
+        // not the host after the "@".
+        {"http://good.example\\@evil.example/",
+         "engine: refused to open 'http://good.example\\@evil.example/'"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.url);

@@ -118,6 +118,38 @@ TYPED_TEST(StickMover, FullForwardForOneSecondFliesTenUnits) {
     EXPECT_LT(glm::distance(this->plane().position(), Vec3(5, 7, 0)), 1e-3f);
 }
 
+// A flier with a body stops kFlightClearance short of scenery ahead (a
+// static collider), never inside it; a moving body in the way does not
+// stop it (contacts see to that).
+TYPED_TEST(StickMover, StopsShortOfSceneryButNotOfMovingBodies) {
+    struct Row {
+        const char* wall;  // the components of a 2-unit-thick wall whose face is at x = 19
+        float stopsAt;     // the plane's x after three seconds full forward
+    };
+    const Row rows[] = {
+        {R"({"type": "BoxCollider", "size": [2, 40, 40]})", 19 - kFlightClearance},
+        {R"({"type": "BoxCollider", "size": [2, 40, 40]},
+            {"type": "RigidBody", "isKinematic": true})",
+         30},
+    };
+    const std::string type = this->f.engine.registry().template of<TypeParam>()->name;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.wall);
+        this->f.load(
+            R"({"objects": [{"name": "Plane", "position": [0, 7, 0], "rotation": [0, 90, 0],
+                   "components": [{"type": "RigidBody", "isKinematic": true},
+                                  {"type": "SphereCollider", "radius": 1}, {"type": ")" +
+            type + R"("}]},
+                   {"name": "Wall", "position": [20, 7, 0], "components": [)" +
+            row.wall + "]}]}");
+        this->f.frame();
+        this->f.input().setVirtualAxis("Vertical", 1);
+        this->f.runSeconds(3.0f);
+        this->f.input().setVirtualAxis("Vertical", 0);
+        EXPECT_NEAR(this->plane().position().x, row.stopsAt, 0.05f);
+    }
+}
+
 TYPED_TEST(StickMover, FullRightForOneSecondTurnsAHundredDegrees) {
     this->f.input().setVirtualAxis("Horizontal", 1);
     this->f.runSeconds(1.0f);

@@ -4,9 +4,9 @@
 # the flying craft and the robot again (keys 2, 3, 1), pause and home.
 # Screenshots of the menu, the level selection and the level in each form
 # must not be blank and must differ from one another.
-# Needs xvfb-run and xdotool; without them it says so and passes.
+# Needs Xvfb and xdotool; without them it says so and passes.
 source "$(dirname "$0")/lib/common.sh" "$@"
-for tool in xvfb-run xdotool; do
+for tool in Xvfb xdotool; do
   command -v $tool > /dev/null || { echo "SKIP: $tool not installed"; echo "0 passed, 0 failed"; exit 0; }
 done
 PIXELS="$SRC/tests/window/pixels.py"
@@ -34,20 +34,21 @@ tap() { xdotool mousemove "$1" $((720 - $2)) click 1; }
 PID=$!
 WID=$(xdotool search --sync --name Torvane | head -1)
 xdotool windowfocus "$WID" 2> /dev/null || true
-# A step may wait first for the Nth load of a scene (AFTER = SCENE:N), so a
-# slow machine taps the screen it means to.
-while read -r wait action a b after; do
-  if [ -n "${after:-}" ]; then
-    for t in $(seq 1 900); do
-      [ "$(grep -c "^engine: scene ${after%%:*} " "$WORK/log.txt" 2> /dev/null)" -ge "${after##*:}" ] && break
-      sleep 0.1
-    done
-  fi
+# "0 scene NAME [COUNT]" waits (up to a minute) until NAME has loaded, so the steps
+# after it keep their timing however slowly a loaded machine starts a scene.
+loaded() { grep -c "^engine: scene $1 " "$WORK/log.txt" 2> /dev/null || true; }
+while read -r wait action a b; do
   sleep "$wait"
   case $action in
     tap) tap "$a" "$b" ;;
     key) xdotool key "$a" ;;
-    end) kill -TERM $PID ;;  # the window closes as a player closes it
+    end) kill -TERM $PID ;;  # as a window closed: the game ends its run normally
+    scene)
+      for t in $(seq 1 600); do
+        [ "$(loaded "$a")" -ge "${b:-1}" ] && break
+        kill -0 $PID 2> /dev/null || break
+        sleep 0.1
+      done ;;
   esac
 done < "$WORK/steps.txt"
 wait $PID
@@ -57,8 +58,24 @@ drive() {  # STEPS-TEXT ARGS...: run the window with these timed steps
   rm -f "$STORE"
   local attempt status
   for attempt in 1 2 3; do
-    timeout 300 xvfb-run -a -s "-screen 0 1280x720x24" bash "$WORK/drive.sh" "$BIN" "$WORK" "$@"
-    status=$?
+    # An Xvfb of its own, on a display number it picks itself (-displayfd),
+    # so a parallel test never shares it or takes it away.
+    rm -f "$WORK/display"
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3> "$WORK/display" 2> /dev/null &
+    local xvfb=$! t
+    for t in $(seq 1 300); do
+      [ -s "$WORK/display" ] && break
+      kill -0 $xvfb 2> /dev/null || break
+      sleep 0.1
+    done
+    if [ -s "$WORK/display" ]; then
+      DISPLAY=":$(head -n 1 "$WORK/display")" timeout 180 bash "$WORK/drive.sh" "$BIN" "$WORK" "$@"
+      status=$?
+    else
+      status=3
+    fi
+    kill $xvfb 2> /dev/null
+    wait $xvfb 2> /dev/null
     [ $status -eq 3 ] || break  # 3: the display never answered
     echo "window run: no answering display on attempt $attempt; trying again"
   done
@@ -68,9 +85,8 @@ drive() {  # STEPS-TEXT ARGS...: run the window with these timed steps
 # The walkthrough: "ALL 50 LEVELS", level 1, bus, craft, robot, pause, home.
 # It is recorded, and the recording replayed headless must reach the same
 # log (but for the window's own lines), store and scene, positions and all.
-# It ends when the menu is back, however slow the machine.
-drive '5.5 tap 640 75 Menu:1\n2.5 tap 340 420 LevelSelection:1\n3 key 2 - MainLevel:2\n3.5 key 3\n3.5 key 1\n3 tap 1235 690\n1.5 tap 640 230\n1 end - - Menu:2\n' \
-  --seconds 300 --screenshot "$WORK/menu_after.png" --record "$WORK/window.rec" \
+drive '0 scene Menu\n5.5 tap 640 75\n0 scene LevelSelection\n2 tap 340 420\n0 scene MainLevel 2\n3 key 2\n3.5 key 3\n3.5 key 1\n3 tap 1235 690\n1.5 tap 640 230\n0 scene Menu 2\n3 end\n' \
+  --seconds 120 --screenshot "$WORK/menu_after.png" --record "$WORK/window.rec" \
   --dump-store --dump-scene "$WORK/window-scene.json"
 expect_scenes "Boot Menu Loading LevelSelection Loading MainLevel MainLevel Menu"
 for line in "Busbuttion...." "called here" " Bus outcalled here" "current level... %d1"; do
@@ -105,8 +121,8 @@ shot() {  # NAME STEPS ARGS...
 shot menu '' --scene Menu --seconds 3
 shot selection '' --scene LevelSelection --seconds 3
 shot robot '' --scene MainLevel --set Loaded=3 --seconds 4
-shot bus '1.5 key 2\n' --scene MainLevel --set Loaded=3 --seconds 6
-shot craft '1.5 key 3\n' --scene MainLevel --set Loaded=3 --seconds 6
+shot bus '0 scene MainLevel\n1.5 key 2\n' --scene MainLevel --set Loaded=3 --seconds 6
+shot craft '0 scene MainLevel\n1.5 key 3\n' --scene MainLevel --set Loaded=3 --seconds 6
 python3 - "$WORK" "$SRC/tests/window" <<'PY' || fail "two different screens look alike"
 import itertools, sys
 sys.path.insert(0, sys.argv[2])

@@ -11,7 +11,9 @@
 #include "state/GameConfigs.h"
 #include "state/LevelComplete.h"
 #include "state/LevelFail.h"
+#include "state/LevelTargetmanager.h"
 #include "state/Loading.h"
+#include "state/RunLevel.h"
 #include "state/StateFixture.h"
 
 namespace {
@@ -63,11 +65,39 @@ TEST(LevelComplete, UnlocksTheNextLevelButNeverLowersTheUnlock) {
         {50, 50, 51},                     // the last level too
         {std::nullopt, std::nullopt, 1},  // a fresh store
         {std::nullopt, 4, 4},
+        {2147483647, 5, 5},  // the largest number a key holds unlocks nothing beyond it
     };
     for (const Case& c : cases)
         EXPECT_EQ(unlockedAfterCompleting(c.current, c.unlocked), c.after)
             << "CurrentLevel " << c.current.value_or(-1) << ", TotalLevelsUnlocked "
             << c.unlocked.value_or(-1);
+}
+
+// Two games on one store: this one plays level 3 while another completes
+// level 1 (choosing it writes "CurrentLevel" = 1 and unlocks 2). Completing
+// level 3 here unlocks 4: the run's level is the one it started.
+TEST(LevelComplete, UnlocksAfterTheLevelThisRunStartedNotTheOneAnotherGameChose) {
+    for (bool chosenByButton : {true, false}) {
+        SCOPED_TRACE(chosenByButton ? "chosen by a level button" : "read at level start");
+        StateFixture f;
+        f.store().setInt("TotalLevelsUnlocked", 3);
+        const std::string level = R"({"objects": [{"name": "L", "components": [
+            {"type": "LevelTargetmanager", "CounterText": "/T"}]},
+            {"name": "T", "components": [{"type": "Text"}]}]})";
+        if (chosenByButton) {
+            f.load(kComplete, "LevelSelection");
+            chooseLevel(f.comp<LevelComplete>("/Screen"), 3);
+        } else {
+            f.store().setInt("CurrentLevel", 3);
+        }
+        f.load(level, "MainLevel");
+        f.frame();
+        EXPECT_EQ(f.comp<LevelTargetmanager>("/L").LevelTarget, 4000);
+        f.store().setInt("CurrentLevel", 1);  // the other game
+        f.load(kComplete, "Complete");
+        f.frame();
+        EXPECT_EQ(f.store().getInt("TotalLevelsUnlocked"), 4);
+    }
 }
 
 TEST(EndScreens, ApplyTheSoundSwitch) {

@@ -61,13 +61,20 @@ TEST(PauseMenu, BackKeyPausesAndResumes) {
 
 TEST(PauseMenu, PauseAndResumeButtons) {
     Level f;
+    // A control held when the game pauses is let go, and stays let go.
+    tv::Button& fire = f.comp<tv::Button>("/Canvas/Fire");
+    f.engine.ui().pointerDownOn(f.obj("/Canvas/Fire"), 3);
+    f.frame();
+    ASSERT_TRUE(fire.pressed);
     f.click("/Canvas/PauseButton");
     EXPECT_TRUE(f.paused());
+    EXPECT_FALSE(fire.pressed);
     f.backKey();  // the back key resumes what the button paused
     EXPECT_TRUE(f.running());
     f.click("/Canvas/PauseButton");
     f.click("/Canvas/PausePanel/Resume");
     EXPECT_TRUE(f.running());
+    EXPECT_FALSE(fire.pressed);
 }
 
 // The window losing the focus pauses as the pause button does; losing it

@@ -3,9 +3,9 @@
 // with touch. Boot, menu, the card strip and level 1 by taps; FIRE held
 // with one finger while another drags the stick; a form button; the sound
 // switched off; then a reload and a browser restart that keep the unlocked
-// level and the sound setting; portrait shows the turn-your-phone overlay;
-// the menu and level 1 at each graphics quality; offline, the service
-// worker starts the game again.
+// level and the sound setting; a second tab's saves reach the first; portrait shows the
+// turn-your-phone overlay; the menu and level 1 at each graphics quality; offline, the
+// service worker starts the game again.
 //
 //   node tests/web/browser.mjs STATIC_DIR OUT_DIR
 // Screenshots go to OUT_DIR. Needs Debian's chromium (CHROMIUM overrides).
@@ -356,6 +356,22 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     assert.equal(have.TotalLevelsUnlocked, '2');
     for (const k of ['Sound', 'SoundValue'].filter((k) => k in want))
       assert.equal(have[k], want[k], `after a restart ${k}`);
+  });
+
+  await t.test('a second tab sees what the first one saved', async () => {
+    // Two tabs of the game on one storage: the older one reads the newer
+    // one's unlock instead of keeping (and later writing back) its own.
+    const second = await context.newPage();
+    await second.goto(url);
+    await second.waitForFunction(() => window.torvane && window.torvane.scene === 'Menu', null, { timeout: 60000 });
+    assert.match(await dump('store'), /^TotalLevelsUnlocked=2$/m);
+    await second.evaluate(() => localStorage.setItem('torvane/TotalLevelsUnlocked', 'i:9'));
+    await page.waitForFunction(() => /^TotalLevelsUnlocked=9$/m.test(window.torvane.dump('store')), null,
+      { timeout: 10000 });
+    await second.evaluate(() => localStorage.setItem('torvane/TotalLevelsUnlocked', 'i:2'));
+    await page.waitForFunction(() => /^TotalLevelsUnlocked=2$/m.test(window.torvane.dump('store')), null,
+      { timeout: 10000 });
+    await second.close();
   });
 
   await t.test('portrait shows the turn-your-phone overlay', async () => {

@@ -36,6 +36,30 @@ grep -q "^engine: store file $WORK/c.json is damaged (.*); moved it to $aside an
 run --store "$WORK/c.json"
 grep -qx 'Coins=3' "$WORK/keys" || fail "the fresh store was not saved"
 
+# A file saved with a byte-order mark is read as it is.
+printf '\xEF\xBB\xBF{"Coins":"i:11"}' > "$WORK/bom.json"
+run --store "$WORK/bom.json"
+grep -qx 'Coins=11' "$WORK/keys" || fail "a store with a byte-order mark was not read: $(cat "$WORK/keys")"
+! ls "$WORK"/bom.json.damaged-* > /dev/null 2>&1 || fail "a store with a byte-order mark was moved aside"
+
+# Deep nesting (an unusable entry, or a file that is not JSON to the
+# parser) and a file past the bound: the log names the file and the run goes
+# on, with no stack overflow and no reading without end.
+python3 -c 'print("{\"Deep\": " + "[" * 100000 + "]" * 100000 + ", \"Coins\": \"i:2\"}")' > "$WORK/deep.json"
+head -c 2000000 /dev/zero | tr '\0' ' ' > "$WORK/big.json"
+for f in deep big; do
+  run --store "$WORK/$f.json" --set Kept=1
+  grep -qx 'Kept=1' "$WORK/keys" || fail "$f: the run lost its key"
+  grep -q "^engine: store file $WORK/$f.json" "$WORK/log" || fail "$f: no line for the store"
+done
+grep -q "is damaged (larger than 1 MiB)" "$WORK/log" || fail "no line for the store past the bound"
+
+# A path that is not a plain file is neither read nor moved.
+run --store /dev/zero --set Coins=5
+grep -qx 'Coins=5' "$WORK/keys" || fail "/dev/zero: the run lost its key"
+grep -q "^engine: cannot open store file /dev/zero (not a plain file)" "$WORK/log" || fail "/dev/zero: no line"
+[ -c /dev/zero ] || fail "/dev/zero was moved"
+
 # A store that cannot be opened (its folder is a file) or written (the
 # file it is replaced through is taken): the run goes on in memory.
 printf 'x' > "$WORK/file"

@@ -1,7 +1,8 @@
 # Sourced first by the window tests. Outside a virtual display it starts
-# Xvfb and runs the calling script again inside it, retrying when a
-# parallel run takes the display number first or the display does not
-# answer, and exits with that run's status; inside, it gives the test its
+# an Xvfb of its own (on a display number the server chose, so parallel
+# tests never share one) and runs the calling script again inside it,
+# retrying when the display does not answer, and exits with that run's
+# status; inside, it gives the test its
 # own runtime folder, waits until the display answers, and returns.
 # Usage: xvfb_reexec "$0" "$BIN" "$SRC" "${3:-}"
 xvfb_reexec() {
@@ -19,17 +20,36 @@ xvfb_reexec() {
     echo "window test: display $DISPLAY did not answer within 15 s"
     exit 3  # before "started": the caller starts another display
   fi
-  if ! command -v xvfb-run > /dev/null; then
-    echo "SKIP: xvfb-run is not installed"
+  if ! command -v Xvfb > /dev/null; then
+    echo "SKIP: Xvfb is not installed"
     exit 0
   fi
   command -v xdotool > /dev/null || { echo "FAIL: xdotool is not installed (scripts/install-deps.sh)"; exit 1; }
   export WORK=$(mktemp -d)
-  trap 'rm -rf "$WORK"' EXIT
-  local attempt status
+  XVFB_PID=
+  trap '[ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2> /dev/null; rm -rf "$WORK"' EXIT
+  local attempt status t
   for attempt in 1 2 3; do
-    xvfb-run -a -s "-screen 0 1280x720x24" bash "$script" "$bin" "$src" --inside
-    status=$?
+    # The server picks a free display number itself and writes it once it
+    # takes connections (-displayfd): two tests started at once can never
+    # share a display, so none loses its display when another one ends.
+    rm -f "$WORK/display"
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3> "$WORK/display" 2> "$WORK/xvfb.txt" &
+    XVFB_PID=$!
+    for t in $(seq 1 300); do
+      [ -s "$WORK/display" ] && break
+      kill -0 "$XVFB_PID" 2> /dev/null || break
+      sleep 0.1
+    done
+    if [ -s "$WORK/display" ]; then
+      DISPLAY=":$(head -n 1 "$WORK/display")" bash "$script" "$bin" "$src" --inside
+      status=$?
+    else
+      status="no display number ($(tail -n 1 "$WORK/xvfb.txt" 2> /dev/null))"
+    fi
+    kill "$XVFB_PID" 2> /dev/null
+    wait "$XVFB_PID" 2> /dev/null
+    XVFB_PID=
     [ -f "$WORK/started" ] && exit $status
     echo "window test: no answering display on attempt $attempt (status $status); trying again"
     sleep $((attempt * 2))

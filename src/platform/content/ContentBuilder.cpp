@@ -234,6 +234,11 @@ void ContentBuilder::addComponents(Object& o, const Json& list, LoadContext& ctx
         errors.push_back(file + ": " + here + ": \"components\" must be a list");
         return;
     }
+    if (list.size() > kMaxComponentsPerObject) {
+        errors.push_back(file + ": " + here + ": more than " +
+                         std::to_string(kMaxComponentsPerObject) + " components on one object");
+        return;
+    }
     for (const Json& cj : list) {
         if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
             errors.push_back(file + ": " + here + ": a component needs a \"type\" name");

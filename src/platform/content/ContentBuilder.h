@@ -9,7 +9,8 @@
 //     "children": [ ... ],
 //     "template": "EnemyCar" }   // optional: start from a template's copy
 // A scene: { "objects": [ ... ] }. A template file: one object.
-// One build makes at most kMaxBuiltObjects objects, nests at most 64 deep,
+// One build makes at most kMaxBuiltObjects objects, gives one object at most
+// kMaxComponentsPerObject components, nests at most 64 deep,
 // refuses a template that includes itself at any depth, and stops at its
 // first error.
 // References: "/A/B" is a path from the scene's roots; "." and "./A/B" are
@@ -28,6 +29,7 @@ class Engine;
 class Object;
 
 inline constexpr std::size_t kMaxBuiltObjects = 20000;
+inline constexpr std::size_t kMaxComponentsPerObject = 64;
 
 class ContentBuilder {
   public:

@@ -3,7 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <sstream>
+
+#include "platform/core/FileText.h"
 
 namespace tv {
 
@@ -71,14 +72,16 @@ bool readJsonText(const std::string& text, const std::string& file, Json& out, s
 }
 
 bool readJsonFile(const std::string& path, Json& out, std::string& error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        error = path + ": cannot open file";
-        return false;
+    std::string text;
+    switch (readFileBounded(path, kMaxContentFileBytes, text, error)) {
+        case FileRead::ok:
+            return readJsonText(text, path, out, error);
+        case FileRead::missing:
+            error = path + ": cannot open file";
+            return false;
+        default:
+            return false;
     }
-    std::ostringstream s;
-    s << f.rdbuf();
-    return readJsonText(s.str(), path, out, error);
 }
 
 bool readOptionalJsonFile(const std::string& path, Json& out, std::string& error) {

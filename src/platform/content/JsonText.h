@@ -1,4 +1,5 @@
-// Reading content JSON. Nesting is bounded while reading (kMaxJsonDepth), a
+// Reading content JSON. Size and nesting are bounded while reading
+// (kMaxContentFileBytes, kMaxJsonDepth), a
 // file that is not valid JSON is reported with its path, line and column,
 // and values shown in error messages are cut short.
 #pragma once
@@ -13,7 +14,8 @@ inline constexpr int kMaxJsonDepth = 128;
 
 // Parses `text` read from `file`; false with "file: line L, column C: why".
 bool readJsonText(const std::string& text, const std::string& file, Json& out, std::string& error);
-// The same for a file on disk; false with "file: cannot open file" when absent.
+// The same for a file on disk; false with "file: cannot open file" when absent
+// and "file is larger than 32 MiB" beyond kMaxContentFileBytes.
 bool readJsonFile(const std::string& path, Json& out, std::string& error);
 // The same for a file that may be absent: false with an empty error then.
 bool readOptionalJsonFile(const std::string& path, Json& out, std::string& error);

@@ -10,9 +10,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/content/ContentBuilder.h"
+#include "platform/core/ContentCheck.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineInternals.h"
+#include "platform/core/FileText.h"
 #include "platform/sound/Audio.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Input.h"
@@ -20,33 +21,6 @@
 #include "platform/ui/Ui.h"
 
 namespace tv {
-
-namespace {
-
-// Reads and builds every template once, so broken content is refused before
-// the first frame instead of failing mid-game.
-bool checkTemplates(Engine& engine, std::vector<std::string>& errors) {
-    const std::filesystem::path folder = engine.options().contentDir + "/templates";
-    std::error_code ec;
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
-        if (e.path().extension() == ".json") files.push_back(e.path());
-    }
-    std::sort(files.begin(), files.end());
-    const std::size_t before = errors.size();
-    for (const auto& file : files) {
-        std::string error;
-        const Json* j = EngineInternals::templateJson(engine, file.stem().string(), &error);
-        if (!j) {
-            errors.push_back(error);
-            continue;
-        }
-        ContentBuilder(engine, file.string()).checkTemplate(*j, errors);
-    }
-    return errors.size() == before;
-}
-
-}  // namespace
 
 Runner::Runner(Engine& engine, RunOptions options)
     : engine_(engine), options_(std::move(options)), input_(engine) {
@@ -115,6 +89,11 @@ std::string Runner::checkOptions(const RunOptions& o) {
     return {};
 }
 
+std::string Runner::firstScene() const {
+    if (replaying_) return replay_.scene;
+    return options_.scene.empty() ? engine_.manifest().firstScene : options_.scene;
+}
+
 int Runner::check() {
     if (checked_) return 0;
     if (std::string error = checkOptions(options_); !error.empty()) {
@@ -122,27 +101,43 @@ int Runner::check() {
         return 2;
     }
     if (!options_.scriptFile.empty()) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(options_.scriptFile, ec)) {
-            std::cerr << "torvane: script " << options_.scriptFile << " is a folder, not a file\n";
+        std::string text, error;
+        if (readFileBounded(options_.scriptFile, kMaxScriptBytes, text, error) != FileRead::ok) {
+            std::cerr << "torvane: script: " << error << "\n";
             return 2;
         }
-        std::ifstream f(options_.scriptFile);
-        std::stringstream ss;
-        if (f) ss << f.rdbuf();
-        if (!f || f.bad()) {
-            std::cerr << "torvane: cannot read script " << options_.scriptFile << "\n";
-            return 2;
-        }
-        std::string error;
         script_.clear();
-        if (!parseScript(ss.str(), script_, error)) {
+        if (!parseScript(text, script_, error)) {
             std::cerr << "torvane: " << options_.scriptFile << ": " << error << "\n";
             return 2;
         }
     }
     if (!options_.replayFile.empty()) {
         if (int rc = readReplay(); rc != 0) return rc;
+    }
+    std::error_code ec;
+    if (!options_.dumpSceneFile.empty() &&
+        std::filesystem::is_directory(options_.dumpSceneFile, ec)) {
+        std::cerr << "torvane: --dump-scene " << options_.dumpSceneFile
+                  << " is a folder, not a file\n";
+        return 2;
+    }
+    if (!options_.scene.empty() && !engine_.sceneExists(options_.scene)) {
+        std::cerr << "torvane: --scene: unknown scene '" << options_.scene << "' (no file "
+                  << engine_.options().contentDir << "/scenes/" << options_.scene << ".json)\n";
+        return 2;
+    }
+    if (firstScene().empty()) {
+        std::cerr << "torvane: no scene to start: " << engine_.options().contentDir
+                  << "/game.json names no firstScene\n";
+        return 2;
+    }
+    // Every scene, template and clip is checked before anything is written.
+    std::vector<std::string> errors;
+    if (!checkAllContent(engine_, errors)) {
+        std::cerr << "torvane: broken content:\n";
+        for (auto& e : errors) std::cerr << "  " << e << "\n";
+        return 2;
     }
     if (options_.frames >= 0)
         frameLimit_ = options_.frames;
@@ -248,6 +243,7 @@ void Runner::applyRecordedFrame(float& dt, bool& focusLost, std::vector<ScriptAc
 
 int Runner::prepare() {
     if (int rc = check(); rc != 0) return rc;
+    if (openStore) openStore();
     if (replaying_) {
         // The screen is what the recording says it was: a resolution the
         // game asks for changes it only where the recorded run's window did.
@@ -274,20 +270,8 @@ int Runner::prepare() {
         }
         if (!options_.untilScene.empty() && name == options_.untilScene) untilHit_ = true;
     });
-    std::string first = replaying_               ? replay_.scene
-                        : options_.scene.empty() ? engine_.manifest().firstScene
-                                                 : options_.scene;
-    if (first.empty()) {
-        std::cerr << "torvane: no scene to start: " << engine_.options().contentDir
-                  << "/game.json names no firstScene\n";
-        return 2;
-    }
+    const std::string first = firstScene();
     std::vector<std::string> errors;
-    if (!checkTemplates(engine_, errors)) {
-        std::cerr << "torvane: broken templates:\n";
-        for (auto& e : errors) std::cerr << "  " << e << "\n";
-        return 2;
-    }
     // The recording starts from the store as the run found it, with the
     // --set keys written.
     std::vector<std::pair<std::string, std::variant<std::int32_t, std::string>>> stored;

@@ -30,8 +30,7 @@ struct RunOptions {
     double seconds = -1;    // how long to run, unscaled; < 0: no limit
     long frames = -1;       // the same in frames; wins over seconds
     std::string storePath;  // empty: the default path
-    bool memoryStore = false;
-    std::string scene;  // empty: the first scene content/game.json names
+    std::string scene;      // empty: the first scene content/game.json names
     std::vector<std::pair<std::string, std::string>> sets;  // KEY=VALUE
     std::string logFile;
     bool traceScenes = false;
@@ -56,11 +55,13 @@ class Runner {
   public:
     Runner(Engine& engine, RunOptions options);
 
-    // Checks every option and reads the script, touching nothing else.
+    // Checks every option, reads the script and checks every scene,
+    // template and clip, touching nothing else: a refused run opens no store
+    // and writes no file.
     // Returns 0, or 2 with a message on standard error for bad input.
     int check();
-    // check() if not done yet, then applies the --set keys and loads the
-    // first scene. Returns 0, or 2 with a message on standard error.
+    // check() if not done yet, then opens the store (openStore), applies the
+    // --set keys and loads the first scene. Returns 0, or 2 with a message on standard error.
     int prepare();
     // One frame: on a lost focus every finger and key is lifted and the game
     // told; then the front end's pointer events, due script actions, and the
@@ -71,6 +72,10 @@ class Runner {
     int finish();
     // prepare, then frames of 1/fps until done, then finish.
     int runHeadless();
+
+    // Opens the run's store; called by prepare(), after every check, so a
+    // refused run never creates or changes a store file.
+    std::function<void()> openStore;
 
     long framesRun() const { return frames_; }
     const RunOptions& options() const { return options_; }
@@ -110,6 +115,8 @@ class Runner {
     void applyRecordedFrame(float& dt, bool& focusLost, std::vector<ScriptAction>& script);
     void recordScreen();
     int readReplay();
+    // The scene the run starts in: the recording's, --scene, or the manifest's.
+    std::string firstScene() const;
 
     Engine& engine_;
     RunOptions options_;

@@ -24,12 +24,15 @@ namespace tv {
 namespace {
 
 // "scheme://[user@]host[:port][/path...]" with an http or https scheme in
-// any case and a host of letters, digits, '-', '.' (or an [IPv6] literal).
+// any case and a host of letters, digits, '-', '.' (or an [IPv6] literal),
+// with no blank, control character or backslash anywhere.
 // Returns the address with its scheme in lower case, or "" when refused.
 std::string webAddress(std::string_view url) {
     // No control characters or blanks: the address goes to another program.
+    // No backslash either: browsers read it as "/", so the host they open
+    // would not be the one checked here.
     for (char c : url)
-        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return {};
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f || c == '\\') return {};
     const auto sep = url.find("://");
     if (sep == std::string_view::npos) return {};
     std::string scheme(url.substr(0, sep));

@@ -43,6 +43,8 @@ constexpr int kBusyTimeoutMs = 2000;
 // Marks the file as ours ("TvPr"); the schema version of the prefs table.
 constexpr int kApplicationId = 0x54765072;
 constexpr int kSchemaVersion = 1;
+// The largest file taken for a store (ours stay a few kilobytes).
+constexpr std::uintmax_t kMaxStoreFileBytes = std::uintmax_t{64} << 20;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs("
@@ -111,6 +113,50 @@ int readRows(sqlite3_stmt* s, Store& into, int& skipped) {
     return rc;
 }
 
+// Whose database an open file is, from its mark and its tables: ours
+// (marked), ours from before the mark (unmarked, nothing but a prefs table
+// with our three columns) or empty, or another program's. Any other
+// database is left as it is, even one with a table of its own named prefs.
+enum class Owner { Ours, OursUnmarked, Empty, MarkedByOther, OthersTables, Unknown };
+
+Owner ownerOf(sqlite3* db, int& rc) {
+    auto queryInt = [&](const char* sql) -> std::optional<sqlite3_int64> {
+        Stmt stmt = prepareOn(db, sql);
+        if (!stmt) {
+            rc = sqlite3_errcode(db);
+            return std::nullopt;
+        }
+        const int step = sqlite3_step(stmt.get());
+        if (step != SQLITE_ROW && step != SQLITE_DONE) {
+            rc = step;
+            return std::nullopt;
+        }
+        return step == SQLITE_ROW ? sqlite3_column_int64(stmt.get(), 0) : 0;
+    };
+    rc = SQLITE_OK;
+    const auto id = queryInt("PRAGMA application_id");
+    if (!id) return Owner::Unknown;
+    if (*id == kApplicationId) return Owner::Ours;
+    if (*id != 0) return Owner::MarkedByOther;
+    const auto objects = queryInt("SELECT count(*) FROM sqlite_master");
+    const auto others = queryInt("SELECT count(*) FROM sqlite_master WHERE tbl_name <> 'prefs'");
+    const auto table =
+        queryInt("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    const auto columns = queryInt("SELECT count(*) FROM pragma_table_info('prefs')");
+    const auto ours = queryInt(
+        "SELECT count(*) FROM pragma_table_info('prefs') "
+        "WHERE name IN ('key', 'int_value', 'text_value')");
+    if (!objects || !others || !table || !columns || !ours) return Owner::Unknown;
+    if (*objects == 0) return Owner::Empty;
+    if (*others == 0 && *table == 1 && *columns == 3 && *ours == 3) return Owner::OursUnmarked;
+    return Owner::OthersTables;
+}
+
+const char* foreignReason(Owner owner) {
+    return owner == Owner::MarkedByOther ? "it is marked as another program's database"
+                                         : "it holds another program's tables";
+}
+
 // Which file is at `path` (device and inode), or nullopt when none.
 struct FileId {
     dev_t dev = 0;
@@ -140,9 +186,9 @@ class Opener {
     Attempt run() {
         // The file is checked before anything is written to it, so a file
         // moved aside as damaged is exactly what was found.
-        if (open() && exec("PRAGMA synchronous=FULL", false) && quickCheck() && claim() &&
-            exec(kCreateTable, true) && checkColumns() && prepareUpsert() && mark() &&
-            exec("PRAGMA journal_mode=WAL", false) && load()) {
+        if (!tooLarge() && !leftByJournal() && open() && exec("PRAGMA synchronous=FULL", false) &&
+            quickCheck() && claim() && exec(kCreateTable, true) && checkColumns() &&
+            prepareUpsert() && mark() && exec("PRAGMA journal_mode=WAL", false) && load()) {
             out_.kind = Attempt::Opened;
         }
         if (out_.kind != Attempt::Opened) {
@@ -153,6 +199,48 @@ class Opener {
     }
 
   private:
+    // A store holds a few dozen keys; a file past the bound is some other
+    // program's and is neither read nor moved.
+    bool tooLarge() {
+        std::error_code ec;
+        const auto size = fs::file_size(path_, ec);
+        if (ec || size <= kMaxStoreFileBytes) return false;
+        return !reject(Attempt::Foreign,
+                       "it is larger than 64 MiB: another program's file, not a store");
+    }
+
+    // Opening a file whose -wal or hot -journal waits would fold it in or
+    // roll it back, and another program's file must not be touched. So a
+    // copy of the three files (a store is small) is opened first, in a
+    // folder of its own, to see whose the file is.
+    bool leftByJournal() {
+        const bool wal = fileAt(path_ + "-wal").has_value();
+        const bool journal = fileAt(path_ + "-journal").has_value();
+        if (!fileAt(path_) || (!wal && !journal)) return false;
+        std::error_code ec;
+        static int copies = 0;
+        const fs::path dir =
+            fs::temp_directory_path(ec) /
+            ("torvane-store-check-" + std::to_string(::getpid()) + "-" + std::to_string(copies++));
+        fs::remove_all(dir, ec);
+        if (!fs::create_directory(dir, ec)) return false;  // the real open decides
+        const std::string copy = (dir / "store").string();
+        bool copied = fs::copy_file(path_, copy, ec);
+        if (wal) copied = copied && fs::copy_file(path_ + "-wal", copy + "-wal", ec);
+        if (journal) copied = copied && fs::copy_file(path_ + "-journal", copy + "-journal", ec);
+        Owner owner = Owner::Unknown;
+        if (copied) {
+            sqlite3* raw = nullptr;
+            const int opened = sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+            Db db(raw);
+            int rc = SQLITE_OK;
+            if (opened == SQLITE_OK) owner = ownerOf(db.get(), rc);
+        }
+        fs::remove_all(dir, ec);
+        if (owner != Owner::MarkedByOther && owner != Owner::OthersTables) return false;
+        return !reject(Attempt::Foreign, foreignReason(owner));
+    }
+
     bool open() {
         sqlite3* raw = nullptr;
         const int rc = sqlite3_open_v2(path_.c_str(), &raw,
@@ -207,15 +295,6 @@ class Opener {
         return true;
     }
 
-    // One integer from a query, or nullopt (the error is recorded).
-    std::optional<sqlite3_int64> queryInt(const char* sql) {
-        Stmt stmt = prepare(sql, false);
-        if (!stmt) return std::nullopt;
-        const int rc = sqlite3_step(stmt.get());
-        if (stepFailed(rc, false)) return std::nullopt;
-        return rc == SQLITE_ROW ? sqlite3_column_int64(stmt.get(), 0) : 0;
-    }
-
     bool quickCheck() {
         Stmt stmt = prepare("PRAGMA quick_check", false);
         if (!stmt) return false;
@@ -225,22 +304,22 @@ class Opener {
         return verdict == "ok" || reject(Attempt::Damaged, "integrity check: " + verdict);
     }
 
-    // Ours: marked as ours, or unmarked and holding something named prefs
-    // (a store from before the mark, perhaps damaged), or empty. Any other
-    // database belongs to another program and is left as it is.
+    // Ours (see ownerOf), or another program's database, left as it is.
     bool claim() {
-        const auto id = queryInt("PRAGMA application_id");
-        if (!id) return false;
-        if (*id == kApplicationId) return true;
-        const auto objects = queryInt("SELECT count(*) FROM sqlite_master");
-        const auto prefs = queryInt("SELECT count(*) FROM sqlite_master WHERE name = 'prefs'");
-        if (!objects || !prefs) return false;
-        if (*id == 0 && (*objects == 0 || *prefs > 0)) {
-            unmarked_ = true;
-            return true;
+        int rc = SQLITE_OK;
+        const Owner owner = ownerOf(out_.db.get(), rc);
+        switch (owner) {
+            case Owner::Ours:
+                return true;
+            case Owner::OursUnmarked:
+            case Owner::Empty:
+                unmarked_ = true;
+                return true;
+            case Owner::Unknown:
+                return fail(rc, false);
+            default:
+                return reject(Attempt::Foreign, foreignReason(owner));
         }
-        return reject(Attempt::Foreign, *id != 0 ? "it is marked as another program's database"
-                                                 : "it holds another program's tables");
     }
 
     bool mark() {
@@ -366,6 +445,7 @@ class SqliteStore final : public Store {
     // Before a read: save what waits for a lock, and read the file again if
     // another process has committed since the copy was made.
     void refresh() {
+        followReplacement();
         if (!pending_.empty() || (!db_ && !gaveUp_)) {
             save(0);
             if (!pending_.empty() || !db_) return;
@@ -376,6 +456,7 @@ class SqliteStore final : public Store {
         int skipped = 0;
         if (readRows(selectAll_.get(), *fresh, skipped) != SQLITE_DONE) return;
         dataVersion_ = *version;
+        for (const auto& [key, value] : unsaved_) put(*fresh, key, value);
         cache_ = std::move(fresh);
     }
 
@@ -404,6 +485,11 @@ class SqliteStore final : public Store {
             }
         }
         if (pending_.empty()) return;
+        followReplacement();
+        if (!db_) {
+            dropPending("cannot open it");
+            return;
+        }
         if (fileAt(path_) != file_) {
             dropPending("the file was removed or replaced");
             return;
@@ -431,6 +517,7 @@ class SqliteStore final : public Store {
                             std::to_string(pending_.size()) + " waiting change(s)");
                 busyReported_ = false;
             }
+            for (const auto& [key, value] : pending_) unsaved_.erase(key);
             pending_.clear();
             return;
         }
@@ -443,6 +530,41 @@ class SqliteStore final : public Store {
         }
     }
 
+    // Another file was moved to the path while the game ran. The old one is
+    // let go first (its -wal and -shm go with it, so they are never laid
+    // over the new file), then what is there now is opened as at start:
+    // a store is read, another program's database is left alone.
+    void followReplacement() {
+        if (!db_ || !file_ || fileAt(path_) == file_ || !fileAt(path_)) return;
+        // SQLite keeps the -wal of a file that was moved while open: fold it
+        // into the old file and empty it, then take it and the -shm away.
+        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        upsert_.reset();
+        selectAll_.reset();
+        version_.reset();
+        begin_.reset();
+        commit_.reset();
+        rollback_.reset();
+        db_.reset();
+        std::error_code ec;
+        if (fs::exists(path_ + "-wal", ec) && fs::file_size(path_ + "-wal", ec) == 0) {
+            fs::remove(path_ + "-wal", ec);
+            fs::remove(path_ + "-shm", ec);
+        }
+        Attempt again = Opener(path_, kBusyTimeoutMs).run();
+        if (again.kind == Attempt::Busy) return;  // opened by the next call that finds it free
+        if (adopt(again)) {
+            log_.engine("store file " + path_ +
+                        " was replaced while the game ran; reading the new one");
+            return;
+        }
+        gaveUp_ = true;
+        log_.engine("store file " + path_ +
+                    " was replaced while the game ran and cannot be used (" +
+                    (again.reason.empty() ? std::string("cannot open it") : again.reason) +
+                    "); keeping preferences in memory for this run");
+    }
+
     int run(sqlite3_stmt* s) {
         const int rc = sqlite3_step(s);
         sqlite3_reset(s);
@@ -452,7 +574,8 @@ class SqliteStore final : public Store {
     void reportBusy(const std::string& why) {
         if (busyReported_) return;
         busyReported_ = true;
-        log_.engine("store file " + path_ + " is locked by another program (" + why +
+        log_.engine("store file " + path_ +
+                    " is locked by another program or a game still saving (" + why +
                     "); keeping changes in memory and saving them once it is free");
     }
 
@@ -461,6 +584,7 @@ class SqliteStore final : public Store {
         for (const auto& [key, value] : pending_) {
             log_.engine("cannot save key \"" + key + "\" to store file " + path_ + " (" + why +
                         "); keeping it in memory for this run");
+            unsaved_.insert_or_assign(key, value);
         }
         pending_.clear();
     }
@@ -471,6 +595,7 @@ class SqliteStore final : public Store {
     Stmt upsert_, selectAll_, version_, begin_, commit_, rollback_;
     std::unique_ptr<Store> cache_;
     std::map<std::string, Value, std::less<>> pending_;  // written, not yet saved
+    std::map<std::string, Value, std::less<>> unsaved_;  // could not be saved: kept over re-reads
     std::optional<FileId> file_;
     sqlite3_int64 dataVersion_ = 0;
     bool busyReported_ = false;
@@ -544,11 +669,9 @@ std::unique_ptr<Store> accept(const std::string& path, Log& log, Attempt opened)
     return store;
 }
 
-// A folder the game cannot write to: the store's values are read once
-// (without touching the file) and changes stay in memory.
-std::unique_ptr<Store> readOnlyFolder(const std::string& path, const fs::path& folder, Log& log,
-                                      int error) {
-    auto cache = makeMemoryStore();
+// The store's values as the file holds them, read without touching it
+// (nor its -wal or -shm), into `cache`.
+void readAsItIs(const std::string& path, Store& cache) {
     sqlite3* raw = nullptr;
     const std::string uri = "file:" + path + "?immutable=1";
     if (fileAt(path) && sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
@@ -556,10 +679,18 @@ std::unique_ptr<Store> readOnlyFolder(const std::string& path, const fs::path& f
         Db db(raw);
         Stmt stmt = prepareOn(raw, kSelectAll);
         int skipped = 0;
-        if (stmt) readRows(stmt.get(), *cache, skipped);
+        if (stmt) readRows(stmt.get(), cache, skipped);
     } else if (raw) {
         sqlite3_close_v2(raw);
     }
+}
+
+// A folder the game cannot write to: the store's values are read once
+// (without touching the file) and changes stay in memory.
+std::unique_ptr<Store> readOnlyFolder(const std::string& path, const fs::path& folder, Log& log,
+                                      int error) {
+    auto cache = makeMemoryStore();
+    readAsItIs(path, *cache);
     log.engine("store file " + path + ": its folder " + folder.string() + " cannot be written (" +
                std::strerror(error) + "); changes this run will not be saved");
     return cache;
@@ -591,7 +722,13 @@ std::unique_ptr<Store> openFileStore(const std::string& path, Log& log) {
     if (first.kind == Attempt::Foreign) {
         return memoryFallback(log, path, first.reason + "; it was left as it is");
     }
-    if (first.kind == Attempt::Failed) return memoryFallback(log, path, first.reason);
+    if (first.kind == Attempt::Failed) {
+        // Cannot be opened for writing (a full disk, a -shm that cannot be
+        // made): the saved progress is still read, and changes stay in memory.
+        auto cache = memoryFallback(log, path, first.reason);
+        readAsItIs(path, *cache);
+        return cache;
+    }
 
     first.upsert.reset();
     first.db.reset();

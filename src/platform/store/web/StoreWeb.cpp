@@ -14,13 +14,17 @@
 // Failures never stop the game: storage that is refused (private mode,
 // blocked by the user) or full is reported in the log and the game goes on
 // with the values in memory; an entry that is not "i:"/"t:" is skipped with
-// a count in the log; a node store file that is not JSON is moved aside to
-// "<path>.damaged-<time>" and a fresh store starts.
+// a count in the log; a node store file that is not JSON (or larger than
+// 1 MiB) is moved aside to "<path>.damaged-<time>" and a fresh store starts,
+// and a path that is not a plain file is left alone. Another tab's saves
+// reach this one through the browser's "storage" event: the next read after
+// one reads the storage again.
 #include <emscripten.h>
 
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -39,13 +43,40 @@ EM_JS(char*, tv_store_load, (const char* name), {
                 const dir = require('path').dirname(name);
                 if (dir) fs.mkdirSync(dir, {recursive: true});
                 if (!fs.existsSync(name)) return out;
-                const text = fs.readFileSync(name, 'utf8');
+                // Only a plain file is a store: a device or a pipe (/dev/zero)
+                // is neither read nor moved.
+                if (!fs.statSync(name).isFile()) return {error: 'not a plain file'};
                 try {
+                    // A store is a few hundred bytes; a file past the bound is
+                    // not one and is not read whole.
+                    const limit = 1 << 20;
+                    const fd = fs.openSync(name, 'r');
+                    const bytes = Buffer.alloc(limit + 1);
+                    let got = 0;
+                    try {
+                        while (got <= limit) {
+                            const n = fs.readSync(fd, bytes, got, limit + 1 - got, null);
+                            if (n <= 0) break;
+                            got += n;
+                        }
+                    } finally {
+                        fs.closeSync(fd);
+                    }
+                    if (got > limit) throw new Error('larger than 1 MiB');
+                    // A byte-order mark (an editor's) is not part of the JSON.
+                    let text = bytes.toString('utf8', 0, got);
+                    if (text.charCodeAt(0) === 0xFEFF) text = text.slice(1);
                     const parsed = JSON.parse(text);
                     if (parsed === null || typeof parsed !== 'object' || Array.isArray(parsed))
                         throw new Error('not an object of entries');
-                    out.entries = parsed;
-                    Module.tvStoreFiles[name] = parsed;
+                    // Entries are texts; anything else (however deeply nested)
+                    // is dropped here and counted as unusable.
+                    const entries = {};
+                    for (const k of Object.keys(parsed))
+                        entries[k] = typeof parsed[k] === 'string' ? parsed[k] : null;
+                    out.entries = entries;
+                    Module.tvStoreFiles[name] = Object.fromEntries(
+                        Object.entries(entries).filter(([, v]) => v !== null));
                 } catch (e) {
                     const stamp = new Date().toISOString().replace(/[-:]/g, "").slice(0, 15);
                     let aside = name + '.damaged-' + stamp;
@@ -57,6 +88,18 @@ EM_JS(char*, tv_store_load, (const char* name), {
                 return out;
             }
             const prefix = name + '/';
+            // Another tab of the game saves into the same storage: its saves
+            // mark this tab's copy stale, to be read again at the next read.
+            Module.tvStoreStale = Module.tvStoreStale || {};
+            if (!Module.tvStoreListening) {
+                Module.tvStoreListening = true;
+                window.addEventListener('storage', (e) => {
+                    if (e.key !== null && !e.key.includes('/')) return;
+                    for (const n of Object.keys(Module.tvStoreStale))
+                        if (e.key === null || e.key.startsWith(n + '/')) Module.tvStoreStale[n] = true;
+                });
+            }
+            Module.tvStoreStale[name] = false;
             const out = {entries: {}};
             for (let i = 0; i < localStorage.length; ++i) {
                 const k = localStorage.key(i);
@@ -111,6 +154,14 @@ EM_JS(char*, tv_store_put, (const char* name, const char* key, const char* value
 });
 
 EM_JS(int, tv_store_in_node, (), { return ENVIRONMENT_IS_NODE ? 1 : 0; });
+
+// 1 when another tab has saved since the last load (and clears the mark).
+EM_JS(int, tv_store_stale, (const char* name), {
+    const n = UTF8ToString(name);
+    if (!Module.tvStoreStale || !Module.tvStoreStale[n]) return 0;
+    Module.tvStoreStale[n] = false;
+    return 1;
+});
 // clang-format on
 
 namespace tv {
@@ -138,34 +189,86 @@ bool decode(const std::string& encoded, Store::Value& value) {
     return true;
 }
 
+void put(Store& into, const std::string& key, const Store::Value& value) {
+    if (auto* i = std::get_if<std::int32_t>(&value))
+        into.setInt(key, *i);
+    else
+        into.setText(key, std::get<std::string>(value));
+}
+
+// The loaded entries into `into`; counts those with no usable value.
+void fill(Store& into, const nlohmann::json& entries, int& skipped) {
+    if (!entries.is_object()) return;
+    for (auto& [key, encoded] : entries.items()) {
+        Store::Value value;
+        if (!encoded.is_string() || !decode(encoded.get<std::string>(), value)) {
+            ++skipped;
+            continue;
+        }
+        put(into, key, value);
+    }
+}
+
 class WebStore final : public Store {
   public:
     WebStore(std::string name, Log& log, std::unique_ptr<Store> cache, bool saving)
         : name_(std::move(name)), log_(log), cache_(std::move(cache)), saving_(saving) {}
 
-    std::int32_t getInt(std::string_view key) override { return cache_->getInt(key); }
-    std::string getText(std::string_view key) override { return cache_->getText(key); }
-    bool has(std::string_view key) override { return cache_->has(key); }
-    std::vector<Entry> all() override { return cache_->all(); }
+    std::int32_t getInt(std::string_view key) override {
+        refresh();
+        return cache_->getInt(key);
+    }
+    std::string getText(std::string_view key) override {
+        refresh();
+        return cache_->getText(key);
+    }
+    bool has(std::string_view key) override {
+        refresh();
+        return cache_->has(key);
+    }
+    std::vector<Entry> all() override {
+        refresh();
+        return cache_->all();
+    }
 
     void setInt(std::string_view key, std::int32_t value) override {
+        refresh();
         cache_->setInt(key, value);
-        save(key, "i:" + std::to_string(value));
+        save(key, "i:" + std::to_string(value), value);
     }
     void setText(std::string_view key, std::string_view value) override {
+        refresh();
         cache_->setText(key, value);
-        save(key, "t:" + std::string(value));
+        save(key, "t:" + std::string(value), std::string(value));
     }
 
   private:
     // On failure the value stays in memory, so the rest of the run sees it.
-    void save(std::string_view key, const std::string& encoded) {
+    void save(std::string_view key, const std::string& encoded, Store::Value value) {
         if (!saving_) return;
         std::string k(key);
         std::string error = takeText(tv_store_put(name_.c_str(), k.c_str(), encoded.c_str()));
-        if (!error.empty())
-            log_.engine("cannot save key \"" + k + "\" to " + where() + " (" + error +
-                        "); keeping it in memory for this run");
+        if (error.empty()) {
+            unsaved_.erase(k);
+            return;
+        }
+        unsaved_.insert_or_assign(k, std::move(value));
+        log_.engine("cannot save key \"" + k + "\" to " + where() + " (" + error +
+                    "); keeping it in memory for this run");
+    }
+
+    // Another tab saved: read the browser's storage again, keeping this
+    // run's values that could not be saved.
+    void refresh() {
+        if (!saving_ || !tv_store_stale(name_.c_str())) return;
+        nlohmann::json result =
+            nlohmann::json::parse(takeText(tv_store_load(name_.c_str())), nullptr, false);
+        if (!result.is_object() || !result.contains("entries")) return;
+        auto fresh = makeMemoryStore();
+        int skipped = 0;
+        fill(*fresh, result["entries"], skipped);
+        for (const auto& [k, v] : unsaved_) put(*fresh, k, v);
+        cache_ = std::move(fresh);
     }
     std::string where() const {
         return tv_store_in_node() ? "store file " + name_ : "the browser's storage";
@@ -175,6 +278,7 @@ class WebStore final : public Store {
     Log& log_;
     std::unique_ptr<Store> cache_;
     bool saving_;
+    std::map<std::string, Store::Value> unsaved_;  // refused by the storage, kept in memory
 };
 
 }  // namespace
@@ -198,17 +302,7 @@ std::unique_ptr<Store> openFileStore(const std::string& path, Log& log) {
                    "); moved it to " + result.value("aside", std::string()) +
                    " and started a fresh store");
     int skipped = 0;
-    for (auto& [key, encoded] : result["entries"].items()) {
-        Store::Value value;
-        if (!encoded.is_string() || !decode(encoded.get<std::string>(), value)) {
-            ++skipped;
-            continue;
-        }
-        if (auto* i = std::get_if<std::int32_t>(&value))
-            cache->setInt(key, *i);
-        else
-            cache->setText(key, std::get<std::string>(value));
-    }
+    fill(*cache, result["entries"], skipped);
     if (skipped > 0)
         log.engine(where + ": ignored " + std::to_string(skipped) +
                    " entries with no usable value");
