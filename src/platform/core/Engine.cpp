@@ -607,7 +607,8 @@ void Engine::frame(float unscaledDt) {
     deltaTime_ = unscaledDt * timeScale_;
     time_ += deltaTime_;
 
-    // 1. Pointer events to UI elements.
+    // 1. Pointer events to UI elements (anchored ones placed for the screen first).
+    ui_->layout();
     ui_->routePointerEvents();
 
     // 2. Fixed steps.
@@ -661,6 +662,7 @@ void Engine::frame(float unscaledDt) {
         GuiEvent ev{type};
         forEachListed(kGui, [&](Component& c) { guardedStep(c, "onGui", [&] { c.onGui(ev); }); });
     };
+    ui_->layout();
     gui(GuiEvent::Type::Layout);
     gui(GuiEvent::Type::Repaint);
     for (int i = 0, n = input_->eventCount(); i < n; ++i) gui(GuiEvent::Type::Input);

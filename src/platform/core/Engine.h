@@ -6,7 +6,8 @@
 // One Engine per program; tests make one per fixture.
 //
 // Frame order (Engine::frame):
-//   1. input: this frame's pointer events go to UI elements
+//   1. input: anchored UI elements are placed for the screen, then this
+//      frame's pointer events go to UI elements
 //   2. fixed steps of 0.02 s game time: physics, then contact and trigger
 //      events
 //   3. due deferred calls, then due routine resumes
@@ -14,7 +15,8 @@
 //   5. update
 //   6. tweens and clip players advance
 //   7. lateUpdate
-//   8. GUI passes: layout, paint, then one per input event of the frame
+//   8. anchored UI elements placed again; GUI passes: layout, paint, then
+//      one per input event of the frame
 //   9. rendering (the front end's hook; nothing when headless)
 //  10. end-of-frame routine resumes
 //  11. pending removals (destroy)

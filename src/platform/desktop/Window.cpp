@@ -120,6 +120,7 @@ int runWindow(Engine& engine, Runner& runner) {
         screen.fullScreen = window.fullscreen();
         layout.targetW = screen.width;
         layout.targetH = screen.height;
+        layout.placeCanvas(screen);
     };
     screen.apply = [&](int w, int h, bool) {
         if (w < 16 || h < 16 || w > 8192 || h > 8192) {
@@ -132,6 +133,7 @@ int runWindow(Engine& engine, Runner& runner) {
         screen.height = h;
         layout.targetW = w;
         layout.targetH = h;
+        layout.placeCanvas(screen);
     };
     refreshLayout();
     engine.renderHook = [&] { renderer.render(engine, layout); };

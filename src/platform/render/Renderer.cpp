@@ -59,8 +59,10 @@ void Renderer::render(Engine& engine, const Layout& layout) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     scene_.draw(engine, tw, th);
-    ui_.draw(engine, layout.canvasInTarget(), tw, th);
-    if (!offscreen) return;
+    if (!offscreen) {
+        ui_.draw(engine, layout.canvasInTarget(), tw, th);
+        return;
+    }
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, layout.drawableW, layout.drawableH);
@@ -74,6 +76,9 @@ void Renderer::render(Engine& engine, const Layout& layout) {
     auto y1 = static_cast<GLint>(std::lround(f.offset.y + th * f.scale));
     glBlitFramebuffer(0, 0, tw, th, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The UI at the window's own pixels, over the scaled 3D view.
+    glViewport(0, 0, layout.drawableW, layout.drawableH);
+    ui_.draw(engine, layout.canvasInDrawable(), layout.drawableW, layout.drawableH);
 }
 
 bool Renderer::readPixels(int w, int h, std::vector<std::uint8_t>& rgb) const {

@@ -7,6 +7,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/Font.h"
+#include "platform/ui/Anchor.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Ui.h"
 
 namespace tv {
@@ -68,8 +70,14 @@ std::vector<std::u32string> wrap(const std::u32string& text, const Font& font, f
 
 }  // namespace
 
+float UiBatch::fontPixels(const Text& t, const Object& o, const Screen& screen) {
+    const float scale = std::abs(o.lossyScale().y) * std::max(screen.pointsPerUnit, 1e-3f);
+    return std::max({t.fontSize, kMinFontSize, kMinTextPoints / std::max(scale, 1e-3f)});
+}
+
 void UiBatch::build(Engine& engine, const Font* font) {
     vertices_.clear();
+    screen_ = &engine.screen();
     font_ = font && font->loaded() ? font : nullptr;
     std::vector<std::pair<int, Object*>> canvases;
     engine.forEachObject([&](Object& o) {
@@ -83,6 +91,8 @@ void UiBatch::build(Engine& engine, const Font* font) {
 
 void UiBatch::element(Object& o) {
     if (!o.activeInHierarchy()) return;
+    if (screen_->touchControlsHidden)
+        if (auto* a = o.get<Anchor>(); a && a->enabled() && a->hiddenNow()) return;
     image(o);
     text(o);
     for (Object* c : o.children()) element(*c);
@@ -152,7 +162,7 @@ void UiBatch::image(Object& o) {
 void UiBatch::text(Object& o) {
     auto* t = o.get<Text>();
     if (!t || !t->enabled() || !font_ || t->text.empty() || t->color.a <= 0) return;
-    const float px = std::max(t->fontSize, kMinFontSize);
+    const float px = fontPixels(*t, o, *screen_);
     const float w = t->size.x;
     const glm::mat4 m = o.worldMatrix();
     const std::uint32_t rgba = pack(t->color);

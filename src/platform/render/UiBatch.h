@@ -13,8 +13,11 @@
 //           the value, with a white round handle if interactable.
 //   Text    in the element's rectangle, aligned left, centre or right,
 //           centred vertically, wrapped at the rectangle's width. Sizes
-//           under 18 reference pixels are drawn at 18, so that text stays
-//           readable on a phone.
+//           under 18 reference pixels are drawn at 18, and none is drawn
+//           under 12 points on the real screen (Screen::pointsPerUnit), so
+//           that text stays readable on a phone.
+// An on-screen control hidden while a gamepad is in use (Anchor.h) is not
+// drawn, nor are its children.
 // An element's rectangle, text and handle follow its world position,
 // rotation and scale.
 #pragma once
@@ -30,6 +33,8 @@ namespace tv {
 class Engine;
 class Object;
 class Font;
+class Screen;
+class Text;
 
 struct UiVertex {
     float x, y;           // canvas pixels
@@ -43,6 +48,9 @@ struct UiVertex {
 class UiBatch {
   public:
     static constexpr float kMinFontSize = 18;
+    static constexpr float kMinTextPoints = 12;
+    // The size a text is drawn at, in canvas pixels of its own (unscaled) units.
+    static float fontPixels(const Text& t, const Object& o, const Screen& screen);
 
     void build(Engine& engine, const Font* font);
     const std::vector<UiVertex>& vertices() const { return vertices_; }
@@ -57,6 +65,7 @@ class UiBatch {
                    float y1, Vec4 color, int mode, float round);
     std::vector<UiVertex> vertices_;
     const Font* font_ = nullptr;
+    const Screen* screen_ = nullptr;
 };
 
 }  // namespace tv

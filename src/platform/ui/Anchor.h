@@ -1,0 +1,54 @@
+// Pins a UI element to a corner or an edge of the real screen's safe area,
+// or to its middle, so that on a screen wider or taller than the 1280 x 720
+// reference it moves out with that edge, and on a physically small screen
+// it grows (Screen::physicalScale) to stay thumb-sized.
+//
+// The element's position as authored (reference canvas pixels) is read as
+// an offset from the same point of the reference canvas; the engine puts
+// the element at that offset, times the growth, from the point of the safe
+// area, and scales it by the growth. It does so before each frame's input
+// and again before the GUI passes, so hit tests, scripts and the picture
+// all see the placed element. On the reference screen (headless runs) the
+// element stays exactly where the content put it.
+//
+// An anchored element's own position and scale belong to its anchor:
+// move, scale or tween its children (or a parent) instead.
+//
+//   to        "top-left", "top", "top-right", "left", "center", "right",
+//             "bottom-left", "bottom", "bottom-right"
+//   controls  an on-screen control: it also grows with the player's control
+//             size (Screen::controlScale), swaps sides for a left-handed
+//             player (Screen::mirrored), and is not drawn while a gamepad
+//             is in use (Screen::touchControlsHidden)
+//   stretch   "x", "y" or "xy": the element's Image and Text span the whole
+//             screen on that axis, edge to edge (bars, backdrops, look areas)
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace tv {
+
+class Anchor : public Component {
+  public:
+    static void describe(Schema<Anchor>& s);
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    // Places the element for the screen as it is now.
+    void resolve();
+    // The element is one of the on-screen controls hidden for a gamepad.
+    bool hiddenNow() const;
+
+    std::string to = "center";
+    bool controls = false;
+    std::string stretch;
+
+  private:
+    bool captured_ = false;
+    Vec3 position0_{0.0f}, scale0_{1.0f};
+    Vec2 imageSize0_{0.0f}, textSize0_{0.0f};
+};
+
+}  // namespace tv
