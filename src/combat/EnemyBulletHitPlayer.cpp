@@ -5,6 +5,7 @@
 #include "combat/playerHealthbar.h"
 #include "platform/content/Reflection.h"
 #include "platform/sound/Audio.h"
+#include "platform/ui/Haptics.h"
 
 void EnemyBulletHitPlayer::describe(tv::Schema<EnemyBulletHitPlayer>&) {}
 
@@ -14,4 +15,5 @@ void EnemyBulletHitPlayer::onCollisionEnter(const tv::Collision& hit) {
     // The shot came along the bullet's own way: the player moved little.
     DamageEdge::hitBy(*this, -hit.relativeVelocity);
     audio().play("hit");
+    haptics().pulse(0.05f);  // a hit taken is felt
 }

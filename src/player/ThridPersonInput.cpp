@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "state/DeviceSettings.h"
 #include "platform/content/Reflection.h"
+#include "platform/ui/Input.h"
 #include "platform/physics/Physics.h"
 
 void ThridPersonInput::describe(tv::Schema<ThridPersonInput>& s) {
@@ -30,7 +32,9 @@ void ThridPersonInput::update() {
         placeBehind = false;
         CameraAngle = std::fmod(object().eulerAngles().y + 180.0f, 360.0f);
     }
-    CameraAngle += TouchField->TouchDist.x * CameraAngleSpeed;
+    CameraAngle += (TouchField->TouchDist.x * CameraAngleSpeed +
+                    input().axis("Look X") * DeviceSettings::kStickTurn * deltaTime()) *
+                   DeviceSettings::LookScale;
 
     // The offset turns with the drag only, never with the robot.
     tv::Object& view = PlayerFollowcam.object().get();

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Animation.h"
 #include "platform/sound/Audio.h"
+#include "platform/ui/Haptics.h"
 #include "platform/store/Store.h"
 #include "player/PlayerProjectile.h"
 #include "state/Keys.h"
@@ -14,6 +15,10 @@
 tv::Ref<TorvaneVehicleControlsSwitch> TorvaneVehicleControlsSwitch::Instance;
 
 namespace {
+
+// Vibrations, in seconds: a transformation's shudder, a missile's kick.
+constexpr float kTransformPulse = 0.06f;
+constexpr float kMissilePulse = 0.04f;
 
 void show(std::initializer_list<tv::ObjectRef> objects) {
     for (const tv::ObjectRef& o : objects) o->setActive(true);
@@ -191,6 +196,7 @@ std::optional<TorvaneVehicleControlsSwitch::Form> TorvaneVehicleControlsSwitch::
         placeAt(parts(target).model, from.model);
         playClip(from.model, from.leavingClip);
         audio().play("whoosh");
+        haptics().pulse(kTransformPulse, 0.6f);
         return form;
     }
     return std::nullopt;
@@ -315,6 +321,7 @@ void TorvaneVehicleControlsSwitch::ShootBtn() {
 void TorvaneVehicleControlsSwitch::Missilebtn() {
     launchProjectile(*this, Missile, *currentForm().missilePoint, kMissileSpeed, kShotLifetime);
     audio().play("missile");
+    haptics().pulse(kMissilePulse, 0.8f);
     show({missiledummy});
     hide({misiileBtn});
     invoke("MissileDummyimage", kMissileReload);

@@ -18,4 +18,10 @@ inline constexpr const char* isFirstTime = "isFirstTime";
 inline constexpr const char* OneTimeSoundCheck = "OneTimeSoundCheck";
 inline constexpr const char* Sound = "Sound";  // a text: "On" or "Off"
 
+// A phone player's settings (DeviceSettings.h).
+inline constexpr const char* ControlSize = "ControlSize";  // 0 normal, 1 large, 2 largest
+inline constexpr const char* LeftHanded = "LeftHanded";    // 1: controls mirrored
+inline constexpr const char* LookSensitivity = "LookSensitivity";  // percent, 50 to 200
+inline constexpr const char* Vibration = "Vibration";  // 0 off; absent or 1 on
+
 }  // namespace keys

@@ -2,6 +2,7 @@
 #include "GameComponents.h"
 #include "platform/content/Reflection.h"
 #include "state/BackKeyButton.h"
+#include "state/DeviceSettings.h"
 #include "state/GameConfigs.h"
 #include "state/LevelComplete.h"
 #include "state/LevelFail.h"
@@ -16,6 +17,7 @@
 void registerStateComponents(tv::Registry& registry) {
     registry.add<LevelLayout>("LevelLayout");
     registry.add<GameConfigs>("GameConfigs");
+    registry.add<DeviceSettings>("DeviceSettings");
     registry.add<Loading>("Loading");
     registry.add<LevelTargetmanager>("LevelTargetmanager");
     registry.add<TimeManager>("TimeManager");

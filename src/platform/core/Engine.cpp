@@ -13,6 +13,7 @@
 #include "platform/scene/Animation.h"
 #include "platform/sound/Audio.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Haptics.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Ui.h"
@@ -59,6 +60,7 @@ Engine::Engine(EngineOptions options)
       tweens_(std::make_unique<Tweens>(*this)),
       audio_(std::make_unique<Audio>()),
       screen_(std::make_unique<Screen>()),
+      haptics_(std::make_unique<Haptics>()),
       urlOpener_(std::make_unique<UrlOpener>(log_, !options_.headless)),
       ui_(std::make_unique<Ui>(*this)) {
     liveEngines().live.emplace_back(id_, this);

@@ -51,6 +51,7 @@ class Tweens;
 class Physics;
 class Audio;
 class Screen;
+class Haptics;
 class UrlOpener;
 class Ui;
 class Animator;
@@ -83,6 +84,7 @@ class Engine {
     Physics& physics() { return *physics_; }
     Audio& audio() { return *audio_; }
     Screen& screen() { return *screen_; }
+    Haptics& haptics() { return *haptics_; }
     UrlOpener& urlOpener() { return *urlOpener_; }
     Ui& ui() { return *ui_; }
     // What content/game.json tells the engine: the first scene.
@@ -221,6 +223,7 @@ class Engine {
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Screen> screen_;
+    std::unique_ptr<Haptics> haptics_;
     std::unique_ptr<UrlOpener> urlOpener_;
     std::unique_ptr<Ui> ui_;
     Scheduler scheduler_;

@@ -15,6 +15,9 @@
 //
 // Losing the focus lifts every finger, key and held button, and tells the
 // game (Component::onFocusLost; the pause menu pauses).
+//
+// Gamepads (SdlPads.h) play through the same input bridge as the keys, and
+// rumble for the game's vibrations.
 #include <SDL.h>
 
 #include <algorithm>
@@ -24,6 +27,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/desktop/GameWindow.h"
+#include "platform/desktop/SdlPads.h"
 #include "platform/desktop/Screenshot.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/render/FramePacer.h"
@@ -35,6 +39,7 @@
 #include "platform/run/Runner.h"
 #include "platform/sound/Audio.h"
 #include "platform/sound/Mixer.h"
+#include "platform/ui/Haptics.h"
 #include "platform/ui/Screen.h"
 
 namespace tv {
@@ -50,6 +55,7 @@ struct EngineHooks {
         engine.renderHook = nullptr;
         engine.audio().device = nullptr;
         engine.screen().apply = nullptr;
+        engine.haptics().device = nullptr;
     }
 };
 
@@ -139,6 +145,14 @@ int runWindow(Engine& engine, Runner& runner) {
     engine.renderHook = [&] { renderer.render(engine, layout); };
 
     InputBridge input(engine);
+    SdlPads pads;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        pads.openAll();
+    else
+        engine.log().engine(std::string("window: no gamepads (") + SDL_GetError() + ")");
+    engine.haptics().device = [&pads](float seconds, float strength) {
+        pads.rumble(seconds, strength);
+    };
     if (int rc = runner.prepare(); rc != 0) return rc;
 
     using Clock = FramePacer::Clock;
@@ -156,7 +170,8 @@ int runWindow(Engine& engine, Runner& runner) {
         }
         SDL_Event e;
         InputBridge::Events ev;
-        while (SDL_PollEvent(&e)) input.handle(e, layout, ev);
+        while (SDL_PollEvent(&e))
+            if (!pads.handle(e, input)) input.handle(e, layout, ev);
         if (ev.quit) break;
         if (ev.toggleFullscreen) window.setFullscreen(!window.fullscreen());
         refreshLayout();

@@ -1,8 +1,10 @@
 #include "platform/render/InputBridge.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Ui.h"
 
 namespace tv {
@@ -12,6 +14,16 @@ namespace {
 // Pointer ids for buttons held by keys: below the mouse's -1, out of the
 // way of fingers.
 constexpr int kFirstKeyPointer = -100;
+
+// The key each pad button (and trigger, pulled past half way) stands for.
+const char* padKey(const std::string& name) {
+    static const std::map<std::string, const char*> keys = {
+        {"RightTrigger", "F"}, {"LeftTrigger", "M"},   {"A", "Space"},       {"X", "1"},
+        {"Y", "2"},            {"B", "3"},             {"RightShoulder", "E"}, {"LeftShoulder", "Q"},
+        {"Back", "V"},         {"Start", "Escape"}};
+    auto it = keys.find(name);
+    return it == keys.end() ? nullptr : it->second;
+}
 
 }  // namespace
 
@@ -43,6 +55,7 @@ void InputBridge::finger(std::int64_t finger, PointerEvent::Kind kind, Vec2 canv
     auto it = fingers_.find(finger);
     if (kind == PointerEvent::Kind::Down) {
         if (it != fingers_.end()) return;
+        engine_.screen().touchControlsHidden = false;  // a finger: the controls come back
         auto used = [&](int n) {
             for (auto& entry : fingers_)
                 if (entry.second == n) return true;
@@ -67,10 +80,39 @@ void InputBridge::flush() {
 
 void InputBridge::updateAxes() {
     auto held = [&](const char* a, const char* b) { return held_.count(a) || held_.count(b); };
-    float h = float(held("Right", "D")) - float(held("Left", "A"));
-    float v = float(held("Up", "W")) - float(held("Down", "S"));
-    engine_.input().setAxis("Horizontal", h);
-    engine_.input().setAxis("Vertical", v);
+    auto stick = [&](const char* name) {
+        auto it = padAxes_.find(name);
+        return it == padAxes_.end() || std::abs(it->second) < kStickDeadZone ? 0.0f : it->second;
+    };
+    float h = float(held("Right", "D")) - float(held("Left", "A")) + stick("LeftX");
+    float v = float(held("Up", "W")) - float(held("Down", "S")) + stick("LeftY");
+    engine_.input().setAxis("Horizontal", std::clamp(h, -1.0f, 1.0f));
+    engine_.input().setAxis("Vertical", std::clamp(v, -1.0f, 1.0f));
+    engine_.input().setAxis("Look X", stick("RightX"));
+    engine_.input().setAxis("Look Y", stick("RightY"));
+}
+
+void InputBridge::padAxis(const std::string& name, float value) {
+    if (!std::isfinite(value)) return;
+    value = std::clamp(value, -1.0f, 1.0f);
+    if (name == "LeftTrigger" || name == "RightTrigger") {
+        padButton(name, value > 0.5f);
+        return;
+    }
+    if (name != "LeftX" && name != "LeftY" && name != "RightX" && name != "RightY") return;
+    auto [it, fresh] = padAxes_.emplace(name, value);
+    if (!fresh && it->second == value) return;
+    it->second = value;
+    if (std::abs(value) >= kStickDeadZone) engine_.screen().touchControlsHidden = true;
+    updateAxes();
+}
+
+void InputBridge::padButton(const std::string& name, bool down) {
+    const char* k = padKey(name);
+    if (!k) return;
+    if (down ? !padHeld_.insert(name).second : !padHeld_.erase(name)) return;
+    if (down) engine_.screen().touchControlsHidden = true;
+    key(k, down);
 }
 
 void InputBridge::key(const std::string& name, bool down) {
@@ -119,6 +161,9 @@ void InputBridge::releaseAll() {
     fingers_.clear();
     std::set<std::string> keys = held_;
     for (const std::string& k : keys) key(k, false);
+    padHeld_.clear();
+    padAxes_.clear();
+    updateAxes();
 }
 
 }  // namespace tv

@@ -16,6 +16,17 @@
 //              reach it (nothing such as the pause panel covers it), and the
 //              same button gets the pointer up (a click, if it is still
 //              shown) when the key comes up, even if it was hidden meanwhile.
+//   gamepads   a pad's controls by their standard names, from either front
+//              end: the left stick holds "Horizontal" and "Vertical" (with
+//              the keys' values, at most 1 either way), the right stick
+//              "Look X" and "Look Y"; the pad's buttons act as keys, so
+//              they reach the same on-screen buttons a keyboard does:
+//              right trigger "F" (fire), left trigger "M" (missile), A
+//              "Space" (jump), X "1", Y "2", B "3" (robot, bus, flight),
+//              right shoulder "E" (climb), left shoulder "Q" (dive), Back
+//              "V" (view), Start "Escape" (pause). Using the pad hides the
+//              on-screen controls (Screen::touchControlsHidden); the next
+//              finger on the screen brings them back.
 // Positions are given in canvas pixels (Layout::windowToCanvas). Moves of
 // one pointer within a frame are merged into one.
 #pragma once
@@ -45,6 +56,14 @@ class InputBridge {
     void mouse(PointerEvent::Kind kind, Vec2 canvas);
     // A finger by the front end's id for it, kept while it is down.
     void finger(std::int64_t finger, PointerEvent::Kind kind, Vec2 canvas);
+    // A pad's stick or trigger ("LeftX", "LeftY", "RightX", "RightY" from -1
+    // to 1 with y up, "LeftTrigger", "RightTrigger" from 0 to 1) and button
+    // ("A", "B", "X", "Y", "LeftShoulder", "RightShoulder", "Back",
+    // "Start"); other names are ignored, and so are repeats.
+    void padAxis(const std::string& name, float value);
+    void padButton(const std::string& name, bool down);
+    static constexpr float kStickDeadZone = 0.2f;
+
     // Hands this frame's pointer events to the engine.
     void flush();
     // Lifts every finger, button and key (the window lost the focus).
@@ -68,6 +87,8 @@ class InputBridge {
     std::map<std::int64_t, int> fingers_;
     std::map<int, Vec2> down_;  // pointers held, with their last position
     std::set<std::string> held_;
+    std::map<std::string, float> padAxes_;
+    std::set<std::string> padHeld_;  // pad buttons and triggers held, by name
     struct KeyHeld {
         ObjectRef element;
         int pointerId;

@@ -33,6 +33,7 @@ bool knownAnchor(const std::string& to) {
 void Anchor::describe(Schema<Anchor>& s) {
     s.field("to", &Anchor::to)
         .field("controls", &Anchor::controls)
+        .field("mirror", &Anchor::mirror)
         .field("stretch", &Anchor::stretch);
 }
 
@@ -66,10 +67,10 @@ void Anchor::resolve() {
     if (!captured_) return;
     const Screen& sc = screen();
     Vec2 f = fractions(to);
-    const bool mirror = controls && sc.mirrored;
+    const bool mirrored = mirror && sc.mirrored;
     const Vec2 reference{f.x * kReferenceW, f.y * kReferenceH};
     Vec2 offset = Vec2(position0_) - reference;
-    if (mirror) {
+    if (mirrored) {
         f.x = 1 - f.x;
         offset.x = -offset.x;
     }
@@ -83,7 +84,10 @@ void Anchor::resolve() {
     if (sx && f.x == 0.5f) at.x = (sc.viewMin.x + sc.viewMax.x) / 2 + offset.x * grow;
     if (sy && f.y == 0.5f) at.y = (sc.viewMin.y + sc.viewMax.y) / 2 + offset.y * grow;
     object().setPosition({at.x, at.y, position0_.z});
-    object().setLocalScale({scale0_.x * grow, scale0_.y * grow, scale0_.z});
+    if (grow != grown_) {
+        grown_ = grow;
+        object().setLocalScale({scale0_.x * grow, scale0_.y * grow, scale0_.z});
+    }
     if (sx || sy) {
         const Vec2 k{sx ? view.x / kReferenceW / grow : 1.0f,
                      sy ? view.y / kReferenceH / grow : 1.0f};

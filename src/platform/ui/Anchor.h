@@ -11,15 +11,17 @@
 // all see the placed element. On the reference screen (headless runs) the
 // element stays exactly where the content put it.
 //
-// An anchored element's own position and scale belong to its anchor:
-// move, scale or tween its children (or a parent) instead.
+// An anchored element's position belongs to its anchor (move or tween its
+// children, or a parent, instead); its scale is set again only when the
+// growth changes, so a swell tweened on it in between plays out.
 //
 //   to        "top-left", "top", "top-right", "left", "center", "right",
 //             "bottom-left", "bottom", "bottom-right"
 //   controls  an on-screen control: it also grows with the player's control
-//             size (Screen::controlScale), swaps sides for a left-handed
-//             player (Screen::mirrored), and is not drawn while a gamepad
+//             size (Screen::controlScale) and is not drawn while a gamepad
 //             is in use (Screen::touchControlsHidden)
+//   mirror    swaps sides for a left-handed player (Screen::mirrored): the
+//             anchor's left and right trade places and so does its offset
 //   stretch   "x", "y" or "xy": the element's Image and Text span the whole
 //             screen on that axis, edge to edge (bars, backdrops, look areas)
 #pragma once
@@ -43,10 +45,12 @@ class Anchor : public Component {
 
     std::string to = "center";
     bool controls = false;
+    bool mirror = false;
     std::string stretch;
 
   private:
     bool captured_ = false;
+    float grown_ = 0;  // the growth the scale was last set for
     Vec3 position0_{0.0f}, scale0_{1.0f};
     Vec2 imageSize0_{0.0f}, textSize0_{0.0f};
 };

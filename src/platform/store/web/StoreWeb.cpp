@@ -12,7 +12,8 @@
 // store path, replaced through a synced temporary file on every write.
 //
 // Failures never stop the game: storage that is refused (private mode,
-// blocked by the user) or full is reported in the log and the game goes on
+// blocked by the user) or full is reported in the log, and to the page
+// (Module.tvStorageTrouble, which tells the player), and the game goes on
 // with the values in memory; an entry that is not "i:"/"t:" is skipped with
 // a count in the log; a node store file that is not JSON is moved aside to
 // "<path>.damaged-<time>" and a fresh store starts.
@@ -111,6 +112,12 @@ EM_JS(char*, tv_store_put, (const char* name, const char* key, const char* value
 });
 
 EM_JS(int, tv_store_in_node, (), { return ENVIRONMENT_IS_NODE ? 1 : 0; });
+
+// Tells the page that progress cannot be kept, so that it can say so to
+// the player (once: the page keeps count).
+EM_JS(void, tv_store_trouble, (), {
+    if (typeof Module.tvStorageTrouble === 'function') Module.tvStorageTrouble();
+});
 // clang-format on
 
 namespace tv {
@@ -163,9 +170,11 @@ class WebStore final : public Store {
         if (!saving_) return;
         std::string k(key);
         std::string error = takeText(tv_store_put(name_.c_str(), k.c_str(), encoded.c_str()));
-        if (!error.empty())
+        if (!error.empty()) {
             log_.engine("cannot save key \"" + k + "\" to " + where() + " (" + error +
                         "); keeping it in memory for this run");
+            tv_store_trouble();
+        }
     }
     std::string where() const {
         return tv_store_in_node() ? "store file " + name_ : "the browser's storage";
@@ -191,6 +200,7 @@ std::unique_ptr<Store> openFileStore(const std::string& path, Log& log) {
                                        : "no answer";
         log.engine("cannot open " + where + " (" + reason +
                    "); keeping preferences in memory for this run");
+        tv_store_trouble();
         return std::make_unique<WebStore>(path, log, std::move(cache), false);
     }
     if (result.contains("damaged"))
