@@ -22,7 +22,8 @@
     scene: '',
     scenes: {},         // scene name -> time (ms since navigation) of its first frame
     log: [],            // the game's last log lines, oldest first (lines())
-    storageNotices: 0,  // times the storage notice was shown
+    storageProblems: 0, // saves the browser refused
+    storageNotices: 0,  // times the player was told (once a run)
     lines: function () { return ring.slice(ringAt).concat(ring.slice(0, ringAt)); },
     report: function () {
       return ['Torvane ' + VERSION, navigator.userAgent, 'scene ' + page.scene,
@@ -121,7 +122,8 @@
   // --- storage trouble, said once ---------------------------------------------
   var notice = document.getElementById('notice');
   function storageTrouble() {
-    if (page.storageNotices++ > 0) return;
+    if (page.storageProblems++ > 0) return;
+    page.storageNotices++;
     notice.style.display = 'block';
     setTimeout(function () { notice.style.display = 'none'; }, 8000);
   }

@@ -770,14 +770,16 @@ def pause_panel(h, pause):
 
 def objective_card(h):
     """The level's goal, shown as it starts: filled in by ObjectiveCard."""
-    lines = [("Title", 62, 36, (1, 0.85, 0.2, 1)), ("Goal", 26, 24, (1, 1, 1, 1)),
-             ("Clock", -6, 23, (1, 1, 1, 1)), ("Tasks", -38, 23, (1, 0.9, 0.55, 1)),
-             ("KillPath", -70, 23, (0.75, 0.9, 1, 1))]
-    parts = {n: label(n, (0, y, 0), "", f, size=(840, f * 1.5), color=c)
-             for n, y, f, c in lines}
+    # The tasks may take two lines on a small phone, where no text is drawn
+    # under 12 points.
+    lines = [("Title", 80, 36, (1, 0.85, 0.2, 1), 1), ("Goal", 44, 24, (1, 1, 1, 1), 1),
+             ("Clock", 12, 23, (1, 1, 1, 1), 1), ("Tasks", -30, 22, (1, 0.9, 0.55, 1), 2),
+             ("KillPath", -80, 22, (0.75, 0.9, 1, 1), 1)]
+    parts = {n: label(n, (0, y, 0), "", f, size=(840, f * 1.5 * rows), color=c)
+             for n, y, f, c, rows in lines}
     h.card_parts = parts
-    h.card = obj("ObjectiveCard", (640, 560), active=False, comps=[
-        image((860, 180), (0.04, 0.06, 0.12, 0.8), "round", raycast=False)],
+    h.card = obj("ObjectiveCard", (640, 548), active=False, comps=[
+        image((860, 216), (0.04, 0.06, 0.12, 0.8), "round", raycast=False)],
         children=list(parts.values()))
     return h.card
 
@@ -820,10 +822,12 @@ HUD_ANCHORS = {
 
 
 def pin(o, table):
-    """Adds its Anchor to every object of the tree that the table names."""
+    """Adds its Anchor to every object of the tree that the table names; an
+    anchored object's children move with it, so none of them is pinned."""
     if o["name"] in table:
         to, controls, mirror, stretch = table[o["name"]]
         o.setdefault("components", []).append(anchor(to, controls, mirror, stretch))
+        return o
     for c in o.get("children", []):
         pin(c, table)
     return o

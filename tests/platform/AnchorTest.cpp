@@ -44,7 +44,16 @@ TEST_F(AnchorTest, ElementsKeepToTheirCornerOfTheSafeArea) {
     // which grows everything by 0.5208 / 0.44375 = 1.1737.
     const Case cases[] = {
         {"reference", 1280, 720, 0, 0, 0, 0, {1160, 120}, {1235, 690}, 1},
-        {"19.5:9, notch left, bar below", 844, 390, 40, 0, 0, 20, {1299.1f, 156.9f}, {1374.1f, 690}, 1},
+        {"19.5:9, notch left, bar below",
+         844,
+         390,
+         40,
+         0,
+         0,
+         20,
+         {1299.1f, 156.9f},
+         {1374.1f, 690},
+         1},
         {"4:3 tablet", 1024, 768, 0, 0, 0, 0, {1160, 0}, {1235, 810}, 1},
         {"small phone", 568, 320, 0, 0, 0, 0, {1139.15f, 140.28f}, {1227.18f, 685.35f}, 1.1737f},
     };
@@ -79,15 +88,21 @@ TEST_F(AnchorTest, ControlsGrowAboutTheirCornerAndSwapSidesForTheLeftHand) {
     EXPECT_EQ(at("/HUD/Pause").x, 1235);  // it does not mirror
 }
 
-TEST(Anchor, AnUnknownAnchorIsReportedAndKeptAtTheCentre) {
+TEST(Anchor, BadAnchorsAreReported) {
     EngineFixture f;
     f.load(R"({"objects": [{"name": "C", "components": [{"type": "Canvas"}], "children": [
       {"name": "A", "position": [700, 400, 0], "components": [
-        {"type": "Image"}, {"type": "Anchor", "to": "upper-left"}]}]}]})");
+        {"type": "Image"}, {"type": "Anchor", "to": "upper-left"}], "children": [
+        {"name": "B", "components": [{"type": "Image"}, {"type": "Anchor", "to": "left"}]}]}]}]})");
     f.engine.screen().fitCanvas(844, 390);
     f.frame();
-    EXPECT_EQ(f.log().count("engine: Anchor on A: unknown anchor \"upper-left\"; kept at the centre"), 1);
+    EXPECT_EQ(
+        f.log().count("engine: Anchor on A: unknown anchor \"upper-left\"; kept at the centre"), 1);
     EXPECT_NEAR(f.obj("/C/A").position().x, 700, 1e-3f);
+    EXPECT_EQ(
+        f.log().count(
+            "engine: Anchor on B: inside the anchored A, so it is moved twice; anchor one of them"),
+        1);
 }
 
 // Taps round small controls, on the reference screen (one point a pixel:
@@ -126,10 +141,11 @@ TEST_F(TouchTargets, MarginsReachSmallControlsAndSplitGapsBetweenNeighbours) {
         {{300, 270}, "Look"},   // beyond the slider's reach: the look area under it
         {{1000, 367}, "Bus"},   // 3 pixels between the buttons: the nearer one
         {{1000, 366}, "Fly"},
-        {{1064, 400}, "Bus"},   // 4 beside it, over the look area: the margin wins
-        {{1070, 400}, ""},      // beyond the margin
+        {{1064, 400}, "Bus"},  // 4 beside it, over the look area: the margin wins
+        {{1070, 400}, ""},     // beyond the margin
     };
-    for (const Case& c : cases) EXPECT_EQ(hit(c.tap.x, c.tap.y), c.want) << c.tap.x << "," << c.tap.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(hit(c.tap.x, c.tap.y), c.want) << c.tap.x << "," << c.tap.y;
 }
 
 }  // namespace

@@ -43,6 +43,10 @@ void Anchor::awake() {
                      "\"; kept at the centre");
         to = "center";
     }
+    for (const Object* up = object().parent(); up; up = up->parent())
+        if (up->get<Anchor>())
+            log().engine("Anchor on " + object().name() + ": inside the anchored " + up->name() +
+                         ", so it is moved twice; anchor one of them");
     position0_ = object().position();
     scale0_ = object().localScale();
     if (auto* img = object().get<Image>()) imageSize0_ = img->size;

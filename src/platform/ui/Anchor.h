@@ -11,7 +11,8 @@
 // all see the placed element. On the reference screen (headless runs) the
 // element stays exactly where the content put it.
 //
-// An anchored element's position belongs to its anchor (move or tween its
+// An anchored element inside another one would be moved twice: the engine
+// says so in the log. An anchored element's position belongs to its anchor (move or tween its
 // children, or a parent, instead); its scale is set again only when the
 // growth changes, so a swell tweened on it in between plays out.
 //

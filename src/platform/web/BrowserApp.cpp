@@ -84,6 +84,7 @@ struct Page {
     bool focusLost = false;
     bool ended = false;
     bool upright = false;
+    int drawn = 0;  // frames drawn (Module.tvFramesDrawn)
     bool paused = false;
     std::string lastScene;
     // The 3D view's share of the canvas's pixels (per side), and the
@@ -172,8 +173,8 @@ void refreshLayout(Page& p) {
 // The first connected pad with the standard mapping, as the bridge's names.
 void pollPad(Page& p) {
     if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
-    static const char* kButtons[] = {"A", "B", "X", "Y", "LeftShoulder", "RightShoulder",
-                                     nullptr, nullptr, "Back", "Start"};
+    static const char* kButtons[] = {
+        "A", "B", "X", "Y", "LeftShoulder", "RightShoulder", nullptr, nullptr, "Back", "Start"};
     for (int i = 0, n = emscripten_get_num_gamepads(); i < n; ++i) {
         EmscriptenGamepadEvent pad{};
         if (emscripten_get_gamepad_status(i, &pad) != EMSCRIPTEN_RESULT_SUCCESS || !pad.connected ||
@@ -365,7 +366,11 @@ int runWindow(Engine& engine, Runner& runner) {
     };
     engine.renderHook = [page] {
         // Upright, the page covers the game: nothing is drawn.
-        if (!page->upright) page->renderer.render(page->engine, page->layout);
+        if (page->upright) return;
+        page->renderer.render(page->engine, page->layout);
+        // clang-format off
+        EM_ASM({ Module.tvFramesDrawn = $0; }, ++page->drawn);
+        // clang-format on
     };
 
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, page, EM_TRUE, onKey);
