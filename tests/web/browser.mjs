@@ -227,6 +227,29 @@ function checkLayout(l, what) {
   return rows;
 }
 
+// Level 1 on a fresh phone of its own, in `browser`: `play(p)` runs with
+// the helpers pointed at that page.
+async function inLevelOne(browser, screen, query, play) {
+  const ctx = await browser.newContext({ viewport: { width: screen.width, height: screen.height },
+    deviceScaleFactor: screen.dpr, hasTouch: true, isMobile: true });
+  const p = await ctx.newPage();
+  listen(p);
+  const saved = page;
+  page = p;
+  try {
+    await p.goto(url + query);
+    await waitScene('Menu');
+    await tap('PlayButton');
+    await tap('Level1');
+    await waitScene('MainLevel');
+    await waitFor((s) => named(s, 'FireBtn'), 'the level HUD');
+    await play(p);
+  } finally {
+    page = saved;
+    await ctx.close();
+  }
+}
+
 function assertPicture(stats, what) {
   assert.ok(stats.colours > 40 && stats.spread > 10, `${what} looks blank: ${JSON.stringify(stats)}`);
 }
@@ -483,19 +506,7 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     try {
       for (const sc of screens) {
         const name = `${sc.width}x${sc.height}`;
-        const ctx = await browser.newContext({ viewport: { width: sc.width, height: sc.height },
-          deviceScaleFactor: sc.dpr, hasTouch: true, isMobile: true });
-        const p = await ctx.newPage();
-        listen(p);
-        const saved = page;
-        page = p;  // the helpers work on `page`
-        try {
-          await p.goto(url);
-          await waitScene('Menu');
-          await tap('PlayButton');
-          await tap('Level1');
-          await waitScene('MainLevel');
-          await waitFor((s) => named(s, 'FireBtn'), 'the level HUD');
+        await inLevelOne(browser, sc, '', async (p) => {
           await sleep(1500);
           const render = await p.evaluate(() => Module.tvRender);
           const ratio = Math.min(sc.dpr, 2);
@@ -527,10 +538,7 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
             await p.screenshot({ path: path.join(outDir, `screen-${name}-notch.png`) });
           }
           console.log(rows.join('\n'));
-        } finally {
-          page = saved;
-          await ctx.close();
-        }
+        });
       }
     } finally {
       await browser.close();
@@ -542,19 +550,7 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
       headless: true, args: launchOptions.args });
     try {
       for (const query of ['?render=native', '']) {
-        const ctx = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 3,
-          hasTouch: true, isMobile: true });
-        const p = await ctx.newPage();
-        listen(p);
-        const saved = page;
-        page = p;
-        try {
-          await p.goto(url + query);
-          await waitScene('Menu');
-          await tap('PlayButton');
-          await tap('Level1');
-          await waitScene('MainLevel');
-          await waitFor((s) => named(s, 'FireBtn'), 'the level HUD');
+        await inLevelOne(browser, { ...PHONE, dpr: 3 }, query, async (p) => {
           await sleep(2000);
           const count = () => p.evaluate(() => [Module.tvFramesDrawn, performance.now()]);
           const [f0, t0] = await count();
@@ -565,10 +561,7 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
           console.log(`# ${query || 'capped'}: canvas ${render.width}x${render.height}, 3D ` +
                       `${render.sceneWidth}x${render.sceneHeight}: ${(1000 / ms).toFixed(1)} frames a second, ${ms.toFixed(1)} ms a frame`);
           assert.equal(render.width, query ? 2532 : 1688, `${query || 'capped'}: canvas ${render.width} wide`);
-        } finally {
-          page = saved;
-          await ctx.close();
-        }
+        });
       }
     } finally {
       await browser.close();

@@ -38,13 +38,6 @@ std::string uiReport(Engine& engine, const Layout& layout) {
                 layout.drawableW > 0 ? float(layout.windowW) / float(layout.drawableW) : 1.0f,
                 float(layout.windowH)};
     nlohmann::json elements = nlohmann::json::array();
-    std::vector<std::pair<int, Object*>> canvases;
-    engine.forEachObject([&](Object& o) {
-        if (auto* c = o.get<Canvas>(); c && c->enabled() && o.activeInHierarchy())
-            canvases.push_back({c->sortOrder, &o});
-    });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](auto& a, auto& b) { return a.first < b.first; });
     std::function<void(Object&)> walk = [&](Object& o) {
         if (!o.activeInHierarchy()) return;
         Vec2 c, s;
@@ -69,13 +62,12 @@ std::string uiReport(Engine& engine, const Layout& layout) {
         }
         for (Object* child : o.children()) walk(*child);
     };
-    for (auto& [order, canvas] : canvases) walk(*canvas);
-    nlohmann::json out{
-        {"window", {layout.windowW, layout.windowH}},
-        {"pointsPerUnit", sc.pointsPerUnit},
-        {"view", to.rect((sc.viewMin + sc.viewMax) * 0.5f, sc.viewMax - sc.viewMin)},
-        {"safe", to.rect((sc.safeMin + sc.safeMax) * 0.5f, sc.safeMax - sc.safeMin)},
-        {"elements", std::move(elements)}};
+    for (Object* canvas : Ui::canvasesInOrder(engine)) walk(*canvas);
+    nlohmann::json out{{"window", {layout.windowW, layout.windowH}},
+                       {"pointsPerUnit", sc.pointsPerUnit},
+                       {"view", to.rect((sc.viewMin + sc.viewMax) * 0.5f, sc.viewMax - sc.viewMin)},
+                       {"safe", to.rect((sc.safeMin + sc.safeMax) * 0.5f, sc.safeMax - sc.safeMin)},
+                       {"elements", std::move(elements)}};
     return out.dump();
 }
 

@@ -192,13 +192,6 @@ bool Ui::hitRectOf(const Object& o, Vec2& centre, Vec2& size) const {
 Object* Ui::hitTest(Vec2 p) const {
     // The last element drawn under p (canvases by sort order, then depth
     // first), with the margins of the class comment.
-    std::vector<std::pair<int, Object*>> canvases;
-    engine_.forEachObject([&](Object& o) {
-        if (auto* c = o.get<Canvas>(); c && o.activeInHierarchy())
-            canvases.push_back({c->sortOrder, &o});
-    });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](auto& a, auto& b) { return a.first < b.first; });
     Object* hit = nullptr;
     float hitDistance = 0;  // from p to the hit's drawn rectangle (0: inside)
     Vec2 hitSize{0.0f};     // the hit's drawn size
@@ -222,8 +215,21 @@ Object* Ui::hitTest(Vec2 p) const {
         }
         for (size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i]);
     };
-    for (auto& [order, canvas] : canvases) walk(*canvas);
+    for (Object* canvas : canvasesInOrder(engine_)) walk(*canvas);
     return hit;
+}
+
+std::vector<Object*> Ui::canvasesInOrder(Engine& engine) {
+    std::vector<std::pair<int, Object*>> canvases;
+    engine.forEachObject([&](Object& o) {
+        if (auto* c = o.get<Canvas>(); c && c->enabled() && o.activeInHierarchy())
+            canvases.push_back({c->sortOrder, &o});
+    });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<Object*> out;
+    for (auto& entry : canvases) out.push_back(entry.second);
+    return out;
 }
 
 void Ui::layout() {

@@ -152,6 +152,8 @@ class Ui {
     Object* hitTest(Vec2 p) const;
     // The element (or nearest parent) that takes pointer events.
     static Object* pointerTarget(Object* hit);
+    // The active canvases with their Canvas enabled, in drawing order.
+    static std::vector<Object*> canvasesInOrder(Engine& engine);
     // The rectangle of an element: centre and size in canvas pixels.
     static bool rectOf(const Object& o, Vec2& centre, Vec2& size);
     // Where a tap reaches it (the class comment): centre and size in canvas
