@@ -7,8 +7,7 @@
 // install button where the browser offers installing; it tells the game
 // the screen's safe area; it says once, on screen, when progress cannot be
 // saved; and it keeps the game's log in a ring of its own (the console
-// gets only warnings and errors), saved with a problem report from the
-// button shown while the game is paused.
+// gets only warnings and errors).
 //
 // Address options: ?render=native draws at the full device pixel ratio,
 // with no cap and no lowering (to compare frame times).
@@ -25,12 +24,6 @@
     storageProblems: 0, // saves the browser refused
     storageNotices: 0,  // times the player was told (once a run)
     lines: function () { return ring.slice(ringAt).concat(ring.slice(0, ringAt)); },
-    report: function () {
-      return ['Torvane ' + VERSION, navigator.userAgent, 'scene ' + page.scene,
-              'screen ' + innerWidth + 'x' + innerHeight + ' at ' + devicePixelRatio,
-              'render ' + JSON.stringify(window.Module && window.Module.tvRender), '',
-              'store:', page.dump('store') || '', 'log:'].concat(page.lines()).join('\n');
-    },
     ended: null,        // the exit status once the run is over
     dump: function (what) {
       var M = window.Module;
@@ -106,17 +99,6 @@
     installOffer.prompt();
     installOffer = null;
     showInstall();
-  });
-
-  // --- a problem report, from the button shown while the game is paused ---
-  var reportButton = document.getElementById('report');
-  reportButton.addEventListener('click', function () {
-    var a = document.createElement('a');
-    a.href = URL.createObjectURL(new Blob([page.report()], {type: 'text/plain'}));
-    a.download = 'torvane-report.txt';
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
   });
 
   // --- storage trouble, said once ---------------------------------------------
@@ -254,21 +236,30 @@
       tvPixelRatioCap: /[?&]render=native\b/.test(location.search) ? 0 : 2,
       tvSafeArea: [0, 0, 0, 0],
       tvStorageTrouble: storageTrouble,
-      tvPaused: function (on) {
-        page.paused = on;
-        reportButton.style.display = on && page.scene === 'MainLevel' ? 'block' : 'none';
-      },
+      tvPaused: function (on) { page.paused = on; },
       tvScene: function (name) {
         page.scene = name;
         if (!(name in page.scenes)) page.scenes[name] = performance.now();
         document.getElementById('loading').style.display = 'none';
         keepAwake(name === 'MainLevel');
         showInstall();
-        if (name !== 'MainLevel') reportButton.style.display = 'none';
       },
       tvEnded: function (code) {
         page.ended = code;
         document.getElementById('ended').style.display = 'flex';
+      },
+      // A problem report from the pause panel: the recording of the run and
+      // the log's last lines, saved as a file for the player to send.
+      tvDownload: function (name, text) {
+        var url = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+        var a = document.createElement('a');
+        a.href = url;
+        a.download = name;
+        document.body.appendChild(a);
+        a.click();
+        a.remove();
+        setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
+        page.reports = (page.reports || 0) + 1;
       },
       onAbort: function (what) { failed('The game stopped: ' + what); },
     };

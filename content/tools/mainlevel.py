@@ -754,16 +754,26 @@ def view_button(h, p):
 
 
 def pause_panel(h, pause):
+    """RESUME, RETRY and HOME, and under them REPORT A PROBLEM, which saves
+    the run's recording and log for the player to send (ProblemReport)."""
+    saved = label("ReportSaved", (0, -226, 0), "", 16, size=(440, 26),
+                  color=(0.75, 0.9, 1, 1))
+    where = label("ReportWhere", (0, -266, 0), "", 13, size=(440, 44),
+                  color=(0.75, 0.8, 0.9, 1))
+    report = button("Report", (0, -158, 0), (320, 84), (0.28, 0.3, 0.38, 1),
+                    "REPORT A PROBLEM", 22, click=bind(at(lambda: report), "ProblemReport", "Save"),
+                    extra=[{"type": "ProblemReport", "Saved": at(saved), "Where": at(where)}])
     h.pause_panel = obj("PausePanel", (640, 360), comps=[
         image((1280, 720), (0, 0, 0, 0.55), "rect")], children=[
-        panel("Card", (0, 0, 0), (480, 540), (0.1, 0.13, 0.22, 0.95)),
-        label("Title", (0, 195, 0), "PAUSED", 56, size=(400, 70)),
-        button("Resume", (0, 85, 0), (320, 96), (0.2, 0.7, 0.3, 1), "RESUME", 32,
+        panel("Card", (0, 0, 0), (480, 620), (0.1, 0.13, 0.22, 0.95)),
+        label("Title", (0, 250, 0), "PAUSED", 56, size=(400, 70)),
+        button("Resume", (0, 150, 0), (320, 96), (0.2, 0.7, 0.3, 1), "RESUME", 32,
                click=pause("Resume")),
-        button("Retry", (0, -23, 0), (320, 96), (1.0, 0.6, 0.1, 1), "RETRY", 32,
+        button("Retry", (0, 46, 0), (320, 96), (1.0, 0.6, 0.1, 1), "RETRY", 32,
                click=pause("Retry")),
-        button("Home", (0, -131, 0), (320, 96), (0.3, 0.45, 0.9, 1), "HOME", 32,
+        button("Home", (0, -58, 0), (320, 96), (0.3, 0.45, 0.9, 1), "HOME", 32,
                click=pause("Home")),
+        report, saved, where,
     ])
     return h.pause_panel
 

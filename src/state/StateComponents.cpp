@@ -11,6 +11,7 @@
 #include "state/Loading.h"
 #include "state/NewLevelLockTExt.h"
 #include "state/ObjectiveCard.h"
+#include "state/ProblemReport.h"
 #include "state/TimeManager.h"
 #include "state/pausemenu.h"
 
@@ -27,4 +28,5 @@ void registerStateComponents(tv::Registry& registry) {
     registry.add<pausemenu>("pausemenu");
     registry.add<BackKeyButton>("BackKeyButton");
     registry.add<ObjectiveCard>("ObjectiveCard");
+    registry.add<ProblemReport>("ProblemReport");
 }

@@ -11,7 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/desktop/SdlPads.h"
-#include "platform/render/InputBridge.h"
+#include "platform/ui/InputBridge.h"
 #include "platform/render/Layout.h"
 #include "platform/ui/Haptics.h"
 #include "platform/ui/Input.h"

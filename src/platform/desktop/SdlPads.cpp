@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/render/InputBridge.h"
+#include "platform/ui/InputBridge.h"
 
 namespace tv {
 
@@ -92,13 +92,13 @@ bool SdlPads::handle(const SDL_Event& e, InputBridge& input) {
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY ||
                 e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY)
                 v = -v;
-            input.padAxis(name, v);
+            input.axis(name, v);
             return true;
         }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (const char* name = buttonName(e.cbutton.button))
-                input.padButton(name, e.type == SDL_CONTROLLERBUTTONDOWN);
+                input.button(name, e.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
         default:
             return false;

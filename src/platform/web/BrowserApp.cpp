@@ -37,10 +37,13 @@
 //              loss does on the desktop
 //   the page   Module.tvScene(name) is called when a scene has loaded, and
 //              Module.tvEnded(status) when the run is over (quit); the
-//              exported tv_page_dump(page, what) gives the scene ("scene")
-//              or the store ("store") as the headless runner dumps them,
-//              or the placed UI ("layout", UiReport.h); Module.tvPaused(on)
-//              is called when the game's clock stops or starts again.
+//              exported tv_page_dump(page, what) gives the scene ("scene"),
+//              the store ("store") as the headless runner dumps them, the
+//              run's recording so far ("recording") or the placed UI
+//              ("layout", UiReport.h); Module.tvPaused(on) is called when
+//              the game's clock stops or starts again
+//   reports    a problem report is offered as a download
+//              (torvane-report-FRAME.txt) through Module.tvDownload
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -53,7 +56,6 @@
 #include "platform/core/Engine.h"
 #include "platform/render/FrontEnd.h"
 #include "platform/render/Gl.h"
-#include "platform/render/InputBridge.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiReport.h"
 #include "platform/render/WindowApp.h"
@@ -61,6 +63,7 @@
 #include "platform/sound/Audio.h"
 #include "platform/sound/Mixer.h"
 #include "platform/ui/Haptics.h"
+#include "platform/ui/InputBridge.h"
 #include "platform/ui/Screen.h"
 #include "platform/web/WebAudio.h"
 
@@ -72,12 +75,12 @@ constexpr const char* kCanvas = "#canvas";
 constexpr double kLongestFrame = 0.1;
 
 struct Page {
-    Page(Engine& e, Runner& r) : engine(e), runner(r), input(e) {}
+    Page(Engine& e, Runner& r) : engine(e), runner(r), input(r.input()) {}
     Engine& engine;
     Runner& runner;
     Renderer renderer;
     Layout layout;
-    InputBridge input;
+    InputBridge& input;
     Mixer mixer;
     WebAudio audio;
     double lastFrameMs = 0;
@@ -182,13 +185,13 @@ void pollPad(Page& p) {
             continue;
         const char* axes[] = {"LeftX", "LeftY", "RightX", "RightY"};
         for (int a = 0; a < 4 && a < pad.numAxes; ++a)
-            p.input.padAxis(axes[a], float(a % 2 ? -pad.axis[a] : pad.axis[a]));
+            p.input.axis(axes[a], float(a % 2 ? -pad.axis[a] : pad.axis[a]));
         if (pad.numButtons > 7) {
-            p.input.padAxis("LeftTrigger", float(pad.analogButton[6]));
-            p.input.padAxis("RightTrigger", float(pad.analogButton[7]));
+            p.input.axis("LeftTrigger", float(pad.analogButton[6]));
+            p.input.axis("RightTrigger", float(pad.analogButton[7]));
         }
         for (int b = 0; b < 10 && b < pad.numButtons; ++b)
-            if (kButtons[b]) p.input.padButton(kButtons[b], pad.digitalButton[b]);
+            if (kButtons[b]) p.input.button(kButtons[b], pad.digitalButton[b]);
         return;
     }
 }
@@ -208,7 +211,7 @@ void frame(void* arg) {
     pollPad(p);
     const bool focusLost = p.focusLost;
     p.focusLost = false;
-    const bool more = frontEndFrame(p.engine, p.runner, p.input, p.mixer, dt, focusLost);
+    const bool more = frontEndFrame(p.engine, p.runner, p.mixer, dt, focusLost);
     p.audio.pump();
     if (const bool paused = p.engine.timeScale() <= 0; paused != p.paused) {
         p.paused = paused;
@@ -313,9 +316,10 @@ EM_BOOL onContextLost(int, const void*, void* arg) {
 
 // For the page and its tests: the scene or the store as text (free() it).
 extern "C" EMSCRIPTEN_KEEPALIVE char* tv_page_dump(Page* p, const char* what) {
-    std::string text = std::strcmp(what, "store") == 0    ? Runner::dumpStore(p->engine)
-                       : std::strcmp(what, "layout") == 0 ? uiReport(p->engine, p->layout)
-                                                          : Runner::dumpScene(p->engine);
+    std::string text = std::strcmp(what, "store") == 0       ? Runner::dumpStore(p->engine)
+                       : std::strcmp(what, "recording") == 0 ? p->runner.recorder().text()
+                       : std::strcmp(what, "layout") == 0    ? uiReport(p->engine, p->layout)
+                                                             : Runner::dumpScene(p->engine);
     char* out = static_cast<char*>(std::malloc(text.size() + 1));
     std::memcpy(out, text.c_str(), text.size() + 1);
     return out;
@@ -358,6 +362,16 @@ int runWindow(Engine& engine, Runner& runner) {
         engine.log().engine("window: this browser has no Web Audio; running silently");
     }
     engine.screen().apply = nullptr;
+    runner.reportWriter = [](const std::string& name, const std::string& text) -> std::string {
+        // clang-format off
+        const int ok = EM_ASM_INT({
+            if (!Module.tvDownload) return 0;
+            Module.tvDownload(UTF8ToString($0), UTF8ToString($1));
+            return 1;
+        }, name.c_str(), text.c_str());
+        // clang-format on
+        return ok ? "your downloads (" + name + ")" : std::string();
+    };
     engine.haptics().device = [](float seconds, float) {
         // clang-format off
         EM_ASM({ if (navigator.vibrate) try { navigator.vibrate(Math.round($0 * 1000)); } catch (e) {} },

@@ -1,9 +1,10 @@
-#include "platform/render/InputBridge.h"
+#include "platform/ui/InputBridge.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/run/Recording.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Ui.h"
 
@@ -18,11 +19,16 @@ constexpr int kFirstKeyPointer = -100;
 // The key each pad button (and trigger, pulled past half way) stands for.
 const char* padKey(const std::string& name) {
     static const std::map<std::string, const char*> keys = {
-        {"RightTrigger", "F"}, {"LeftTrigger", "M"},   {"A", "Space"},       {"X", "1"},
-        {"Y", "2"},            {"B", "3"},             {"RightShoulder", "E"}, {"LeftShoulder", "Q"},
-        {"Back", "V"},         {"Start", "Escape"}};
+        {"RightTrigger", "F"}, {"LeftTrigger", "M"},     {"A", "Space"},
+        {"X", "1"},            {"Y", "2"},               {"B", "3"},
+        {"RightShoulder", "E"}, {"LeftShoulder", "Q"},   {"Back", "V"},
+        {"Start", "Escape"}};
     auto it = keys.find(name);
     return it == keys.end() ? nullptr : it->second;
+}
+
+bool isStick(const std::string& name) {
+    return name == "LeftX" || name == "LeftY" || name == "RightX" || name == "RightY";
 }
 
 }  // namespace
@@ -47,11 +53,107 @@ void InputBridge::pointer(int id, PointerEvent::Kind kind, Vec2 at) {
     pending_.push_back({id, kind, at});
 }
 
+void InputBridge::note(const RecordedInput& in) {
+    if (recorder_) recorder_->input(in);
+}
+
 void InputBridge::mouse(PointerEvent::Kind kind, Vec2 canvas) {
+    RecordedInput in;
+    in.kind = RecordedInput::Kind::Mouse;
+    in.pointer = kind;
+    in.x = canvas.x;
+    in.y = canvas.y;
+    note(in);
     pointer(-1, kind, canvas);
 }
 
 void InputBridge::finger(std::int64_t finger, PointerEvent::Kind kind, Vec2 canvas) {
+    RecordedInput in;
+    in.kind = RecordedInput::Kind::Finger;
+    in.finger = finger;
+    in.pointer = kind;
+    in.x = canvas.x;
+    in.y = canvas.y;
+    note(in);
+    applyFinger(finger, kind, canvas);
+}
+
+void InputBridge::axis(const std::string& name, float value) {
+    // A pad polled each frame says the same again and again: only changes count.
+    if (auto it = padLast_.find(name); it != padLast_.end() && it->second == value) return;
+    padLast_[name] = value;
+    RecordedInput in;
+    in.kind = RecordedInput::Kind::Axis;
+    in.name = name;
+    in.x = value;
+    note(in);
+    applyAxis(name, value);
+}
+
+void InputBridge::button(const std::string& name, bool held) {
+    if (auto it = padLast_.find(name); it != padLast_.end() && it->second == float(held)) return;
+    padLast_[name] = float(held);
+    RecordedInput in;
+    in.kind = RecordedInput::Kind::Button;
+    in.name = name;
+    in.down = held;
+    note(in);
+    applyButton(name, held);
+}
+
+void InputBridge::applyAxis(const std::string& name, float value) {
+    if (!std::isfinite(value)) return;
+    value = std::clamp(value, -1.0f, 1.0f);
+    if (name == "LeftTrigger" || name == "RightTrigger") {
+        applyButton(name, value > 0.5f);
+        return;
+    }
+    if (!isStick(name)) {
+        engine_.input().setAxis(name, value);
+        return;
+    }
+    auto [it, fresh] = padAxes_.emplace(name, value);
+    if (!fresh && it->second == value) return;
+    it->second = value;
+    if (std::abs(value) >= kStickDeadZone) engine_.screen().touchControlsHidden = true;
+    updateAxes();
+}
+
+void InputBridge::applyButton(const std::string& name, bool held) {
+    const char* k = padKey(name);
+    if (!k) {
+        engine_.input().setButton(name, held);
+        return;
+    }
+    if (held ? !padHeld_.insert(name).second : !padHeld_.erase(name)) return;
+    if (held) engine_.screen().touchControlsHidden = true;
+    applyKey(k, held);
+}
+
+void InputBridge::replay(const RecordedInput& in) {
+    using K = RecordedInput::Kind;
+    switch (in.kind) {
+        case K::Key:
+            applyKey(in.name, in.down);
+            break;
+        case K::Mouse:
+            pointer(-1, in.pointer, {in.x, in.y});
+            break;
+        case K::Finger:
+            applyFinger(in.finger, in.pointer, {in.x, in.y});
+            break;
+        case K::Axis:
+            applyAxis(in.name, in.x);
+            break;
+        case K::Button:
+            applyButton(in.name, in.down);
+            break;
+        default:  // the screen, the focus and scripts are the runner's
+            break;
+    }
+}
+
+void InputBridge::applyFinger(std::int64_t finger, PointerEvent::Kind kind, Vec2 canvas) {
     auto it = fingers_.find(finger);
     if (kind == PointerEvent::Kind::Down) {
         if (it != fingers_.end()) return;
@@ -92,31 +194,17 @@ void InputBridge::updateAxes() {
     engine_.input().setAxis("Look Y", stick("RightY"));
 }
 
-void InputBridge::padAxis(const std::string& name, float value) {
-    if (!std::isfinite(value)) return;
-    value = std::clamp(value, -1.0f, 1.0f);
-    if (name == "LeftTrigger" || name == "RightTrigger") {
-        padButton(name, value > 0.5f);
-        return;
-    }
-    if (name != "LeftX" && name != "LeftY" && name != "RightX" && name != "RightY") return;
-    auto [it, fresh] = padAxes_.emplace(name, value);
-    if (!fresh && it->second == value) return;
-    it->second = value;
-    if (std::abs(value) >= kStickDeadZone) engine_.screen().touchControlsHidden = true;
-    updateAxes();
-}
-
-void InputBridge::padButton(const std::string& name, bool down) {
-    const char* k = padKey(name);
-    if (!k) return;
-    if (down ? !padHeld_.insert(name).second : !padHeld_.erase(name)) return;
-    if (down) engine_.screen().touchControlsHidden = true;
-    key(k, down);
-}
-
 void InputBridge::key(const std::string& name, bool down) {
     if (name.empty()) return;
+    RecordedInput in;
+    in.kind = RecordedInput::Kind::Key;
+    in.name = name;
+    in.down = down;
+    note(in);
+    applyKey(name, down);
+}
+
+void InputBridge::applyKey(const std::string& name, bool down) {
     Input& in = engine_.input();
     if (down) {
         if (!held_.insert(name).second) return;  // a repeat
@@ -160,9 +248,10 @@ void InputBridge::releaseAll() {
     for (auto& [id, at] : held) pointer(id, PointerEvent::Kind::Up, at);
     fingers_.clear();
     std::set<std::string> keys = held_;
-    for (const std::string& k : keys) key(k, false);
+    for (const std::string& k : keys) applyKey(k, false);
     padHeld_.clear();
     padAxes_.clear();
+    padLast_.clear();
     updateAxes();
 }
 

@@ -10,25 +10,30 @@
 //              "Left", "Right", "Up", "Down": pressKey / releaseKey
 //   axes       arrows and W A S D hold "Horizontal" and "Vertical" at -1,
 //              0 or 1; Space holds the button "Jump"
+//   pads       a pad's controls by their standard names (axis, button),
+//              from either front end: the left stick holds "Horizontal" and
+//              "Vertical" (with the keys' values, at most 1 either way), the
+//              right stick "Look X" and "Look Y"; the pad's buttons act as
+//              keys, so they reach the same on-screen buttons a keyboard
+//              does: right trigger "F" (fire), left trigger "M" (missile),
+//              A "Space" (jump), X "1", Y "2", B "3" (robot, bus, flight),
+//              right shoulder "E" (climb), left shoulder "Q" (dive), Back
+//              "V" (view), Start "Escape" (pause). Using the pad hides the
+//              on-screen controls (Screen::touchControlsHidden); the next
+//              finger on the screen brings them back. Any other name holds
+//              the engine's axis or button of that name.
 //   buttons    a key named by a Button's `key` holds that button down, as a
 //              finger on it would: the first active button with that key
 //              gets a pointer down when the key goes down, if a tap could
 //              reach it (nothing such as the pause panel covers it), and the
 //              same button gets the pointer up (a click, if it is still
 //              shown) when the key comes up, even if it was hidden meanwhile.
-//   gamepads   a pad's controls by their standard names, from either front
-//              end: the left stick holds "Horizontal" and "Vertical" (with
-//              the keys' values, at most 1 either way), the right stick
-//              "Look X" and "Look Y"; the pad's buttons act as keys, so
-//              they reach the same on-screen buttons a keyboard does:
-//              right trigger "F" (fire), left trigger "M" (missile), A
-//              "Space" (jump), X "1", Y "2", B "3" (robot, bus, flight),
-//              right shoulder "E" (climb), left shoulder "Q" (dive), Back
-//              "V" (view), Start "Escape" (pause). Using the pad hides the
-//              on-screen controls (Screen::touchControlsHidden); the next
-//              finger on the screen brings them back.
 // Positions are given in canvas pixels (Layout::windowToCanvas). Moves of
 // one pointer within a frame are merged into one.
+//
+// Recording: with a Recorder attached, every call from the front end is
+// written down as it arrives (what the bridge does of it follows from the
+// calls and the engine's state), and replay() makes the same calls again.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +43,6 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/render/Layout.h"
 #include "platform/ui/Input.h"
 
 union SDL_Event;
@@ -46,6 +50,9 @@ union SDL_Event;
 namespace tv {
 
 class Engine;
+class Recorder;
+struct Layout;
+struct RecordedInput;
 
 class InputBridge {
   public:
@@ -57,17 +64,21 @@ class InputBridge {
     // A finger by the front end's id for it, kept while it is down.
     void finger(std::int64_t finger, PointerEvent::Kind kind, Vec2 canvas);
     // A pad's stick or trigger ("LeftX", "LeftY", "RightX", "RightY" from -1
-    // to 1 with y up, "LeftTrigger", "RightTrigger" from 0 to 1) and button
+    // to 1 with y up, "LeftTrigger", "RightTrigger" from 0 to 1) or button
     // ("A", "B", "X", "Y", "LeftShoulder", "RightShoulder", "Back",
-    // "Start"); other names are ignored, and so are repeats.
-    void padAxis(const std::string& name, float value);
-    void padButton(const std::string& name, bool down);
+    // "Start"); repeats are ignored.
+    void axis(const std::string& name, float value);
+    void button(const std::string& name, bool held);
     static constexpr float kStickDeadZone = 0.2f;
-
     // Hands this frame's pointer events to the engine.
     void flush();
     // Lifts every finger, button and key (the window lost the focus).
     void releaseAll();
+
+    // Writes every front-end call to `recorder` (nullptr: none).
+    void record(Recorder* recorder) { recorder_ = recorder; }
+    // Makes a recorded call again.
+    void replay(const RecordedInput& in);
 
     // The desktop: one SDL event (SdlInput.cpp).
     struct Events {
@@ -81,14 +92,21 @@ class InputBridge {
   private:
     void pointer(int id, PointerEvent::Kind kind, Vec2 at);
     void updateAxes();
+    void applyKey(const std::string& name, bool down);
+    void applyFinger(std::int64_t finger, PointerEvent::Kind kind, Vec2 canvas);
+    void applyAxis(const std::string& name, float value);
+    void applyButton(const std::string& name, bool held);
+    void note(const RecordedInput& in);
 
     Engine& engine_;
+    Recorder* recorder_ = nullptr;
     std::vector<PointerEvent> pending_;
     std::map<std::int64_t, int> fingers_;
     std::map<int, Vec2> down_;  // pointers held, with their last position
     std::set<std::string> held_;
     std::map<std::string, float> padAxes_;
     std::set<std::string> padHeld_;  // pad buttons and triggers held, by name
+    std::map<std::string, float> padLast_;  // what the front end last said of each
     struct KeyHeld {
         ObjectRef element;
         int pointerId;
