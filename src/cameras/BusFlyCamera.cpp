@@ -1,8 +1,8 @@
 #include "cameras/BusFlyCamera.h"
 
-#include "state/DeviceSettings.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/ui/Input.h"
+#include "state/DeviceSettings.h"
 #include "platform/scene/Scene3d.h"
 
 namespace {
@@ -23,7 +23,7 @@ void BusFlyCamera::update() {
                     input().axis("Look X") * DeviceSettings::kStickTurn * deltaTime()) *
                    DeviceSettings::LookScale;
 
-    tv::Camera* main = tv::Camera::main(engine());
+    tv::Camera* main = mainCamera();
     if (!main) throw tv::MissingReference("no main camera in the scene");
     tv::Object& camera = main->object();
     tv::Vec3 centre = object().position();

@@ -7,7 +7,7 @@
 #include "cameras/MiniMapRotationScript.h"
 #include "cameras/NewMouseRotateCamera.h"
 #include "cameras/SmoothFollowNew.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 
 void registerCamerasComponents(tv::Registry& registry) {
     registry.add<SmoothFollowNew>("SmoothFollowNew");

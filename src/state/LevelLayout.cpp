@@ -4,17 +4,17 @@
 #include <glm/geometric.hpp>
 #include <string>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/store/Store.h"
 #include "state/Keys.h"
 #include "state/LevelTargetmanager.h"
+#include "state/Levels.h"
 #include "state/TimeManager.h"
 
 namespace {
 
-constexpr int kLevels = 50;
 // Later levels begin their walk through the groups this many groups on from
 // the level before.
 constexpr int kGroupStride = 7;
@@ -110,7 +110,7 @@ void LevelLayout::awake() {
             return;
         }
     int n = store().getInt(keys::CurrentLevel);
-    level_ = n >= 1 && n <= kLevels ? n : 1;
+    level_ = n >= 1 && n <= kLevelCount ? n : 1;
     killsToGo_ = std::max(0, store().getInt(keys::PlayerHealth));
 
     const int markers = static_cast<int>(starts.size());

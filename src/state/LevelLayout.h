@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "state/Levels.h"
 
 class LevelLayout : public tv::Component {
   public:
@@ -63,7 +64,12 @@ class LevelLayout : public tv::Component {
     // In a lesson, the tasks of its groups, three blanks apart (else empty).
     std::string tasks() const;
 
-    static int enemiesNeededFor(int target) { return (target + 399) / 400; }
+    // A target's enemies plus a quarter more: one enemy per four fifths
+    // of an enemy's points.
+    static constexpr int kPointsPerEnemyNeeded = kPointsPerEnemy * 4 / 5;
+    static int enemiesNeededFor(int target) {
+        return (target + kPointsPerEnemyNeeded - 1) / kPointsPerEnemyNeeded;
+    }
 
   private:
     struct Group {

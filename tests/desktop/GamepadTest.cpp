@@ -12,7 +12,6 @@
 #include "platform/core/Object.h"
 #include "platform/desktop/SdlPads.h"
 #include "platform/ui/InputBridge.h"
-#include "platform/render/Layout.h"
 #include "platform/ui/Haptics.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Screen.h"

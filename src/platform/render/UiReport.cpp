@@ -32,7 +32,7 @@ std::string pathOf(const Object& o) {
 
 }  // namespace
 
-std::string uiReport(Engine& engine, const Layout& layout) {
+std::string uiReport(Engine& engine, const Viewport& layout) {
     const Screen& sc = engine.screen();
     ToWindow to{layout.canvasInDrawable(),
                 layout.drawableW > 0 ? float(layout.windowW) / float(layout.drawableW) : 1.0f,

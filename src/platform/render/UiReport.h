@@ -9,12 +9,12 @@
 
 #include <string>
 
-#include "platform/render/Layout.h"
+#include "platform/render/Viewport.h"
 
 namespace tv {
 
 class Engine;
 
-std::string uiReport(Engine& engine, const Layout& layout);
+std::string uiReport(Engine& engine, const Viewport& layout);
 
 }  // namespace tv

@@ -1,6 +1,6 @@
 #include "platform/ui/Anchor.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Ui.h"

@@ -12,7 +12,7 @@
 //              45 a second) and climbs back when they are on time again,
 //              sparing a phone's GPU and battery (Module.tvRender says what
 //              is drawn). The 1280 x 720 UI canvas is fitted and centred
-//              (Layout.h) and told the screen's safe area
+//              (Viewport.h) and told the screen's safe area
 //              (Module.tvSafeArea, CSS pixels from the left, top, right and
 //              bottom edges, kept by the page). A resolution the game asks
 //              for is recorded but not applied: a phone's screen is what
@@ -79,7 +79,7 @@ struct Page {
     Engine& engine;
     Runner& runner;
     Renderer renderer;
-    Layout layout;
+    Viewport layout;
     InputBridge& input;
     Mixer mixer;
     WebAudio audio;
