@@ -3,6 +3,14 @@
 // the canvas, enters full screen and landscape on a tap, starts the sound
 // on the first tap, turns the back gesture into the game's back key, and
 // installs the service worker that keeps the game playable offline.
+// While a level runs it keeps the screen awake; on the menus it offers an
+// install button where the browser offers installing; it tells the game
+// the screen's safe area; it says once, on screen, when progress cannot be
+// saved; and it keeps the game's log in a ring of its own (the console
+// gets only warnings and errors).
+//
+// Address options: ?render=native draws at the full device pixel ratio,
+// with no cap and no lowering (to compare frame times).
 (function () {
   'use strict';
   var VERSION = '__VERSION__';
@@ -12,7 +20,10 @@
     version: VERSION,
     scene: '',
     scenes: {},         // scene name -> time (ms since navigation) of its first frame
-    log: [],            // the game's last log lines
+    log: [],            // the game's last log lines, oldest first (lines())
+    storageProblems: 0, // saves the browser refused
+    storageNotices: 0,  // times the player was told (once a run)
+    lines: function () { return ring.slice(ringAt).concat(ring.slice(0, ringAt)); },
     ended: null,        // the exit status once the run is over
     dump: function (what) {
       var M = window.Module;
@@ -32,9 +43,71 @@
   var fill = document.getElementById('fill');
   var status = document.getElementById('status');
 
+  // The log: the last RING lines, in a ring that never grows.
+  var RING = 2000, ring = [], ringAt = 0;
   function keep(line) {
-    page.log.push(line);
-    if (page.log.length > 2000) page.log.splice(0, 1000);
+    if (ring.length < RING) ring.push(line); else { ring[ringAt] = line; ringAt = (ringAt + 1) % RING; }
+  }
+  Object.defineProperty(page, 'log', { get: function () { return page.lines(); } });
+
+  // --- the safe area: what notches, corners and the gesture bar leave free --
+  var safe = document.getElementById('safe');
+  function safeArea() {
+    var st = getComputedStyle(safe);
+    var area = [st.paddingLeft, st.paddingTop, st.paddingRight, st.paddingBottom].map(parseFloat);
+    if (window.Module) window.Module.tvSafeArea = area;
+    return area;
+  }
+  ['resize', 'orientationchange'].forEach(function (n) { window.addEventListener(n, safeArea); });
+  page.safeArea = safeArea;
+
+  // --- the screen stays awake while a level runs -------------------------
+  var wakeLock = null, wantAwake = false;
+  function keepAwake(on) {
+    wantAwake = on;
+    if (!('wakeLock' in navigator)) return;
+    if (on && !wakeLock && document.visibilityState === 'visible') {
+      wakeLock = 'asking';
+      navigator.wakeLock.request('screen').then(function (lock) {
+        wakeLock = lock;
+        lock.addEventListener('release', function () { if (wakeLock === lock) wakeLock = null; });
+        if (!wantAwake) { lock.release(); }
+      }, function () { wakeLock = null; });
+    } else if (!on && wakeLock && wakeLock !== 'asking') {
+      wakeLock.release();
+      wakeLock = null;
+    }
+  }
+  // The browser lets a lock go with a hidden page: ask again on return.
+  document.addEventListener('visibilitychange', function () { keepAwake(wantAwake); });
+  page.awake = function () { return !!wakeLock && wakeLock !== 'asking' && !wakeLock.released; };
+
+  // --- the install button, where the browser offers installing ------------
+  var installButton = document.getElementById('install'), installOffer = null;
+  var MENUS = {Menu: 1, Menu1: 1, LevelSelection: 1, Options: 1};
+  function showInstall() {
+    installButton.style.display = installOffer && MENUS[page.scene] ? 'block' : 'none';
+  }
+  window.addEventListener('beforeinstallprompt', function (e) {
+    e.preventDefault();
+    installOffer = e;
+    showInstall();
+  });
+  window.addEventListener('appinstalled', function () { installOffer = null; showInstall(); });
+  installButton.addEventListener('click', function () {
+    if (!installOffer) return;
+    installOffer.prompt();
+    installOffer = null;
+    showInstall();
+  });
+
+  // --- storage trouble, said once ---------------------------------------------
+  var notice = document.getElementById('notice');
+  function storageTrouble() {
+    if (page.storageProblems++ > 0) return;
+    page.storageNotices++;
+    notice.style.display = 'block';
+    setTimeout(function () { notice.style.display = 'none'; }, 8000);
   }
 
   // --- the browser's own gestures stay off the game ---------------------
@@ -171,12 +244,18 @@
         files[1] = null;
         return data;
       },
-      print: function (line) { keep(line); console.log(line); },
+      print: keep,
       printErr: function (line) { keep(line); console.warn(line); },
+      tvPixelRatioCap: /[?&]render=native\b/.test(location.search) ? 0 : 2,
+      tvSafeArea: [0, 0, 0, 0],
+      tvStorageTrouble: storageTrouble,
+      tvPaused: function (on) { page.paused = on; },
       tvScene: function (name) {
         page.scene = name;
         if (!(name in page.scenes)) page.scenes[name] = performance.now();
         document.getElementById('loading').style.display = 'none';
+        keepAwake(name === 'MainLevel');
+        showInstall();
       },
       tvEnded: function (code) {
         page.ended = code;
@@ -197,6 +276,7 @@
       },
       onAbort: function (what) { failed('The game stopped: ' + what); },
     };
+    safeArea();
     var script = document.createElement('script');
     script.text = new TextDecoder().decode(files[2]);
     document.body.appendChild(script);

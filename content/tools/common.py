@@ -103,6 +103,18 @@ def text(t, size, font, color=(1, 1, 1, 1), align="center"):
             "color": list(color), "align": align}
 
 
+def anchor(to, controls=False, mirror=False, stretch=None):
+    """Pins a UI element to a corner or edge of the real screen (Anchor)."""
+    a = {"type": "Anchor", "to": to}
+    if controls:
+        a["controls"] = True
+    if mirror:
+        a["mirror"] = True
+    if stretch:
+        a["stretch"] = stretch
+    return a
+
+
 def bind(target, component, op, arg=None):
     b = {"target": target, "component": component, "op": op}
     if arg is not None:

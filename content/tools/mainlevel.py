@@ -2,7 +2,7 @@
 import math
 from types import SimpleNamespace
 
-from common import obj, mesh, image, text, bind, button, label, panel, group, at
+from common import obj, mesh, image, text, bind, button, label, panel, group, at, anchor
 import models as M
 from templates import hit_effect, spawn_route, ROUTES
 
@@ -702,15 +702,15 @@ def top_bar(h, pause):
     h.clock = label("Clock", (640, 690), "05:00", 40, size=(200, 56))
     h.points = label("Points", (850, 678), "0/2000", 28, size=(220, 36))
     h.kills = label("DoneTarget", (1010, 678), "0", 28, size=(100, 36))
-    h.pause_button = button("PauseButton", (1235, 690), (70, 50), (0.9, 0.9, 0.95, 0.9), "II",
-                            28, click=pause("Pause"), label_color=(0.05, 0.05, 0.1, 1))
+    h.pause_button = button("PauseButton", (1222, 688), (100, 64), (0.9, 0.9, 0.95, 0.9), "II",
+                            30, click=pause("Pause"), label_color=(0.05, 0.05, 0.1, 1))
     return [
         panel("TopBar", (640, 690), (1280, 60), (0.03, 0.05, 0.1, 0.9), shape="rect"),
-        label("HealthLabel", (70, 690), "HEALTH", 20, size=(110, 30), align="left"),
+        label("HealthLabel", (70, 692), "HEALTH", 22, size=(110, 30), align="left"),
         obj("HealthBack", (250, 696), comps=[image((230, 18), (0.25, 0.05, 0.05, 0.9), "rect",
                                                    raycast=False)]),
         h.health_bar,
-        label("ShieldLabel", (70, 671), "SHIELD", 18, size=(110, 26), align="left"),
+        label("ShieldLabel", (70, 670), "SHIELD", 20, size=(110, 26), align="left"),
         h.shield_slider,
         h.clock,
         label("PointsLabel", (850, 702), "POINTS", 18, size=(120, 24)),
@@ -768,19 +768,19 @@ def forms_and_weapons(h, ctl):
     # The active form's button stands in a white frame (drawn under it).
     def mark(name, y):
         o = obj(name, (1205, y), active=False, comps=[
-            image((136, 80), (1, 1, 1, 0.95), "round", raycast=False)])
+            image((146, 100), (1, 1, 1, 0.95), "round", raycast=False)])
         setattr(h, name.lower(), o)
         return o
     # The form buttons stay up through a transformation: a press then is
     # made once it is over. The weapons go with the shared panel.
     h.form_ui = obj("FormUI", children=[
-        label("FormLabel", (1205, 472), "FORM", 18, size=(100, 24)),
-        mark("RobotMark", 412), mark("BusMark", 340), mark("FlightMark", 268),
-        button("RobotBtn", (1205, 412), (120, 64), (0.85, 0.15, 0.12, 0.95), "ROBOT", 22,
+        label("FormLabel", (1090, 368), "FORM", 20, size=(84, 26)),
+        mark("RobotMark", 460), mark("BusMark", 368), mark("FlightMark", 276),
+        button("RobotBtn", (1205, 460), (130, 88), (0.85, 0.15, 0.12, 0.95), "ROBOT", 24,
                click=ctl("SwitchToRobo"), key="1"),
-        button("BusBtn", (1205, 340), (120, 64), (1.0, 0.72, 0.05, 0.95), "BUS", 22,
+        button("BusBtn", (1205, 368), (130, 88), (1.0, 0.72, 0.05, 0.95), "BUS", 24,
                click=ctl("BusBtn"), label_color=(0.1, 0.05, 0, 1), key="2"),
-        button("FlyBtn", (1205, 268), (120, 64), (0.2, 0.7, 0.95, 0.95), "FLIGHT", 22,
+        button("FlyBtn", (1205, 276), (130, 88), (0.2, 0.7, 0.95, 0.95), "FLIGHT", 24,
                click=ctl("Spaceshipbtn"), key="3"),
     ])
     h.common = obj("CommonUI", children=[
@@ -812,18 +812,19 @@ def robot_controls(h):
          "onUp": bind(glow, "Joystickfadealpha", "FadeOut")}],
         children=[obj("Knob", comps=[image((100, 100), (1, 1, 1, 0.85), "circle",
                                            raycast=False)])])
-    h.jump = button("JumpButton", (380, 80), (100, 70), (0.3, 0.3, 0.35, 0.7), "JUMP", 20,
+    h.jump = button("JumpButton", (385, 90), (110, 96), (0.3, 0.3, 0.35, 0.7), "JUMP", 22,
                     extra=[{"type": "VirtualButton", "buttonName": "Jump"}])
     h.robo_ui = obj("RoboWalkUI", children=[h.drag_area, h.stick_glow, h.stick, h.jump])
     return h.robo_ui
 
 
 def flight_buttons(h, ctl):
-    h.up = button("Up", (985, 320), (110, 90), (0.2, 0.75, 0.4, 0.9), "CLIMB", 22,
-                  down=ctl("FlightUpMoveFunc"), up=ctl("FlightUpMoveStopFunc"), active=False)
-    h.down = button("down", (985, 215), (110, 90), (0.15, 0.45, 0.8, 0.9), "DIVE", 22,
+    h.up = button("Up", (985, 322), (110, 96), (0.2, 0.75, 0.4, 0.9), "CLIMB", 22,
+                  down=ctl("FlightUpMoveFunc"), up=ctl("FlightUpMoveStopFunc"), active=False,
+                  key="E")
+    h.down = button("down", (985, 215), (110, 96), (0.15, 0.45, 0.8, 0.9), "DIVE", 22,
                     down=ctl("FlightDownMoveFunc"), up=ctl("FlightDownMoveStopFunc"),
-                    active=False)
+                    active=False, key="Q")
     return [h.up, h.down]
 
 
@@ -840,7 +841,7 @@ def bus_controls(h, p):
                                                           raycast=False)])]),
     ])
     lift = obj("BusHeight", (190, 340), comps=[
-        image((200, 22), (1, 0.8, 0.1, 0.8), "round"),
+        image((200, 34), (1, 0.8, 0.1, 0.8), "round"),
         {"type": "Slider", "minValue": 0, "maxValue": 2.5, "value": 0,
          "onValueChanged": bind(at(lambda: lift), "SliderToMoveBus", "Slider")},
         {"type": "SliderToMoveBus", "bg": at(lambda: lift), "Bus": at(p.bus_body)}])
@@ -848,9 +849,9 @@ def bus_controls(h, p):
         h.steering_set,
         button("Accelerate", (820, 95), (110, 150), (0.2, 0.7, 0.3, 0.85), "GO", 26,
                extra=[{"type": "VirtualButton", "buttonName": "Accelerate"}]),
-        button("Brake", (690, 80), (110, 110), (0.75, 0.2, 0.15, 0.85), "BRAKE", 22,
+        button("Brake", (415, 95), (110, 110), (0.75, 0.2, 0.15, 0.85), "BRAKE", 22,
                extra=[{"type": "VirtualButton", "buttonName": "Brake"}]),
-        label("LiftLabel", (190, 372), "LIFT THE BUS", 18, size=(160, 24)),
+        label("LiftLabel", (190, 384), "LIFT THE BUS", 20, size=(180, 26)),
         lift,
     ])
     return h.mobile
@@ -868,8 +869,8 @@ def arrow_controls(h):
 
 
 def view_button(h, p):
-    h.camera_button = button("CameraButton", (90, 610), (130, 56), (0.9, 0.9, 0.95, 0.85),
-                             "VIEW", 22, label_color=(0.05, 0.05, 0.1, 1), active=False,
+    h.camera_button = button("CameraButton", (90, 600), (140, 80), (0.9, 0.9, 0.95, 0.85),
+                             "VIEW", 22, label_color=(0.05, 0.05, 0.1, 1), active=False, key="V",
                              click=bind(at(lambda: h.camera_button), "ObjectSwitch", "Toggle"),
                              extra=[{"type": "ObjectSwitch",
                                      "objects": [at(p.chase_cam), at(p.high_cam)]}])
@@ -879,22 +880,22 @@ def view_button(h, p):
 def pause_panel(h, pause):
     """RESUME, RETRY and HOME, and under them REPORT A PROBLEM, which saves
     the run's recording and log for the player to send (ProblemReport)."""
-    saved = label("ReportSaved", (0, -258, 0), "", 16, size=(440, 22),
+    saved = label("ReportSaved", (0, -226, 0), "", 16, size=(440, 26),
                   color=(0.75, 0.9, 1, 1))
-    where = label("ReportWhere", (0, -278, 0), "", 13, size=(440, 18),
+    where = label("ReportWhere", (0, -266, 0), "", 13, size=(440, 44),
                   color=(0.75, 0.8, 0.9, 1))
-    report = button("Report", (0, -210, 0), (300, 56), (0.28, 0.3, 0.38, 1),
-                    "REPORT A PROBLEM", 20, click=bind(at(lambda: report), "ProblemReport", "Save"),
+    report = button("Report", (0, -158, 0), (320, 84), (0.28, 0.3, 0.38, 1),
+                    "REPORT A PROBLEM", 22, click=bind(at(lambda: report), "ProblemReport", "Save"),
                     extra=[{"type": "ProblemReport", "Saved": at(saved), "Where": at(where)}])
     h.pause_panel = obj("PausePanel", (640, 360), comps=[
         image((1280, 720), (0, 0, 0, 0.55), "rect")], children=[
-        panel("Card", (0, -45, 0), (460, 510), (0.1, 0.13, 0.22, 0.95)),
-        label("Title", (0, 150, 0), "PAUSED", 56, size=(400, 70)),
-        button("Resume", (0, 50, 0), (300, 74), (0.2, 0.7, 0.3, 1), "RESUME", 30,
+        panel("Card", (0, 0, 0), (480, 620), (0.1, 0.13, 0.22, 0.95)),
+        label("Title", (0, 250, 0), "PAUSED", 56, size=(400, 70)),
+        button("Resume", (0, 150, 0), (320, 96), (0.2, 0.7, 0.3, 1), "RESUME", 32,
                click=pause("Resume")),
-        button("Retry", (0, -40, 0), (300, 74), (1.0, 0.6, 0.1, 1), "RETRY", 30,
+        button("Retry", (0, 46, 0), (320, 96), (1.0, 0.6, 0.1, 1), "RETRY", 32,
                click=pause("Retry")),
-        button("Home", (0, -130, 0), (300, 74), (0.3, 0.45, 0.9, 1), "HOME", 30,
+        button("Home", (0, -58, 0), (320, 96), (0.3, 0.45, 0.9, 1), "HOME", 32,
                click=pause("Home")),
         report, saved, where,
     ])
@@ -903,14 +904,16 @@ def pause_panel(h, pause):
 
 def objective_card(h):
     """The level's goal, shown as it starts: filled in by ObjectiveCard."""
-    lines = [("Title", 62, 36, (1, 0.85, 0.2, 1)), ("Goal", 24, 24, (1, 1, 1, 1)),
-             ("Clock", -8, 22, (1, 1, 1, 1)), ("Tasks", -38, 17, (1, 0.9, 0.55, 1)),
-             ("KillPath", -68, 16, (0.75, 0.9, 1, 1))]
-    parts = {n: label(n, (0, y, 0), "", f, size=(760, f * 1.5), color=c)
-             for n, y, f, c in lines}
+    # The tasks may take two lines on a small phone, where no text is drawn
+    # under 12 points.
+    lines = [("Title", 80, 36, (1, 0.85, 0.2, 1), 1), ("Goal", 44, 24, (1, 1, 1, 1), 1),
+             ("Clock", 12, 23, (1, 1, 1, 1), 1), ("Tasks", -30, 22, (1, 0.9, 0.55, 1), 2),
+             ("KillPath", -80, 22, (0.75, 0.9, 1, 1), 1)]
+    parts = {n: label(n, (0, y, 0), "", f, size=(840, f * 1.5 * rows), color=c)
+             for n, y, f, c, rows in lines}
     h.card_parts = parts
-    h.card = obj("ObjectiveCard", (640, 560), active=False, comps=[
-        image((760, 180), (0.04, 0.06, 0.12, 0.8), "round", raycast=False)],
+    h.card = obj("ObjectiveCard", (640, 548), active=False, comps=[
+        image((860, 216), (0.04, 0.06, 0.12, 0.8), "round", raycast=False)],
         children=list(parts.values()))
     return h.card
 
@@ -954,6 +957,44 @@ def victory_banner(h):
     return h.banner
 
 
+# Where each HUD element is pinned on the real screen (Anchor): the corner
+# or edge it keeps to, whether it is a thumb control (it grows with the
+# control size setting and hides while a gamepad is used), whether it swaps
+# sides for a left-handed player, and the axes a bar or backdrop spans.
+HUD_ANCHORS = {
+    **{n: ("top", False, False, "x") for n in ("EdgeTop", "TopBar")},
+    "EdgeBottom": ("bottom", False, False, "x"),
+    "EdgeLeft": ("left", False, False, "y"), "EdgeRight": ("right", False, False, "y"),
+    "DragArea": ("center", False, False, "xy"),
+    "PausePanel": ("center", False, False, "xy"),
+    **{n: ("top-left", False, False, None)
+       for n in ("HealthLabel", "HealthBack", "HealthBar", "ShieldLabel", "ShieldSlider")},
+    **{n: ("top", False, False, None)
+       for n in ("Clock", "PointsLabel", "Points", "KillsLabel", "DoneTarget", "ObjectiveCard")},
+    "MiniMapFrame": ("top-right", False, False, None),
+    "PauseButton": ("top-right", True, False, None),
+    "CameraButton": ("top-left", True, False, None),
+    **{n: ("bottom-left", True, True, None)
+       for n in ("StickGlow", "Stick", "JumpButton", "Wheel", "Brake", "LiftLabel", "BusHeight",
+                 "SteerLeft", "SteerRight")},
+    **{n: ("bottom-right", True, True, None)
+       for n in ("FormLabel", "RobotMark", "BusMark", "FlightMark", "RobotBtn", "BusBtn", "FlyBtn",
+                 "FireBtn", "misiileBtn", "MissileReload", "Up", "down", "Accelerate")},
+}
+
+
+def pin(o, table):
+    """Adds its Anchor to every object of the tree that the table names; an
+    anchored object's children move with it, so none of them is pinned."""
+    if o["name"] in table:
+        to, controls, mirror, stretch = table[o["name"]]
+        o.setdefault("components", []).append(anchor(to, controls, mirror, stretch))
+        return o
+    for c in o.get("children", []):
+        pin(c, table)
+    return o
+
+
 def hud(h, p):
     """The level's controls and read-outs; h collects the parts others point at."""
     def ctl(op):
@@ -985,11 +1026,12 @@ def hud(h, p):
          "slowScale": 0.3, "slowFor": 0.3},
         {"type": "ResultRecorder", "Kills": at(h.kills)},
         {"type": "LevelAmbience", "sound": "harbour", "gain": 0.55},
+        {"type": "DeviceSettings"},
         {"type": "DamageEdge", "Top": at(h.edges["EdgeTop"]),
          "Bottom": at(h.edges["EdgeBottom"]), "Left": at(h.edges["EdgeLeft"]),
          "Right": at(h.edges["EdgeRight"])},
     ], children=kids)
-    return h.root
+    return pin(h.root, HUD_ANCHORS)
 
 
 def scene():

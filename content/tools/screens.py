@@ -579,13 +579,23 @@ def options():
                       label_color=DARKTXT, click=act("Steering"), children=chosen_mark(-145))
     arrows = button("Arrows", (830, 110), (340, 76), ORANGE, "ARROW BUTTONS", 24,
                     label_color=DARKTXT, click=act("Arrows"), children=chosen_mark(-145))
+    # A phone player's settings, two a side: each button names its state.
+    def setting(name, pos, op):
+        label_obj = obj("Label", comps=[text("", (290, 50), 24, DARKTXT)])
+        b = button(name, pos, (300, 84), ORANGE, None, label_color=DARKTXT,
+                   click=bind(logic, "DeviceSettings", op), children=[label_obj])
+        return b, label_obj
+    sizes, size_text = setting("ControlSizeBtn", (205, 470), "CycleControlSize")
+    hand, hand_text = setting("HandBtn", (205, 370), "ToggleLeftHanded")
+    look, look_text = setting("LookBtn", (1075, 470), "CycleLookSensitivity")
+    buzz, buzz_text = setting("VibrationBtn", (1075, 370), "ToggleVibration")
     quit_hint = obj("QuitPage", (640, 40), comps=[image((620, 50), (0, 0, 0, 0.7), "round",
                                                         raycast=False)],
                     children=[label("Text", (0, 0, 0), "press back again to leave", 24)])
     ui = [
         title("Title", (640, 630), "OPTIONS", 72), home, music, more, graphics,
         label("DriveLabel", (640, 185), "bus controls:", 24, color=(0.85, 0.88, 1, 1)),
-        steering, arrows,
+        steering, arrows, sizes, hand, look, buzz,
         quit_hint,
     ]
     options_logic = obj("OptionsLogic", comps=[
@@ -596,7 +606,9 @@ def options():
         {"type": "SoundSwitchView", "musicText": at(music_text)},
         {"type": "GraphicsQuality", "label": at(graphics_text)},
         {"type": "ControlSchemeView", "steering": at(chosen_on(steering)),
-         "arrows": at(chosen_on(arrows))}])
+         "arrows": at(chosen_on(arrows))},
+        {"type": "DeviceSettings", "controlSizeText": at(size_text), "handText": at(hand_text),
+         "lookText": at(look_text), "vibrationText": at(buzz_text)}])
     return {"objects": [camera((0, 0, -10), (0, 0, 0), bg=BG), menu_music(), options_logic,
                         canvas([backdrop()] + ui)]}
 

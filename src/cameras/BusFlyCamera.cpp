@@ -1,6 +1,8 @@
 #include "cameras/BusFlyCamera.h"
 
 #include "platform/content/Schema.h"
+#include "platform/ui/Input.h"
+#include "state/DeviceSettings.h"
 #include "platform/scene/Scene3d.h"
 
 namespace {
@@ -17,7 +19,9 @@ void BusFlyCamera::describe(tv::Schema<BusFlyCamera>& s) {
 // The angle turns before the camera is looked up, so a drag still counts in
 // a frame without a main camera.
 void BusFlyCamera::update() {
-    CameraAngle += TouchField->TouchDist.x * CameraAngleSpeed;
+    CameraAngle += (TouchField->TouchDist.x * CameraAngleSpeed +
+                    input().axis("Look X") * DeviceSettings::kStickTurn * deltaTime()) *
+                   DeviceSettings::LookScale;
 
     tv::Camera* main = mainCamera();
     if (!main) throw tv::MissingReference("no main camera in the scene");

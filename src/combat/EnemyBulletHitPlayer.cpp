@@ -5,6 +5,7 @@
 #include "combat/playerHealthbar.h"
 #include "platform/content/Schema.h"
 #include "platform/sound/Audio.h"
+#include "platform/ui/Haptics.h"
 #include "state/SoundNames.h"
 
 void EnemyBulletHitPlayer::describe(tv::Schema<EnemyBulletHitPlayer>&) {}
@@ -15,4 +16,5 @@ void EnemyBulletHitPlayer::onCollisionEnter(const tv::Collision& hit) {
     // The shot came along the bullet's own way: the player moved little.
     DamageEdge::hitBy(*this, -hit.relativeVelocity);
     audio().play(sounds::Hit);
+    haptics().pulse(0.05f);  // a hit taken is felt
 }

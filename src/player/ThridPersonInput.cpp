@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/content/Schema.h"
+#include "platform/ui/Input.h"
+#include "state/DeviceSettings.h"
 #include "platform/physics/Physics.h"
 
 void ThridPersonInput::describe(tv::Schema<ThridPersonInput>& s) {
@@ -31,7 +33,9 @@ void ThridPersonInput::update() {
         placeBehind = false;
         CameraAngle = std::fmod(object().eulerAngles().y + 180.0f, 360.0f);
     }
-    CameraAngle += TouchField->TouchDist.x * CameraAngleSpeed;
+    CameraAngle += (TouchField->TouchDist.x * CameraAngleSpeed +
+                    input().axis("Look X") * DeviceSettings::kStickTurn * deltaTime()) *
+                   DeviceSettings::LookScale;
 
     // The offset turns with the drag only, never with the robot.
     tv::Object& view = PlayerFollowcam.object().get();

@@ -8,6 +8,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/ClipPlayer.h"
 #include "platform/sound/Audio.h"
+#include "platform/ui/Haptics.h"
 #include "platform/store/Store.h"
 #include "player/PlayerProjectile.h"
 #include "state/Keys.h"
@@ -17,6 +18,10 @@
 tv::Ref<TorvaneVehicleControlsSwitch> TorvaneVehicleControlsSwitch::Instance;
 
 namespace {
+
+// Vibrations, in seconds: a transformation's shudder, a missile's kick.
+constexpr float kTransformPulse = 0.06f;
+constexpr float kMissilePulse = 0.04f;
 
 void show(std::initializer_list<tv::ObjectRef> objects) {
     for (const tv::ObjectRef& o : objects) o->setActive(true);
@@ -228,6 +233,7 @@ std::optional<TorvaneVehicleControlsSwitch::Form> TorvaneVehicleControlsSwitch::
         groundModel(target);
         playClip(from.model, from.leavingClip);
         audio().play(sounds::Whoosh);
+        haptics().pulse(kTransformPulse, 0.6f);
         return form;
     }
     return std::nullopt;
@@ -401,6 +407,7 @@ void TorvaneVehicleControlsSwitch::ShootBtn() {
 void TorvaneVehicleControlsSwitch::Missilebtn() {
     fire(*this, Missile, *currentForm().missilePoint, aimPoint_, kMissileSpeed, kShotLifetime);
     audio().play(sounds::Missile);
+    haptics().pulse(kMissilePulse, 0.8f);
     show({missiledummy});
     hide({misiileBtn});
     invoke("MissileDummyimage", kMissileReload);

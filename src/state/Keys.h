@@ -28,4 +28,10 @@ inline constexpr const char* GraphicsQuality = "GraphicsQuality";
 inline constexpr const char* BestTime = "BestTime";
 inline constexpr const char* BestHealth = "BestHealth";
 
+// A phone player's settings (DeviceSettings.h).
+inline constexpr const char* ControlSize = "ControlSize";  // 0 normal, 1 large, 2 largest
+inline constexpr const char* LeftHanded = "LeftHanded";    // 1: controls mirrored
+inline constexpr const char* LookSensitivity = "LookSensitivity";  // percent, 50 to 200
+inline constexpr const char* Vibration = "Vibration";  // 0 off; absent or 1 on
+
 }  // namespace keys

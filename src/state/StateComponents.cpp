@@ -2,6 +2,7 @@
 #include "GameComponents.h"
 #include "platform/content/Schema.h"
 #include "state/BackKeyButton.h"
+#include "state/DeviceSettings.h"
 #include "state/GameConfigs.h"
 #include "state/GraphicsQuality.h"
 #include "state/LevelAmbience.h"
@@ -22,6 +23,7 @@ void registerStateComponents(tv::Registry& registry) {
     registry.add<LevelLayout>("LevelLayout");
     registry.add<GameConfigs>("GameConfigs");
     registry.add<GraphicsQuality>("GraphicsQuality");
+    registry.add<DeviceSettings>("DeviceSettings");
     registry.add<Loading>("Loading");
     registry.add<LevelTargetmanager>("LevelTargetmanager");
     registry.add<TimeManager>("TimeManager");

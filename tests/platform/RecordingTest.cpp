@@ -43,7 +43,9 @@ TEST(Recording, EveryKindOfInputReadsBackAsRecorded) {
         make(K::Script, "press Level%1\x01"),  // odd bytes in a word
         make(K::Report, "/home/a b/torvane-report-00000012.txt"),
         make(K::Report),  // one that could not be saved
+        make(K::Canvas),
     };
+    inputs.back().canvas = {-139.08f, 0, 1419.08f, 720, -52.3f, 38.77f, 1419.08f, 720, 0.5417f};
     inputs[3].pointer = PointerEvent::Kind::Move;
     inputs[4].pointer = PointerEvent::Kind::Up;
     inputs[4].finger = -9007199254740993LL;
@@ -90,6 +92,9 @@ TEST(Recording, EveryKindOfInputReadsBackAsRecorded) {
         }
         if (a.kind == K::Script) {
             EXPECT_EQ(a.line, b.line);
+        }
+        if (a.kind == K::Canvas) {
+            for (std::size_t k = 0; k < a.canvas.size(); ++k) EXPECT_EQ(bits(a.canvas[k]), bits(b.canvas[k]));
         }
     }
 }

@@ -1,11 +1,17 @@
 // The browser build in headless Chromium, as a player on a phone meets it:
-// a landscape phone screen (844 x 390 at 2 device pixels per CSS pixel)
+// a landscape phone screen (844 x 390 at 3 device pixels per CSS pixel)
 // with touch. Boot, menu, the card strip and level 1 by taps; FIRE held
-// with one finger while another drags the stick; a form button; the sound
+// with one finger while another drags the stick; in the bus, one thumb
+// steers while the other fires; a form button; held upright mid-level the
+// game stops and draws nothing until turned back and resumed; the sound
 // switched off; then a reload and a browser restart that keep the unlocked
 // level and the sound setting; a second tab's saves reach the first; portrait shows the
-// turn-your-phone overlay; the menu and level 1 at each graphics quality; offline, the
-// service worker starts the game again.
+// turn-your-phone overlay; the menu and level 1 at each graphics quality; a full or
+// refused storage is said once on screen; the console stays quiet; offline, the
+// service worker starts the game again. On three screens (844 x 390 at 3, 667 x 375
+// at 2, a 1024 x 768 tablet) the level's controls and texts, measured from the game's
+// own layout, are thumb-sized, readable and pinned to their edges, and the render
+// resolution is capped.
 //
 //   node tests/web/browser.mjs STATIC_DIR OUT_DIR
 // Screenshots go to OUT_DIR. Needs Debian's chromium (CHROMIUM overrides).
@@ -55,16 +61,26 @@ const launchOptions = {
   headless: true,
   args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--autoplay-policy=no-user-gesture-required', '--no-sandbox'],
-  viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+  viewport: PHONE, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
 };
 
 let context, page, cdp;
 let startPosition;  // where the robot starts level 1
 const errors = [];
+const chatter = [];  // console lines that are not warnings or errors
+function listen(p) {
+  p.on('pageerror', (e) => errors.push(e.message));
+  // The browser's own note on the install offer the page holds for its
+  // button is not the game's.
+  p.on('console', (m) => {
+    if (!['warning', 'error'].includes(m.type()) && !m.text().startsWith('Banner not shown'))
+      chatter.push(m.text());
+  });
+}
 async function open() {
   context = await chromium.launchPersistentContext(profile, launchOptions);
   page = context.pages()[0] || await context.newPage();
-  page.on('pageerror', (e) => errors.push(e.message));
+  listen(page);
   cdp = await context.newCDPSession(page);
 }
 async function close() { if (context) await context.close(); context = null; }
@@ -155,6 +171,87 @@ async function look(file, boxes = {}) {
     return out;
   }, { b64: png.toString('base64'), boxes, ratio: launchOptions.deviceScaleFactor });
 }
+// The level's layout as the game placed it (CSS pixels, origin top-left).
+async function layout(p = page) {
+  const text = await p.evaluate(() => window.torvane.dump('layout'));
+  assert.ok(text, 'the page gives no layout');
+  return JSON.parse(text);
+}
+const inHud = (e) => e.path.startsWith('/HUD/');
+const WHEEL = '/HUD/Mobile_UI/SteeringSet/Wheel';
+const shown = (sc, p) => { const o = object(sc, p); return o && o.activeInHierarchy; };
+const busReady = (sc) => shown(sc, WHEEL) && shown(sc, '/HUD/CommonUI') && shown(sc, '/Player/Bus');
+const flightReady = (sc) => shown(sc, '/HUD/Up') && shown(sc, '/HUD/CommonUI') &&
+                            shown(sc, '/Player/Aircroftcontroller');
+const overlap = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+// Checks one form's controls and texts on one screen; returns table rows.
+function checkLayout(l, what) {
+  const rows = [];
+  const [W, H] = l.window;
+  const [sl, st, sw, sh] = l.safe;
+  const controls = l.elements.filter((e) => inHud(e) && e.reach && !e.hidden);
+  assert.ok(controls.length > 3, `${what}: only ${controls.length} controls`);
+  for (const c of controls) {
+    rows.push(`${c.name.padEnd(12)} drawn ${c.rect[2].toFixed(0)}x${c.rect[3].toFixed(0)}` +
+              `  reach ${c.reach[2].toFixed(0)}x${c.reach[3].toFixed(0)}`);
+    assert.ok(c.reach[2] >= 48 && c.reach[3] >= 48, `${what}: ${c.name} is reached only ` +
+              `${c.reach[2].toFixed(1)} x ${c.reach[3].toFixed(1)} CSS px`);
+    if (c.name === 'DragArea') continue;
+    const [x, y, w, h] = c.rect;
+    assert.ok(x >= sl - 0.5 && y >= st - 0.5 && x + w <= sl + sw + 0.5 && y + h <= st + sh + 0.5,
+              `${what}: ${c.name} [${c.rect.map((v) => v.toFixed(0))}] is not on the safe screen [${l.safe}]`);
+    for (const d of controls)
+      if (d !== c && d.name !== 'DragArea' && d.path < c.path)
+        assert.ok(!overlap(c.rect, d.rect), `${what}: ${c.name} covers ${d.name}`);
+  }
+  const texts = l.elements.filter((e) => inHud(e) && e.font);
+  for (const t of texts)
+    assert.ok(t.font >= 12 - 1e-3, `${what}: "${t.text}" (${t.path}) is ${t.font.toFixed(1)} CSS px`);
+  const smallest = texts.reduce((a, t) => (t.font < a.font ? t : a), texts[0]);
+  rows.push(`smallest text ${smallest.font.toFixed(1)} px ("${smallest.text}")`);
+  // Thumb controls keep to their edges: no strip of dead screen beside them.
+  const near = (name, edges) => {
+    const e = controls.find((c) => c.name === name);
+    if (!e) return;
+    const [x, y, w, h] = e.rect;
+    const gap = { left: x - sl, right: sl + sw - (x + w), top: y - st, bottom: st + sh - (y + h) };
+    for (const edge of edges) {
+      assert.ok(gap[edge] <= 70, `${what}: ${name} stands ${gap[edge].toFixed(0)} px from the ${edge} edge`);
+      rows.push(`${name} ${edge} gap ${gap[edge].toFixed(0)} px`);
+    }
+  };
+  near('Stick', ['left', 'bottom']);
+  near('Wheel', ['left', 'bottom']);
+  near('FireBtn', ['right', 'bottom']);
+  near('PauseButton', ['right', 'top']);
+  near('RobotBtn', ['right']);
+  assert.ok(W > 0 && H > 0);
+  return rows;
+}
+
+// Level 1 on a fresh phone of its own, in `browser`: `play(p)` runs with
+// the helpers pointed at that page.
+async function inLevelOne(browser, screen, query, play) {
+  const ctx = await browser.newContext({ viewport: { width: screen.width, height: screen.height },
+    deviceScaleFactor: screen.dpr, hasTouch: true, isMobile: true });
+  const p = await ctx.newPage();
+  listen(p);
+  const saved = page;
+  page = p;
+  try {
+    await p.goto(url + query);
+    await waitScene('Menu');
+    await tap('PlayButton');
+    await tap('Level1');
+    await waitScene('MainLevel');
+    await waitFor((s) => named(s, 'FireBtn'), 'the level HUD');
+    await play(p);
+  } finally {
+    page = saved;
+    await ctx.close();
+  }
+}
+
 function assertPicture(stats, what) {
   assert.ok(stats.colours > 40 && stats.spread > 10, `${what} looks blank: ${JSON.stringify(stats)}`);
 }
@@ -264,6 +361,31 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     }
   });
 
+  await t.test('in the bus, one thumb steers while the other fires', async () => {
+    await tap('BusBtn');
+    const s = await waitFor(busReady, 'the bus controls');
+    const wheel = object(s, WHEEL).position, fireAt = toPage(...named(s, 'FireBtn').position);
+    const round = (deg) => toPage(wheel[0] + 70 * Math.sin(deg * Math.PI / 180),
+                                  wheel[1] + 70 * Math.cos(deg * Math.PI / 180));
+    // The left thumb takes the wheel at the top and turns it right; the
+    // right thumb holds FIRE meanwhile.
+    await touches('touchStart', [{ ...round(0), id: 4 }]);
+    await touches('touchStart', [{ ...round(0), id: 4 }, { ...fireAt, id: 5 }]);
+    for (let deg = 10; deg <= 80; deg += 10) {
+      await touches('touchMove', [{ ...round(deg), id: 4 }, { ...fireAt, id: 5 }]);
+      await sleep(40);
+    }
+    await sleep(500);
+    const during = await dump('scene');
+    const turned = object(during, '/HUD/Mobile_UI/SteeringSet/Wheel').rotation[2];
+    const bullets = during.objects.filter((o) => o.name === 'PlayerBullet' && o.activeInHierarchy);
+    await touches('touchEnd', []);
+    assert.ok(Math.abs(turned) > 30, `the wheel turned only ${turned} degrees`);
+    assert.ok(bullets.length > 0, 'no bullets while the other thumb held FIRE');
+    await tap('RobotBtn');
+    await waitFor((sc) => object(sc, '/Player/WalkingRobot').activeInHierarchy, 'the robot again');
+  });
+
   await t.test('driving up to the convoy and firing wins the level, which unlocks level 2', async () => {
     // From the start again (the pause panel's Retry), the convoy ahead.
     await tap('PauseButton');
@@ -299,6 +421,26 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
                             'the bus form');
     assert.ok(object(s, '/HUD/Mobile_UI').activeInHierarchy, 'the bus controls are hidden');
     assertPicture(await look('bus.png'), 'the bus');
+  });
+
+  await t.test('held upright mid-level the game stops, draws nothing, and waits for RESUME', async () => {
+    const before = await dump('scene');
+    assert.equal(before.timeScale, 1, 'the level is not running');
+    await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+    const paused = await waitFor((sc) => sc.timeScale === 0 &&
+                                         object(sc, '/HUD/PausePanel').activeInHierarchy, 'the upright pause');
+    const drawn = await page.evaluate(() => Module.tvFramesDrawn);
+    await sleep(1000);
+    const later = await dump('scene');
+    assert.equal(later.time, paused.time, 'game time went on while upright');
+    assert.equal(await page.evaluate(() => Module.tvFramesDrawn), drawn, 'the scene was drawn upright');
+    await page.setViewportSize(PHONE);
+    await sleep(800);
+    const back = await dump('scene');
+    assert.equal(back.timeScale, 0, 'turned back, the level ran on without RESUME');
+    assert.ok(await page.evaluate(() => Module.tvFramesDrawn) > drawn, 'turned back, nothing is drawn');
+    await tap('Resume');
+    await waitFor((sc) => sc.timeScale === 1, 'the level to resume');
   });
 
   await t.test('leaving the page or the back gesture pauses the level', async () => {
@@ -406,6 +548,14 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
         await p.waitForFunction(() => window.torvane && window.torvane.scene === 'Menu', null, { timeout: 60000 });
         const log = await p.evaluate(() => window.torvane.log);
         assert.ok(log.some((l) => c.line.test(l)), `${c.what}: no log line like ${c.line}: ${log.filter((l) => l.startsWith('engine')).join(' | ')}`);
+        // The player is told, once, in words of a player.
+        await p.waitForFunction(() => getComputedStyle(document.getElementById('notice')).display === 'block');
+        assert.match(await p.textContent('#notice'), /Progress cannot be saved in this browser/);
+        await p.screenshot({ path: path.join(outDir, `storage-${c.what}.png`) });
+        await p.touchscreen.tap(PHONE.width / 2, PHONE.height / 2);  // more saves fail meanwhile
+        await sleep(500);
+        const told = await p.evaluate(() => [window.torvane.storageProblems, window.torvane.storageNotices]);
+        assert.equal(told[1], 1, `${c.what}: said ${told[1]} times for ${told[0]} problems`);
         // The first run's keys are there all the same, in memory.
         assert.match(await p.evaluate(() => window.torvane.dump('store')), /^isFirstTime=1$/m, c.what);
         await ctx.close();
@@ -454,6 +604,76 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     }
   });
 
+  await t.test('on every screen the controls are thumb-sized, pinned and readable', async () => {
+    const browser = await chromium.launch({ executablePath: launchOptions.executablePath,
+      headless: true, args: launchOptions.args });
+    const screens = [{ width: 844, height: 390, dpr: 3 }, { width: 667, height: 375, dpr: 2 },
+                     { width: 1024, height: 768, dpr: 2 }];
+    try {
+      for (const sc of screens) {
+        const name = `${sc.width}x${sc.height}`;
+        await inLevelOne(browser, sc, '', async (p) => {
+          await sleep(1500);
+          const render = await p.evaluate(() => Module.tvRender);
+          const ratio = Math.min(sc.dpr, 2);
+          assert.equal(render.ratio, ratio, `${name}: drawn at ${render.ratio} pixels a point`);
+          assert.equal(render.width, Math.round(sc.width * ratio), `${name}: canvas ${render.width} wide`);
+          const rows = [`# ${name} at DPR ${sc.dpr}: canvas ${render.width}x${render.height}, ` +
+                        `3D ${render.sceneWidth}x${render.sceneHeight}`];
+          const forms = [['robot', null], ['bus', 'BusBtn'], ['flight', 'FlyBtn']];
+          for (const [form, button] of forms) {
+            if (button) {
+              await tap(button);
+              await waitFor(form === 'bus' ? busReady : flightReady, `the ${form} controls`);
+              await sleep(400);
+            }
+            const l = await layout(p);
+            rows.push(`#  ${form}:`, ...checkLayout(l, `${name} ${form}`).map((r) => '#    ' + r));
+            await p.screenshot({ path: path.join(outDir, `screen-${name}-${form}.png`) });
+          }
+          if (sc.width === 844) {
+            // A notch on the left and a gesture bar below: the controls step inside.
+            await p.addStyleTag({ content: '#safe { padding: 0 0 21px 47px !important; }' });
+            await p.evaluate(() => window.dispatchEvent(new Event('resize')));
+            await sleep(300);
+            const l = await layout(p);
+            assert.ok(Math.abs(l.safe[0] - 47) < 0.5 && Math.abs(l.safe[3] - (390 - 21)) < 0.5,
+                      `the safe area was not taken: ${l.safe}`);
+            rows.push('#  flight, notch 47 px left, bar 21 px below:',
+                      ...checkLayout(l, `${name} with a notch`).map((r) => '#    ' + r));
+            await p.screenshot({ path: path.join(outDir, `screen-${name}-notch.png`) });
+          }
+          console.log(rows.join('\n'));
+        });
+      }
+    } finally {
+      await browser.close();
+    }
+  });
+
+  await t.test('frames at DPR 3, drawn at the full pixel ratio and capped', async () => {
+    const browser = await chromium.launch({ executablePath: launchOptions.executablePath,
+      headless: true, args: launchOptions.args });
+    try {
+      for (const query of ['?render=native', '']) {
+        await inLevelOne(browser, { ...PHONE, dpr: 3 }, query, async (p) => {
+          await sleep(2000);
+          const count = () => p.evaluate(() => [Module.tvFramesDrawn, performance.now()]);
+          const [f0, t0] = await count();
+          await sleep(4000);
+          const [f1, t1] = await count();
+          const render = await p.evaluate(() => Module.tvRender);
+          const ms = (t1 - t0) / Math.max(1, f1 - f0);
+          console.log(`# ${query || 'capped'}: canvas ${render.width}x${render.height}, 3D ` +
+                      `${render.sceneWidth}x${render.sceneHeight}: ${(1000 / ms).toFixed(1)} frames a second, ${ms.toFixed(1)} ms a frame`);
+          assert.equal(render.width, query ? 2532 : 1688, `${query || 'capped'}: canvas ${render.width} wide`);
+        });
+      }
+    } finally {
+      await browser.close();
+    }
+  });
+
   await t.test('offline, the service worker starts the game again', async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => !!navigator.serviceWorker.controller);
@@ -466,4 +686,6 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
   });
 
   assert.deepEqual(errors, []);
+  // The game's log stays in the page's ring, out of the console.
+  assert.deepEqual(chatter, [], 'the console got more than warnings and errors');
 });

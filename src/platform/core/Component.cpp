@@ -5,6 +5,7 @@
 #include "platform/scene/Scene3d.h"
 #include "platform/sound/Audio.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Haptics.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Tween.h"
 
@@ -57,6 +58,9 @@ long Component::frameCount() const {
 }
 Screen& Component::screen() const {
     return engine().screen();
+}
+Haptics& Component::haptics() const {
+    return engine().haptics();
 }
 Physics& Component::physics() const {
     return engine().physics();

@@ -94,6 +94,7 @@ class Store;
 class Tweens;
 class Audio;
 class Screen;
+class Haptics;
 class Physics;
 class Ui;
 class Camera;
@@ -157,6 +158,7 @@ class Component {
     Tweens& tweens() const;        // timed moves, scales, turns and fades, on game time
     Audio& audio() const;          // sounds by name, the volume and the music
     Screen& screen() const;        // the screen's size and resolution requests
+    Haptics& haptics() const;      // short vibrations: a hit taken, a missile, a transformation
     Physics& physics() const;      // ray casts and overlaps against the colliders
     UrlOpener& urlOpener() const;  // web addresses; headless runs only log them
     Ui& ui() const;                // the on-screen controls: what is held, letting go of it

@@ -13,6 +13,7 @@
 #include "platform/scene/ClipPlayer.h"
 #include "platform/sound/Audio.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Haptics.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Ui.h"
@@ -57,6 +58,7 @@ Engine::Engine(EngineOptions options)
       tweens_(std::make_unique<Tweens>(*this)),
       audio_(std::make_unique<Audio>()),
       screen_(std::make_unique<Screen>()),
+      haptics_(std::make_unique<Haptics>()),
       urlOpener_(std::make_unique<UrlOpener>(log_, !options_.headless)),
       ui_(std::make_unique<Ui>(*this)) {
     liveEngines().live.emplace_back(id_, this);
@@ -582,7 +584,8 @@ void Engine::frame(float unscaledDt) {
     deltaTime_ = unscaledDt * timeScale_;
     time_ += deltaTime_;
 
-    // 1. Pointer events to UI elements.
+    // 1. Pointer events to UI elements (anchored ones placed for the screen first).
+    ui_->layout();
     ui_->routePointerEvents();
 
     // 2. Fixed steps.
@@ -636,6 +639,7 @@ void Engine::frame(float unscaledDt) {
         GuiEvent ev{type};
         forEachListed(kGui, [&](Component& c) { guarded(&c, "onGui", [&] { c.onGui(ev); }); });
     };
+    ui_->layout();
     gui(GuiEvent::Type::Arrange);
     gui(GuiEvent::Type::Repaint);
     for (int i = 0, n = input_->eventCount(); i < n; ++i) gui(GuiEvent::Type::Input);

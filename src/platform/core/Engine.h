@@ -7,7 +7,8 @@
 // One Engine per program; tests make one per fixture.
 //
 // Frame order (Engine::frame):
-//   1. input: this frame's pointer events go to UI elements
+//   1. input: anchored UI elements are placed for the screen, then this
+//      frame's pointer events go to UI elements
 //   2. fixed steps of 0.02 s game time: physics, then contact and trigger
 //      events
 //   3. delayed destroys that fell due (taken out of play), then due
@@ -16,7 +17,8 @@
 //   5. update
 //   6. tweens, then clip players, advance
 //   7. lateUpdate
-//   8. GUI passes: arrange, paint, then one per input event of the frame
+//   8. anchored UI elements placed again; GUI passes: arrange, paint, then
+//      one per input event of the frame
 //   9. rendering (the front end's hook; nothing when headless)
 //  10. end-of-frame routine resumes
 //  11. pending removals (destroy): onDestroy, then the objects go
@@ -52,6 +54,7 @@ class Tweens;
 class Physics;
 class Audio;
 class Screen;
+class Haptics;
 class UrlOpener;
 class Ui;
 
@@ -83,6 +86,7 @@ class Engine {
     Physics& physics() { return *physics_; }
     Audio& audio() { return *audio_; }
     Screen& screen() { return *screen_; }
+    Haptics& haptics() { return *haptics_; }
     UrlOpener& urlOpener() { return *urlOpener_; }
     Ui& ui() { return *ui_; }
     // What content/game.json tells the engine: the first scene.
@@ -239,6 +243,7 @@ class Engine {
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Screen> screen_;
+    std::unique_ptr<Haptics> haptics_;
     std::unique_ptr<UrlOpener> urlOpener_;
     std::unique_ptr<Ui> ui_;
     Scheduler scheduler_;

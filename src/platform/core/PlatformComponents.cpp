@@ -5,6 +5,7 @@
 #include "platform/scene/ClipPlayer.h"
 #include "platform/scene/Effects.h"
 #include "platform/scene/Scene3d.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/ObjectSwitch.h"
 #include "platform/ui/Ui.h"
 
@@ -12,6 +13,7 @@ namespace tv {
 
 void registerPlatformComponents(Registry& r) {
     r.add<Canvas>("Canvas");
+    r.add<Anchor>("Anchor");
     r.add<Image>("Image");
     r.add<Text>("Text");
     r.add<Button>("Button");

@@ -18,6 +18,9 @@
 //
 // With --replay the window shows the recording instead of taking input,
 // with a time bar to pause and jump (ReplayControls.h).
+//
+// Gamepads (SdlPads.h) play through the same input bridge as the keys, so
+// their input is recorded too, and rumble for the game's vibrations.
 #include <SDL.h>
 
 #include <algorithm>
@@ -28,6 +31,7 @@
 #include "platform/core/Engine.h"
 #include "platform/desktop/GameWindow.h"
 #include "platform/desktop/ReplayControls.h"
+#include "platform/desktop/SdlPads.h"
 #include "platform/desktop/Screenshot.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/render/FramePacer.h"
@@ -37,6 +41,7 @@
 #include "platform/run/Runner.h"
 #include "platform/sound/Audio.h"
 #include "platform/sound/Mixer.h"
+#include "platform/ui/Haptics.h"
 #include "platform/ui/InputBridge.h"
 #include "platform/ui/Screen.h"
 
@@ -51,6 +56,7 @@ struct EngineHooks {
         engine.renderHook = nullptr;
         engine.audio().device = nullptr;
         engine.screen().apply = nullptr;
+        engine.haptics().device = nullptr;
     }
 };
 
@@ -117,6 +123,7 @@ int runWindow(Engine& engine, Runner& runner) {
         screen.fullScreen = window.fullscreen();
         layout.targetW = screen.width;
         layout.targetH = screen.height;
+        layout.placeCanvas(screen);
     };
     screen.apply = [&](int w, int h, bool) {
         if (w < 16 || h < 16 || w > 8192 || h > 8192) {
@@ -129,11 +136,20 @@ int runWindow(Engine& engine, Runner& runner) {
         screen.height = h;
         layout.targetW = w;
         layout.targetH = h;
+        layout.placeCanvas(screen);
     };
     refreshLayout();
     engine.renderHook = [&] { renderer.render(engine, layout); };
 
     InputBridge& input = runner.input();
+    SdlPads pads;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        pads.openAll();
+    else
+        engine.log().engine(std::string("window: no gamepads (") + SDL_GetError() + ")");
+    engine.haptics().device = [&pads](float seconds, float strength) {
+        pads.rumble(seconds, strength);
+    };
     if (int rc = runner.prepare(); rc != 0) return rc;
     ReplayControls replay(engine, runner);
     if (runner.replaying() && opt.replayStartFrame > 0) replay.seek(opt.replayStartFrame);
@@ -155,7 +171,8 @@ int runWindow(Engine& engine, Runner& runner) {
         SDL_Event e;
         InputBridge::Events ev;
         while (SDL_PollEvent(&e))
-            if (!runner.replaying() || !replay.handle(e, layout)) input.handle(e, layout, ev);
+            if (!runner.replaying() || !replay.handle(e, layout))
+                if (!pads.handle(e, input)) input.handle(e, layout, ev);
         if (ev.quit || replay.restartAt() >= 0) break;
         if (ev.toggleFullscreen) window.setFullscreen(!window.fullscreen());
         refreshLayout();

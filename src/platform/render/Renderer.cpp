@@ -78,8 +78,10 @@ void Renderer::render(Engine& engine, const Viewport& layout) {
     const ShadowFrame& shadow = scene_.shadow();
     for (int i = 0; i < 3; ++i) screen.shadowCentre[i] = shadow.centre[i];
     screen.shadowHalfExtent = shadow.halfExtent;
-    ui_.draw(engine, layout.canvasInTarget(), tw, th);
-    if (!offscreen) return;
+    if (!offscreen) {
+        ui_.draw(engine, layout.canvasInTarget(), tw, th);
+        return;
+    }
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, layout.drawableW, layout.drawableH);
@@ -93,6 +95,9 @@ void Renderer::render(Engine& engine, const Viewport& layout) {
     auto y1 = static_cast<GLint>(std::lround(f.offset.y + th * f.scale));
     glBlitFramebuffer(0, 0, tw, th, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The UI at the window's own pixels, over the scaled 3D view.
+    glViewport(0, 0, layout.drawableW, layout.drawableH);
+    ui_.draw(engine, layout.canvasInDrawable(), layout.drawableW, layout.drawableH);
 }
 
 void Renderer::frameDone(double busy, double period) {

@@ -8,6 +8,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/Font.h"
+#include "platform/ui/Anchor.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Ui.h"
 
 namespace tv {
@@ -86,6 +88,7 @@ std::vector<int> hierarchyPlace(const Object& o, const std::vector<Object*>& roo
 
 void UiBatch::build(Engine& engine, const Font* font) {
     vertices_.clear();
+    screen_ = &engine.screen();
     font_ = font && font->loaded() ? font : nullptr;
     ++frame_;
     // The canvases by sortOrder, those of one order as a walk over the
@@ -110,8 +113,15 @@ void UiBatch::build(Engine& engine, const Font* font) {
     std::erase_if(lines_, [&](const auto& kv) { return kv.second.usedAt != frame_; });
 }
 
+float UiBatch::fontPixels(const Text& t, const Object& o, const Screen& screen) {
+    const float scale = std::abs(o.lossyScale().y) * std::max(screen.pointsPerUnit, 1e-3f);
+    return std::max({t.fontSize, kMinFontSize, kMinTextPoints / std::max(scale, 1e-3f)});
+}
+
 void UiBatch::element(Object& o) {
     if (!o.activeInHierarchy()) return;
+    if (screen_->touchControlsHidden)
+        if (auto* a = o.get<Anchor>(); a && a->enabled() && a->hiddenNow()) return;
     // The element's parts, in one look at its components (these classes
     // have no subclasses, so the exact type is the kind).
     Parts parts;
@@ -195,8 +205,7 @@ void UiBatch::image(Object& o, const Parts& parts) {
 
 // A text's lines and glyphs, placed in the element's own units: they
 // change only with the text, its size, width and alignment.
-const std::vector<Font::Quad>& UiBatch::glyphs(const Text& t) {
-    const float px = std::max(t.fontSize, kMinFontSize);
+const std::vector<Font::Quad>& UiBatch::glyphs(const Text& t, float px) {
     const float w = t.size.x;
     Laid& laid = lines_[&t];
     laid.usedAt = frame_;
@@ -231,7 +240,7 @@ void UiBatch::text(Object& o, const Text& t) {
     if (!t.enabled() || !font_ || t.text.empty() || t.color.a <= 0) return;
     const glm::mat4 m = o.worldMatrix();
     const std::uint32_t rgba = pack(t.color);
-    for (const Font::Quad& q : glyphs(t)) {
+    for (const Font::Quad& q : glyphs(t, fontPixels(t, o, *screen_))) {
         auto v = [&](float x, float y, float s, float tt) {
             glm::vec4 p = m * glm::vec4(x, y, 0, 1);
             return UiVertex{p.x, p.y, s, tt, 0, 0, 0, 0, 0, 1, rgba};

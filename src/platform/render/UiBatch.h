@@ -13,8 +13,11 @@
 //           the value, with a white round handle if interactable.
 //   Text    in the element's rectangle, aligned left, centre or right,
 //           centred vertically, wrapped at the rectangle's width. Sizes
-//           under 18 reference pixels are drawn at 18, so that text stays
-//           readable on a phone.
+//           under 18 reference pixels are drawn at 18, and none is drawn
+//           under 12 points on the real screen (Screen::pointsPerUnit), so
+//           that text stays readable on a phone.
+// An on-screen control hidden while a gamepad is in use (Anchor.h) is not
+// drawn, nor are its children.
 // An element's rectangle, text and handle follow its world position,
 // rotation and scale. A text is laid out again only when its text, size,
 // width or alignment changed since the frame before.
@@ -32,6 +35,7 @@ namespace tv {
 
 class Engine;
 class Object;
+class Screen;
 class Text;
 
 struct UiVertex {
@@ -46,6 +50,9 @@ struct UiVertex {
 class UiBatch {
   public:
     static constexpr float kMinFontSize = 18;
+    static constexpr float kMinTextPoints = 12;
+    // The size a text is drawn at, in canvas pixels of its own (unscaled) units.
+    static float fontPixels(const Text& t, const Object& o, const Screen& screen);
 
     void build(Engine& engine, const Font* font);
     const std::vector<UiVertex>& vertices() const { return vertices_; }
@@ -60,7 +67,8 @@ class UiBatch {
     void element(Object& o);
     void image(Object& o, const Parts& parts);
     void text(Object& o, const Text& t);
-    const std::vector<Font::Quad>& glyphs(const Text& t);
+    // Laid out at `px` (fontPixels), which changes with the screen's size.
+    const std::vector<Font::Quad>& glyphs(const Text& t, float px);
     // A part [x0, x1] x [y0, y1] (element units) of a shape of half size
     // (hw, hh), drawn through the element's world matrix.
     void shapeQuad(const glm::mat4& m, Vec2 scale, float hw, float hh, float x0, float y0, float x1,
@@ -78,6 +86,7 @@ class UiBatch {
     std::uint64_t frame_ = 0;
     std::vector<UiVertex> vertices_;
     const Font* font_ = nullptr;
+    const Screen* screen_ = nullptr;
 };
 
 }  // namespace tv

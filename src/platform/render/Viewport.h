@@ -1,16 +1,19 @@
-// Where the picture lands on the window. The game renders at its render
-// resolution (Screen width x height: the window's size unless the game
-// asked for another), which is fitted into the window; the 1280 x 720 UI
-// canvas is fitted into the render target. Both fits keep the aspect
-// ratio and centre the picture: a window wider or taller than 16:9 shows
-// the 3D view edge to edge and letterboxes only the canvas, so the whole
-// canvas is always visible. All coordinates have their origin at the
-// bottom-left, y up.
+// Where the picture lands on the window. The game renders its 3D view at
+// its render resolution (Screen width x height: the window's size unless
+// the game asked for another, or the page lowered it), which is fitted
+// into the window; the 1280 x 720 UI canvas is fitted into that, and drawn
+// at the window's own pixels, so it stays sharp whatever the 3D view's
+// resolution. Both fits keep the aspect ratio and centre the picture: a
+// window wider or taller than 16:9 shows the 3D view edge to edge and the
+// canvas reaches past its reference rectangle on the longer sides, where
+// anchored elements (Anchor.h) go. All coordinates have their origin at
+// the bottom-left, y up.
 #pragma once
 
 #include <algorithm>
 
 #include "platform/core/Math.h"
+#include "platform/ui/Screen.h"
 
 namespace tv {
 
@@ -44,13 +47,26 @@ struct Viewport {
     Fit canvasInTarget() const {
         return fitInside(kCanvasWidth, kCanvasHeight, float(targetW), float(targetH));
     }
+    Fit canvasInDrawable() const {
+        Fit inner = canvasInTarget(), outer = targetInDrawable();
+        return {inner.scale * outer.scale, inner.offset * outer.scale + outer.offset};
+    }
     // A point of the window as the events give it (origin top-left, window
     // units) in canvas pixels.
     Vec2 windowToCanvas(float x, float y) const {
         float sx = windowW > 0 ? float(drawableW) / windowW : 1;
         float sy = windowH > 0 ? float(drawableH) / windowH : 1;
         Vec2 drawable{x * sx, float(drawableH) - y * sy};
-        return canvasInTarget().invert(targetInDrawable().invert(drawable));
+        return canvasInDrawable().invert(drawable);
+    }
+    // Tells the engine which part of the canvas the picture shows and how
+    // large a canvas pixel is in window units (points), with the safe-area
+    // insets of the window in window units.
+    void placeCanvas(Screen& screen, float left = 0, float top = 0, float right = 0,
+                     float bottom = 0) const {
+        const float points = drawableW > 0 ? float(windowW) / float(drawableW) : 1;
+        const float k = targetInDrawable().scale * points;
+        screen.fitCanvas(float(targetW) * k, float(targetH) * k, left, top, right, bottom);
     }
 };
 

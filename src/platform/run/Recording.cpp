@@ -142,6 +142,13 @@ std::string readInput(const std::vector<std::string_view>& w, RecordedInput& in)
             (w[3] != "0" && w[3] != "1"))
             return "a screen needs a width and height from 1 to 16384 and 0 or 1";
         in.down = w[3] == "1";
+    } else if (tag == "c") {
+        in.kind = K::Canvas;
+        if (!count(10)) return "a canvas needs nine numbers";
+        for (std::size_t i = 0; i < 9; ++i)
+            if (!floatOf(w[i + 1], in.canvas[i]) || std::fabs(in.canvas[i]) > kMaxCanvas)
+                return "a canvas's numbers are finite floats within 10000";
+        if (!(in.canvas[8] > 0)) return "a canvas's point size is above 0";
     } else if (tag == "L") {
         in.kind = K::FocusLost;
         if (!count(1)) return "a lost focus takes nothing after it";
@@ -340,6 +347,10 @@ void Recorder::input(const RecordedInput& in) {
             line = "s " + std::to_string(in.width) + " " + std::to_string(in.height) +
                    (in.down ? " 1" : " 0");
             break;
+        case K::Canvas:
+            line = "c";
+            for (float v : in.canvas) line += " " + bitsOf(v);
+            break;
         case K::FocusLost:
             line = "L";
             break;
@@ -360,7 +371,8 @@ void Recorder::input(const RecordedInput& in) {
         }
     }
     if (line.size() > kMaxLine ||
-        (in.kind != K::FocusLost && in.kind != K::Screen && in.kind != K::Mouse &&
+        (in.kind != K::FocusLost && in.kind != K::Screen && in.kind != K::Canvas &&
+         in.kind != K::Mouse &&
          in.kind != K::Finger && in.kind != K::Report && in.name.empty()))
         return;
     pending_ += line + "\n";

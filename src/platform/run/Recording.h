@@ -21,6 +21,8 @@
 //   f FINGER d|m|u X Y             a finger, by the front end's id for it
 //   a NAME VALUE | b NAME 0|1      a pad's axis or button
 //   s W H 0|1                      the screen's size and full-screen flag
+//   c X0 Y0 X1 Y1 SX0 SY0 SX1 SY1 P  the canvas on the screen: the view, the
+//                                  safe area and the point size (Screen.h)
 //   L                              the focus was lost before this frame
 //   S LINE VERB ARGS...            a scripted action (LINE: its script line)
 //   R TEXT                         a problem report was saved: where it went
@@ -35,6 +37,7 @@
 // byte offset and line of the fault: a replay never guesses.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -61,6 +64,7 @@ struct RecordedInput {
         Axis,
         Button,
         Screen,
+        Canvas,
         FocusLost,
         Script,
         Report
@@ -72,6 +76,7 @@ struct RecordedInput {
     float x = 0, y = 0;         // canvas position; an axis value in x
     bool down = false;          // key or button held; full screen
     int width = 0, height = 0;  // screen
+    std::array<float, 9> canvas{};  // view min, max; safe min, max; points a pixel
     int line = 0;               // a scripted action's line in its script
 };
 

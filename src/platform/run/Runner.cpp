@@ -204,6 +204,22 @@ void Runner::recordScreen() {
     recorder_.input(in);
 }
 
+// The canvas's place on the screen, when it is not the reference screen's
+// or has changed: anchored UI follows it, so a replay needs it.
+void Runner::recordCanvas() {
+    const Screen& s = engine_.screen();
+    const std::array<float, 9> now{s.viewMin.x, s.viewMin.y, s.viewMax.x, s.viewMax.y,
+                                   s.safeMin.x, s.safeMin.y, s.safeMax.x, s.safeMax.y,
+                                   s.pointsPerUnit};
+    const std::array<float, 9> reference{0, 0, 1280, 720, 0, 0, 1280, 720, 1};
+    if (now == (canvasRecorded_[8] > 0 ? canvasRecorded_ : reference)) return;
+    canvasRecorded_ = now;
+    RecordedInput in;
+    in.kind = RecordedInput::Kind::Canvas;
+    in.canvas = now;
+    recorder_.input(in);
+}
+
 void Runner::applyRecordedFrame(float& dt, bool& focusLost, std::vector<ScriptAction>& script) {
     const RecordedFrame& f = replay_.frames[replayFrame_];
     dt = f.dt;
@@ -217,6 +233,14 @@ void Runner::applyRecordedFrame(float& dt, bool& focusLost, std::vector<ScriptAc
                 s.width = in.width;
                 s.height = in.height;
                 s.fullScreen = in.down;
+            } else if (in.kind == K::Canvas) {
+                Screen& s = engine_.screen();
+                const auto& c = in.canvas;
+                s.viewMin = {c[0], c[1]};
+                s.viewMax = {c[2], c[3]};
+                s.safeMin = {c[4], c[5]};
+                s.safeMax = {c[6], c[7]};
+                s.pointsPerUnit = c[8];
             } else if (in.kind == K::FocusLost) {
                 focusLost = true;
             } else if (in.kind == K::Script) {
@@ -309,6 +333,7 @@ bool Runner::step(float dt, bool focusLost) {
         applyRecordedFrame(dt, focusLost, due);
     } else {
         recordScreen();
+        recordCanvas();
         if (focusLost) {
             RecordedInput in;
             in.kind = RecordedInput::Kind::FocusLost;

@@ -11,6 +11,7 @@
 // recorded one was, so the run ends in the same state.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -114,6 +115,7 @@ class Runner {
   private:
     void applyRecordedFrame(float& dt, bool& focusLost, std::vector<ScriptAction>& script);
     void recordScreen();
+    void recordCanvas();
     int readReplay();
     // The scene the run starts in: the recording's, --scene, or the manifest's.
     std::string firstScene() const;
@@ -132,6 +134,7 @@ class Runner {
         int width = 0, height = 0;
         bool full = false;
     } screenRecorded_;
+    std::array<float, 9> canvasRecorded_{};
     std::vector<std::string> reportsShown_;  // replaying: what the reports said
     bool fullNoted_ = false;
     std::vector<ScriptAction> script_;

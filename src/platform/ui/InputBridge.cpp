@@ -1,9 +1,11 @@
 #include "platform/ui/InputBridge.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/run/Recording.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Ui.h"
 
 namespace tv {
@@ -13,6 +15,21 @@ namespace {
 // Pointer ids for buttons held by keys: below the mouse's -1, out of the
 // way of fingers.
 constexpr int kFirstKeyPointer = -100;
+
+// The key each pad button (and trigger, pulled past half way) stands for.
+const char* padKey(const std::string& name) {
+    static const std::map<std::string, const char*> keys = {
+        {"RightTrigger", "F"}, {"LeftTrigger", "M"},     {"A", "Space"},
+        {"X", "1"},            {"Y", "2"},               {"B", "3"},
+        {"RightShoulder", "E"}, {"LeftShoulder", "Q"},   {"Back", "V"},
+        {"Start", "Escape"}};
+    auto it = keys.find(name);
+    return it == keys.end() ? nullptr : it->second;
+}
+
+bool isStick(const std::string& name) {
+    return name == "LeftX" || name == "LeftY" || name == "RightX" || name == "RightY";
+}
 
 }  // namespace
 
@@ -62,21 +79,55 @@ void InputBridge::finger(std::int64_t finger, PointerEvent::Kind kind, Vec2 canv
 }
 
 void InputBridge::axis(const std::string& name, float value) {
+    // A pad polled each frame says the same again and again: only changes count.
+    if (auto it = padLast_.find(name); it != padLast_.end() && it->second == value) return;
+    padLast_[name] = value;
     RecordedInput in;
     in.kind = RecordedInput::Kind::Axis;
     in.name = name;
     in.x = value;
     note(in);
-    engine_.input().setAxis(name, value);
+    applyAxis(name, value);
 }
 
 void InputBridge::button(const std::string& name, bool held) {
+    if (auto it = padLast_.find(name); it != padLast_.end() && it->second == float(held)) return;
+    padLast_[name] = float(held);
     RecordedInput in;
     in.kind = RecordedInput::Kind::Button;
     in.name = name;
     in.down = held;
     note(in);
-    engine_.input().setButton(name, held);
+    applyButton(name, held);
+}
+
+void InputBridge::applyAxis(const std::string& name, float value) {
+    if (!std::isfinite(value)) return;
+    value = std::clamp(value, -1.0f, 1.0f);
+    if (name == "LeftTrigger" || name == "RightTrigger") {
+        applyButton(name, value > 0.5f);
+        return;
+    }
+    if (!isStick(name)) {
+        engine_.input().setAxis(name, value);
+        return;
+    }
+    auto [it, fresh] = padAxes_.emplace(name, value);
+    if (!fresh && it->second == value) return;
+    it->second = value;
+    if (std::abs(value) >= kStickDeadZone) engine_.screen().touchControlsHidden = true;
+    updateAxes();
+}
+
+void InputBridge::applyButton(const std::string& name, bool held) {
+    const char* k = padKey(name);
+    if (!k) {
+        engine_.input().setButton(name, held);
+        return;
+    }
+    if (held ? !padHeld_.insert(name).second : !padHeld_.erase(name)) return;
+    if (held) engine_.screen().touchControlsHidden = true;
+    applyKey(k, held);
 }
 
 void InputBridge::replay(const RecordedInput& in) {
@@ -92,10 +143,10 @@ void InputBridge::replay(const RecordedInput& in) {
             applyFinger(in.finger, in.pointer, {in.x, in.y});
             break;
         case K::Axis:
-            engine_.input().setAxis(in.name, in.x);
+            applyAxis(in.name, in.x);
             break;
         case K::Button:
-            engine_.input().setButton(in.name, in.down);
+            applyButton(in.name, in.down);
             break;
         default:  // the screen, the focus and scripts are the runner's
             break;
@@ -106,6 +157,7 @@ void InputBridge::applyFinger(std::int64_t finger, PointerEvent::Kind kind, Vec2
     auto it = fingers_.find(finger);
     if (kind == PointerEvent::Kind::Down) {
         if (it != fingers_.end()) return;
+        engine_.screen().touchControlsHidden = false;  // a finger: the controls come back
         auto used = [&](int n) {
             for (auto& entry : fingers_)
                 if (entry.second == n) return true;
@@ -130,10 +182,16 @@ void InputBridge::flush() {
 
 void InputBridge::updateAxes() {
     auto held = [&](const char* a, const char* b) { return held_.count(a) || held_.count(b); };
-    float h = float(held("Right", "D")) - float(held("Left", "A"));
-    float v = float(held("Up", "W")) - float(held("Down", "S"));
-    engine_.input().setAxis("Horizontal", h);
-    engine_.input().setAxis("Vertical", v);
+    auto stick = [&](const char* name) {
+        auto it = padAxes_.find(name);
+        return it == padAxes_.end() || std::abs(it->second) < kStickDeadZone ? 0.0f : it->second;
+    };
+    float h = float(held("Right", "D")) - float(held("Left", "A")) + stick("LeftX");
+    float v = float(held("Up", "W")) - float(held("Down", "S")) + stick("LeftY");
+    engine_.input().setAxis("Horizontal", std::clamp(h, -1.0f, 1.0f));
+    engine_.input().setAxis("Vertical", std::clamp(v, -1.0f, 1.0f));
+    engine_.input().setAxis("Look X", stick("RightX"));
+    engine_.input().setAxis("Look Y", stick("RightY"));
 }
 
 void InputBridge::key(const std::string& name, bool down) {
@@ -191,6 +249,10 @@ void InputBridge::releaseAll() {
     fingers_.clear();
     std::set<std::string> keys = held_;
     for (const std::string& k : keys) applyKey(k, false);
+    padHeld_.clear();
+    padAxes_.clear();
+    padLast_.clear();
+    updateAxes();
 }
 
 }  // namespace tv

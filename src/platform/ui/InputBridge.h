@@ -10,8 +10,18 @@
 //              "Left", "Right", "Up", "Down": pressKey / releaseKey
 //   axes       arrows and W A S D hold "Horizontal" and "Vertical" at -1,
 //              0 or 1; Space holds the button "Jump"
-//   pads       a pad's axes and buttons by the engine's names (axis,
-//              button): they hold the named axis or button
+//   pads       a pad's controls by their standard names (axis, button),
+//              from either front end: the left stick holds "Horizontal" and
+//              "Vertical" (with the keys' values, at most 1 either way), the
+//              right stick "Look X" and "Look Y"; the pad's buttons act as
+//              keys, so they reach the same on-screen buttons a keyboard
+//              does: right trigger "F" (fire), left trigger "M" (missile),
+//              A "Space" (jump), X "1", Y "2", B "3" (robot, bus, flight),
+//              right shoulder "E" (climb), left shoulder "Q" (dive), Back
+//              "V" (view), Start "Escape" (pause). Using the pad hides the
+//              on-screen controls (Screen::touchControlsHidden); the next
+//              finger on the screen brings them back. Any other name holds
+//              the engine's axis or button of that name.
 //   buttons    a key named by a Button's `key` holds that button down, as a
 //              finger on it would: the first active button with that key
 //              gets a pointer down when the key goes down, if a tap could
@@ -53,9 +63,13 @@ class InputBridge {
     void mouse(PointerEvent::Kind kind, Vec2 canvas);
     // A finger by the front end's id for it, kept while it is down.
     void finger(std::int64_t finger, PointerEvent::Kind kind, Vec2 canvas);
-    // A pad's axis (-1 to 1) or button.
+    // A pad's stick or trigger ("LeftX", "LeftY", "RightX", "RightY" from -1
+    // to 1 with y up, "LeftTrigger", "RightTrigger" from 0 to 1) or button
+    // ("A", "B", "X", "Y", "LeftShoulder", "RightShoulder", "Back",
+    // "Start"); repeats are ignored.
     void axis(const std::string& name, float value);
     void button(const std::string& name, bool held);
+    static constexpr float kStickDeadZone = 0.2f;
     // Hands this frame's pointer events to the engine.
     void flush();
     // Lifts every finger, button and key (the window lost the focus).
@@ -80,6 +94,8 @@ class InputBridge {
     void updateAxes();
     void applyKey(const std::string& name, bool down);
     void applyFinger(std::int64_t finger, PointerEvent::Kind kind, Vec2 canvas);
+    void applyAxis(const std::string& name, float value);
+    void applyButton(const std::string& name, bool held);
     void note(const RecordedInput& in);
 
     Engine& engine_;
@@ -88,6 +104,9 @@ class InputBridge {
     std::map<std::int64_t, int> fingers_;
     std::map<int, Vec2> down_;  // pointers held, with their last position
     std::set<std::string> held_;
+    std::map<std::string, float> padAxes_;
+    std::set<std::string> padHeld_;  // pad buttons and triggers held, by name
+    std::map<std::string, float> padLast_;  // what the front end last said of each
     struct KeyHeld {
         ObjectRef element;
         int pointerId;

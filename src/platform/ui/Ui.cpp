@@ -7,7 +7,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/EngineInternals.h"
 #include "platform/sound/Audio.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Screen.h"
 
 namespace tv {
 
@@ -176,26 +178,70 @@ static bool isTarget(const Object& o) {
     return false;
 }
 
+bool Ui::hitRectOf(const Object& o, Vec2& centre, Vec2& size) const {
+    if (!rectOf(o, centre, size)) return false;
+    bool takes = false;
+    for (auto& c : o.components()) takes = takes || (c->enabled() && c->wantsPointer());
+    if (!takes) return true;
+    const float points = std::max(engine_.screen().pointsPerUnit, 1e-3f);
+    const float least = kMinTargetPoints / points, margin = 2 * kHitMarginPoints / points;
+    size = {std::max(size.x + margin, least), std::max(size.y + margin, least)};
+    return true;
+}
+
 Object* Ui::hitTest(Vec2 p) const {
-    // The last element drawn under p: canvases by sort order, then depth first.
+    // The last element drawn under p (canvases by sort order, then depth
+    // first), with the margins of the class comment.
+    Object* hit = nullptr;
+    float hitDistance = 0;  // from p to the hit's drawn rectangle (0: inside)
+    Vec2 hitSize{0.0f};     // the hit's drawn size
+    std::function<void(Object&)> walk = [&](Object& o) {
+        if (!o.activeInHierarchy()) return;
+        Vec2 c, s, hc, hs;
+        if (isTarget(o) && rectOf(o, c, s) && hitRectOf(o, hc, hs) &&
+            std::abs(p.x - hc.x) <= hs.x / 2 && std::abs(p.y - hc.y) <= hs.y / 2) {
+            const Vec2 out = glm::max(glm::abs(p - c) - s * 0.5f, Vec2(0.0f));
+            const float d = glm::length(out);
+            // Drawn over p: it wins, as the topmost. Only its margin over p:
+            // it wins over a farther margin, or over a drawn element under
+            // it that is a backdrop to it (four times its hit area or more).
+            const bool under = hit && hitSize.x * hitSize.y >= 4 * hs.x * hs.y;
+            if (d == 0 || !hit || (hitDistance == 0 && under) ||
+                (hitDistance > 0 && d < hitDistance)) {
+                hit = &o;
+                hitDistance = d;
+                hitSize = s;
+            }
+        }
+        for (size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i]);
+    };
+    for (Object* canvas : canvasesInOrder(engine_)) walk(*canvas);
+    return hit;
+}
+
+std::vector<Object*> Ui::canvasesInOrder(Engine& engine) {
     std::vector<std::pair<int, Object*>> canvases;
-    engine_.forEachObject([&](Object& o) {
-        if (auto* c = o.get<Canvas>(); c && o.activeInHierarchy())
+    engine.forEachObject([&](Object& o) {
+        if (auto* c = o.get<Canvas>(); c && c->enabled() && o.activeInHierarchy())
             canvases.push_back({c->sortOrder, &o});
     });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](auto& a, auto& b) { return a.first < b.first; });
-    Object* hit = nullptr;
-    std::function<void(Object&)> walk = [&](Object& o) {
-        if (!o.activeInHierarchy()) return;
-        Vec2 c, s;
-        if (isTarget(o) && rectOf(o, c, s) && std::abs(p.x - c.x) <= s.x / 2 &&
-            std::abs(p.y - c.y) <= s.y / 2)
-            hit = &o;
-        for (size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i]);
-    };
-    for (auto& [order, canvas] : canvases) walk(*canvas);
-    return hit;
+    std::vector<Object*> out;
+    for (auto& entry : canvases) out.push_back(entry.second);
+    return out;
+}
+
+void Ui::layout() {
+    for (Anchor* a : anchors_) a->resolve();
+}
+
+void Ui::addAnchor(Anchor* a) {
+    if (std::find(anchors_.begin(), anchors_.end(), a) == anchors_.end()) anchors_.push_back(a);
+}
+
+void Ui::removeAnchor(Anchor* a) {
+    std::erase(anchors_, a);
 }
 
 Object* Ui::pointerTarget(Object* hit) {

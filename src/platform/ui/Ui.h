@@ -10,6 +10,15 @@
 // nearest parent that does; that element then gets that pointer's drags and
 // its up, wherever the pointer is, even if it was hidden meanwhile. A Button
 // is clicked when the pointer goes up over it.
+//
+// Touch targets: an element that takes pointer events is hit not only
+// inside its drawn rectangle but inside its hit rectangle: the drawn one
+// grown to at least kMinTargetPoints on each side and by kHitMarginPoints
+// all round (points: see Screen), so a small shape still takes a thumb and
+// a tap just beside a button finds it. Where hit rectangles meet, a tap
+// inside a drawn rectangle goes to that element, else to the nearest one;
+// a margin reaches over a larger element drawn under it (a look area, a
+// bar) but never over a drawn element on top.
 #pragma once
 
 #include <string>
@@ -19,6 +28,7 @@
 
 namespace tv {
 
+class Anchor;
 class Engine;
 
 // Marks the root of a screen UI.
@@ -142,8 +152,19 @@ class Ui {
     Object* hitTest(Vec2 p) const;
     // The element (or nearest parent) that takes pointer events.
     static Object* pointerTarget(Object* hit);
+    // The active canvases with their Canvas enabled, in drawing order.
+    static std::vector<Object*> canvasesInOrder(Engine& engine);
     // The rectangle of an element: centre and size in canvas pixels.
     static bool rectOf(const Object& o, Vec2& centre, Vec2& size);
+    // Where a tap reaches it (the class comment): centre and size in canvas
+    // pixels; false for an element that draws nothing.
+    bool hitRectOf(const Object& o, Vec2& centre, Vec2& size) const;
+    static constexpr float kMinTargetPoints = 48;
+    static constexpr float kHitMarginPoints = 6;
+    // Anchored elements (Anchor.h): placed for the screen as it is now.
+    void layout();
+    void addAnchor(Anchor* a);
+    void removeAnchor(Anchor* a);
     // Frame step 1.
     void routePointerEvents();
     // Direct down/up on an element, as a tap on it (scripts).
@@ -167,6 +188,7 @@ class Ui {
     void send(Object& target, int kind, const Pointer& p);
     Engine& engine_;
     std::vector<Capture> captured_;
+    std::vector<Anchor*> anchors_;
 };
 
 }  // namespace tv

@@ -5,25 +5,43 @@
 // (FrontEnd.h).
 //
 //   size       the canvas is drawn at its CSS size times the device pixel
-//              ratio, checked every frame, so resizes and rotations follow;
-//              the 3D view fills it and the 1280 x 720 UI canvas is fitted
-//              and centred inside (Viewport.h). A resolution the game asks
+//              ratio, capped at 2 (Module.tvPixelRatioCap; 0 for none),
+//              checked every frame, so resizes and rotations follow; the UI
+//              is drawn at that resolution, and the 3D view at a fraction
+//              of it that drops a step when frames run late (below about
+//              45 a second) and climbs back when they are on time again,
+//              sparing a phone's GPU and battery (Module.tvRender says what
+//              is drawn). The 1280 x 720 UI canvas is fitted and centred
+//              (Viewport.h) and told the screen's safe area
+//              (Module.tvSafeArea, CSS pixels from the left, top, right and
+//              bottom edges, kept by the page). A resolution the game asks
 //              for is recorded but not applied: a phone's screen is what
 //              it is.
+//   upright    a canvas taller than wide (the phone held upright, where the
+//              page says "Turn your phone") tells the game it lost the
+//              focus (a level pauses through its pause menu) and draws
+//              nothing until it is turned back
 //   touch      each touch is a finger with the browser's identifier; the
 //              events are consumed (preventDefault), so the browser makes
 //              no mouse events or gestures of them
 //   keys       KeyA..KeyZ, Digit0..Digit9, arrows, Space, Enter, Tab,
 //              Escape and F1..F12 by their engine names; the browser's back
 //              key ("GoBack", "BrowserBack") is the back key, "Escape"
+//   gamepads   the first pad with the browser's standard mapping is read
+//              each frame (the Gamepad API) and given to the input bridge
+//              by its standard names (InputBridge.h)
+//   vibration  the game's vibrations (Haptics.h) are the browser's
+//              navigator.vibrate, where there is one
 //   focus      a hidden page or a window that loses the focus tells the
 //              game at once (Engine::focusLost: the level pauses), as focus
 //              loss does on the desktop
 //   the page   Module.tvScene(name) is called as each scene loads, and
 //              Module.tvEnded(status) when the run is over (quit); the
 //              exported tv_page_dump(page, what) gives the scene ("scene"),
-//              the store ("store") as the headless runner dumps them, or the
-//              run's recording so far ("recording")
+//              the store ("store") as the headless runner dumps them, the
+//              run's recording so far ("recording") or the placed UI
+//              ("layout", UiReport.h); Module.tvPaused(on) is called when
+//              the game's clock stops or starts again
 //   reports    a problem report is offered as a download
 //              (torvane-report-FRAME.txt) through Module.tvDownload
 #include <emscripten.h>
@@ -38,10 +56,12 @@
 #include "platform/core/Engine.h"
 #include "platform/render/FrontEnd.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/UiReport.h"
 #include "platform/render/WindowApp.h"
 #include "platform/run/Runner.h"
 #include "platform/sound/Audio.h"
 #include "platform/sound/Mixer.h"
+#include "platform/ui/Haptics.h"
 #include "platform/ui/InputBridge.h"
 #include "platform/ui/Screen.h"
 #include "platform/web/WebAudio.h"
@@ -64,12 +84,58 @@ struct Page {
     double lastFrameMs = 0;
     bool focusLost = false;
     bool ended = false;
+    bool upright = false;
+    int drawn = 0;  // frames drawn (Module.tvFramesDrawn)
+    bool paused = false;
+    // The 3D view's share of the canvas's pixels (per side), and the
+    // frame times it is judged by.
+    double quality = 1;
+    double frameSum = 0;
+    int frames = 0, onTime = 0;
+    std::string lastRender;
 };
+
+constexpr double kLowestQuality = 0.5, kQualityStep = 0.15;
+constexpr double kLateFrameMs = 22, kOnTimeFrameMs = 18;
+constexpr int kJudgedFrames = 45, kOnTimeRounds = 4;
+
+// Lowers the 3D view's resolution a step when the last frames ran late on
+// average, and raises it after several rounds on time.
+void judgeFrame(Page& p, double ms, bool adaptive) {
+    if (!adaptive) {
+        p.quality = 1;
+        return;
+    }
+    p.frameSum += ms;
+    if (++p.frames < kJudgedFrames) return;
+    const double mean = p.frameSum / p.frames;
+    p.frameSum = 0;
+    p.frames = 0;
+    if (mean > kLateFrameMs) {
+        p.quality = std::max(kLowestQuality, p.quality - kQualityStep);
+        p.onTime = 0;
+    } else if (mean < kOnTimeFrameMs && ++p.onTime >= kOnTimeRounds) {
+        p.quality = std::min(1.0, p.quality + kQualityStep);
+        p.onTime = 0;
+    }
+}
 
 void refreshLayout(Page& p) {
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
-    const double ratio = emscripten_get_device_pixel_ratio();
+    // clang-format off
+    const double cap = EM_ASM_DOUBLE({
+        return typeof Module.tvPixelRatioCap === 'number' ? Module.tvPixelRatioCap : 2;
+    });
+    double inset[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i)
+        inset[i] = EM_ASM_DOUBLE({
+            const a = Module.tvSafeArea;
+            return a && typeof a[$0] === 'number' ? a[$0] : 0;
+        }, i);
+    // clang-format on
+    const double device = emscripten_get_device_pixel_ratio();
+    const double ratio = cap > 0 ? std::min(device, cap) : device;
     const int w = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
     const int h = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
     int haveW = 0, haveH = 0;
@@ -79,14 +145,52 @@ void refreshLayout(Page& p) {
     p.layout.windowH = std::max(1, static_cast<int>(std::lround(cssH)));
     p.layout.drawableW = w;
     p.layout.drawableH = h;
-    p.layout.targetW = w;
-    p.layout.targetH = h;
+    p.layout.targetW = std::max(1, static_cast<int>(std::lround(w * p.quality)));
+    p.layout.targetH = std::max(1, static_cast<int>(std::lround(h * p.quality)));
     Screen& screen = p.engine.screen();
-    screen.width = w;
-    screen.height = h;
+    screen.width = p.layout.targetW;
+    screen.height = p.layout.targetH;
+    p.layout.placeCanvas(screen, float(inset[0]), float(inset[1]), float(inset[2]),
+                         float(inset[3]));
     EmscriptenFullscreenChangeEvent fs{};
     screen.fullScreen =
         emscripten_get_fullscreen_status(&fs) == EMSCRIPTEN_RESULT_SUCCESS && fs.isFullscreen;
+    const bool upright = cssH > cssW;
+    if (upright && !p.upright) p.focusLost = true;  // held upright: the level pauses
+    p.upright = upright;
+    std::string render = std::to_string(w) + "x" + std::to_string(h) + " " +
+                         std::to_string(p.layout.targetW) + "x" + std::to_string(p.layout.targetH);
+    if (render != p.lastRender) {
+        p.lastRender = render;
+        // clang-format off
+        EM_ASM({ Module.tvRender = ({ratio: $0, width: $1, height: $2, sceneWidth: $3,
+                                     sceneHeight: $4, quality: $5}); },
+               ratio, w, h, p.layout.targetW, p.layout.targetH, p.quality);
+        // clang-format on
+    }
+}
+
+// The first connected pad with the standard mapping, as the bridge's names.
+void pollPad(Page& p) {
+    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+    static const char* kButtons[] = {
+        "A", "B", "X", "Y", "LeftShoulder", "RightShoulder", nullptr, nullptr, "Back", "Start"};
+    for (int i = 0, n = emscripten_get_num_gamepads(); i < n; ++i) {
+        EmscriptenGamepadEvent pad{};
+        if (emscripten_get_gamepad_status(i, &pad) != EMSCRIPTEN_RESULT_SUCCESS || !pad.connected ||
+            std::strcmp(pad.mapping, "standard") != 0)
+            continue;
+        const char* axes[] = {"LeftX", "LeftY", "RightX", "RightY"};
+        for (int a = 0; a < 4 && a < pad.numAxes; ++a)
+            p.input.axis(axes[a], float(a % 2 ? -pad.axis[a] : pad.axis[a]));
+        if (pad.numButtons > 7) {
+            p.input.axis("LeftTrigger", float(pad.analogButton[6]));
+            p.input.axis("RightTrigger", float(pad.analogButton[7]));
+        }
+        for (int b = 0; b < 10 && b < pad.numButtons; ++b)
+            if (kButtons[b]) p.input.button(kButtons[b], pad.digitalButton[b]);
+        return;
+    }
 }
 
 void frame(void* arg) {
@@ -94,8 +198,13 @@ void frame(void* arg) {
     if (p.ended) return;
     const double now = emscripten_get_now();
     const float dt = frameSeconds((now - p.lastFrameMs) / 1000.0);
+    // clang-format off
+    const bool adaptive = EM_ASM_INT({ return Module.tvPixelRatioCap === 0 ? 0 : 1; }) != 0;
+    // clang-format on
+    if (!p.upright && p.lastFrameMs > 0) judgeFrame(p, now - p.lastFrameMs, adaptive);
     p.lastFrameMs = now;
     refreshLayout(p);
+    pollPad(p);
     const bool focusLost = p.focusLost;
     p.focusLost = false;
     const bool more = frontEndFrame(p.engine, p.runner, p.mixer, dt, focusLost);
@@ -103,6 +212,12 @@ void frame(void* arg) {
     // frame took here (the GPU's share shows up as time in the GL calls).
     p.renderer.frameDone((emscripten_get_now() - now) / 1000.0, 1.0 / 60);
     p.audio.pump();
+    if (const bool paused = p.engine.timeScale() <= 0; paused != p.paused) {
+        p.paused = paused;
+        // clang-format off
+        EM_ASM({ if (Module.tvPaused) Module.tvPaused(!!$0); }, paused);
+        // clang-format on
+    }
     if (!more) {
         p.ended = true;
         emscripten_cancel_main_loop();
@@ -196,6 +311,7 @@ EM_BOOL onContextLost(int, const void*, void* arg) {
 extern "C" EMSCRIPTEN_KEEPALIVE char* tv_page_dump(Page* p, const char* what) {
     std::string text = std::strcmp(what, "store") == 0       ? Runner::dumpStore(p->engine)
                        : std::strcmp(what, "recording") == 0 ? p->runner.recorder().text()
+                       : std::strcmp(what, "layout") == 0    ? uiReport(p->engine, p->layout)
                                                              : Runner::dumpScene(p->engine);
     char* out = static_cast<char*>(std::malloc(text.size() + 1));
     std::memcpy(out, text.c_str(), text.size() + 1);
@@ -245,7 +361,20 @@ int runWindow(Engine& engine, Runner& runner) {
         // clang-format on
         return ok ? "your downloads (" + name + ")" : std::string();
     };
-    engine.renderHook = [page] { page->renderer.render(page->engine, page->layout); };
+    engine.haptics().device = [](float seconds, float) {
+        // clang-format off
+        EM_ASM({ if (navigator.vibrate) try { navigator.vibrate(Math.round($0 * 1000)); } catch (e) {} },
+               seconds);
+        // clang-format on
+    };
+    engine.renderHook = [page] {
+        // Upright, the page covers the game: nothing is drawn.
+        if (page->upright) return;
+        page->renderer.render(page->engine, page->layout);
+        // clang-format off
+        EM_ASM({ Module.tvFramesDrawn = $0; }, ++page->drawn);
+        // clang-format on
+    };
     // The page hears of each scene as it loads (the runner adds its own
     // hook after this one).
     engine.addSceneLoadedHook([](const std::string& name) {

@@ -12,7 +12,8 @@
 // store path, replaced through a synced temporary file on every write.
 //
 // Failures never stop the game: storage that is refused (private mode,
-// blocked by the user) or full is reported in the log and the game goes on
+// blocked by the user) or full is reported in the log, and to the page
+// (Module.tvStorageTrouble, which tells the player), and the game goes on
 // with the values in memory; an entry that is not "i:"/"t:" is skipped with
 // a count in the log; a node store file that is not JSON (or larger than
 // 1 MiB) is moved aside to "<path>.damaged-<time>" and a fresh store starts,
@@ -162,6 +163,12 @@ EM_JS(int, tv_store_stale, (const char* name), {
     Module.tvStoreStale[n] = false;
     return 1;
 });
+
+// Tells the page that progress cannot be kept, so that it can say so to
+// the player (once: the page keeps count).
+EM_JS(void, tv_store_trouble, (), {
+    if (typeof Module.tvStorageTrouble === 'function') Module.tvStorageTrouble();
+});
 // clang-format on
 
 namespace tv {
@@ -255,6 +262,7 @@ class WebStore final : public Store {
         unsaved_.insert_or_assign(k, std::move(value));
         log_.engine("cannot save key \"" + k + "\" to " + where() + " (" + error +
                     "); keeping it in memory for this run");
+        tv_store_trouble();
     }
 
     // Another tab saved: read the browser's storage again, keeping this
@@ -295,6 +303,7 @@ std::unique_ptr<Store> openFileStore(const std::string& path, Log& log) {
                                        : "no answer";
         log.engine("cannot open " + where + " (" + reason +
                    "); keeping preferences in memory for this run");
+        tv_store_trouble();
         return std::make_unique<WebStore>(path, log, std::move(cache), false);
     }
     if (result.contains("damaged"))
