@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CombatFixture.h"
+#include "platform/sound/Audio.h"
 #include "state/LevelFail.h"
 
 namespace {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Anchor.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Ui.h"
 #include "support/Fixture.h"
 
 using namespace tv;

@@ -7,6 +7,8 @@
 
 #include "GameComponents.h"
 #include "platform/ui/Haptics.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Ui.h"
 #include "state/DeviceSettings.h"
 #include "support/Fixture.h"
 
