@@ -34,11 +34,9 @@ void CarCollidedCheck::onCollisionEnter(const tv::Collision& hit) {
         audio().play(sounds::Explosion);
         HitEffect::showAt(*this, other.position());
     }
-    // A won level is not lost to the water in its last moment.
-    if (other.compareTag("water") && !VictoryBeat::Won) {
-        if (!isInvoking("LevelFail")) splashIntoWater(*this);
-        invoke("LevelFail", kFailDelay);
-    }
+    // A won level is not lost to the water in its last moment. The splash
+    // is IntoWater's, which hears every form go in.
+    if (other.compareTag("water") && !VictoryBeat::Won) invoke("LevelFail", kFailDelay);
 }
 
 void CarCollidedCheck::HideHitEffect() {

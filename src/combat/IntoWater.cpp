@@ -7,6 +7,7 @@
 #include "platform/sound/Audio.h"
 #include "state/LevelFail.h"
 #include "state/SoundNames.h"
+#include "state/VictoryBeat.h"
 
 void IntoWater::describe(tv::Schema<IntoWater>& s) {
     s.field("Forms", &IntoWater::Forms)
@@ -16,6 +17,7 @@ void IntoWater::describe(tv::Schema<IntoWater>& s) {
 }
 
 void IntoWater::update() {
+    if (VictoryBeat::Won) return;  // a won level is not lost to the water
     if (sinking) return;
     const tv::Object& water = *Water;
     const tv::BoxCollider& box = water.require<tv::BoxCollider>();
@@ -29,7 +31,7 @@ void IntoWater::update() {
         if (!over || p.y > centre.y + half.y + Wade) continue;
         sinking = true;
         log().write("into the water: " + form->name());
-        audio().play(sounds::Splash);
+        splashIntoWater(*this);
         invoke("LevelFail", kFailDelay);
         return;
     }

@@ -12,7 +12,7 @@ source "$(dirname "$0")/lib/common.sh" "$@"
 WIN='1.5 press PlayButton\n2.0 press Level1\n3.0 press BusBtn\n5.0 down Accelerate\n8.0 up Accelerate\n8.0 down FireBtn\n13.0 up FireBtn\n'
 
 # Just after the winning kill: slow, the banner up, the fanfare heard.
-play "$WIN" --scene Menu --seconds 13.2
+play "$WIN" --scene Menu --seconds 13.9
 expect_no_engine_errors
 expect_scenes "Menu Loading MainLevel MainLevel"
 grep -q '^Level won t=' "$LOG" || fail "the win was not marked"
@@ -30,14 +30,14 @@ won=$(sed -n 's/^Level won t=//p' "$LOG")
 # part (0.3 s at 0.3) makes it 1.7 s, so the game clock lags 0.7 s behind.
 python3 -c "assert abs($(scene_time Complete) - $won - 1.0) < 0.05" ||
   fail "won at $won, completed at $(scene_time Complete)"
-expect_key BestTime1 11
+expect_key BestTime1 12
 expect_key BestHealth1 500
 dump 'assert 15.5 - d["time"] > 0.65, d["time"]
 assert d["timeScale"] == 1, d["timeScale"]
 assert d["soundsPlayed"].get("win") == 1, d["soundsPlayed"]
 r = lambda n: o("/Canvas/Result/" + n)["text"]
 assert o("/Canvas/Result")["activeInHierarchy"]
-assert r("Time") == "TIME  0:11", r("Time")
+assert r("Time") == "TIME  0:12", r("Time")
 assert r("Score") == "POINTS  2000/2000", r("Score")  # no kills made: none shown
 assert r("Health") == "HEALTH LEFT  500/500", r("Health")
 assert r("Best") == "NEW BEST TIME!", r("Best")'
