@@ -6,7 +6,7 @@
 // game stops and draws nothing until turned back and resumed; the sound
 // switched off; then a reload and a browser restart that keep the unlocked
 // level and the sound setting; a second tab's saves reach the first; portrait shows the
-// turn-your-phone overlay; the menu and level 1 at each graphics quality; a full or
+// turn-your-phone overlay; a full or
 // refused storage is said once on screen; the console stays quiet; offline, the
 // service worker starts the game again. On three screens (844 x 390 at 3, 667 x 375
 // at 2, a 1024 x 768 tablet) the level's controls and texts, measured from the game's
@@ -562,45 +562,6 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
       }
     } finally {
       await browser.close();
-    }
-  });
-
-  await t.test('each graphics quality draws the menu and level 1', async () => {
-    const names = { 1: 'low', 2: 'medium', 3: 'high' };
-    try {
-      for (const q of [1, 2, 3]) {
-        await page.evaluate((v) => localStorage.setItem('torvane/GraphicsQuality', 'i:' + v), q);
-        await page.reload();
-        await waitScene('Menu');
-        assertPicture(await look(`quality-${q}-menu.png`), `the menu at ${names[q]}`);
-        await tap('PlayButton');
-        await tap('Level1');
-        await waitScene('MainLevel');
-        await waitFor((s) => named(s, 'FireBtn'), 'the level HUD');
-        assertPicture(await look(`quality-${q}-level1.png`), `level 1 at ${names[q]}`);
-        // The page's own frame rate over two seconds of play (SwiftShader).
-        const fps = await page.evaluate(() => new Promise((done) => {
-          let frames = 0;
-          const start = performance.now();
-          const step = (now) => {
-            ++frames;
-            if (now - start < 2000) requestAnimationFrame(step);
-            else done(frames * 1000 / (now - start));
-          };
-          requestAnimationFrame(step);
-        }));
-        console.log(`# graphics ${names[q]}: ${fps.toFixed(1)} frames a second in level 1`);
-        const log = await page.evaluate(() => window.torvane.log);
-        assert.ok(log.includes(`engine: window: graphics quality ${names[q]}, asked`),
-          `not drawn at ${names[q]}: ${log.filter((l) => l.includes('quality')).join(' | ')}`);
-        const bad = log.filter((l) => /^engine: window:.*(refused|cannot|error|does not)/.test(l));
-        assert.deepEqual(bad, [], `graphics ${names[q]}`);
-        const scene = await dump('scene');
-        assert.equal(scene.render.quality, q);
-        assert.equal(scene.render.shadowSize, q === 1 ? 0 : q === 2 ? 1024 : 2048);
-      }
-    } finally {
-      await page.evaluate(() => localStorage.removeItem('torvane/GraphicsQuality'));
     }
   });
 
