@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -84,8 +85,17 @@ struct SharedKey {
     const char* other;  // the other game's
 };
 const SharedKey kSharedKeys[] = {
-    {"TotalLevelsUnlocked", "2", "10"}, {"Sound", "\"On\"", "\"Off\""},
-    {"SoundValue", "1", "0"},           {"Controll", "1", "0"},
+    {"TotalLevelsUnlocked", "2", "10"},
+    {"Sound", "\"On\"", "\"Off\""},
+    {"SoundValue", "1", "0"},
+    {"Controll", "1", "0"},
+    {"GraphicsQuality", "1", "3"},
+    {"BestTime7", "40", "31"},
+    {"BestHealth7", "60", "85"},
+    {"ControlSize", "0", "2"},
+    {"LeftHanded", "0", "1"},
+    {"LookSensitivity", "100", "150"},
+    {"Vibration", "1", "0"},
     {"Level10", nullptr, "1"},  // one only the other game writes
 };
 
@@ -110,8 +120,10 @@ TEST(StoreOtherProcess, ReadsSeeWhatAnotherProcessCommitted) {
     auto store = openFileStore(path, log);
     std::string sets;
     for (const SharedKey& k : kSharedKeys) {
-        if (k.here) set(*store, k.key, k.here);
-        if (k.here) ASSERT_EQ(valueOf(*store, k.key, k.here), k.here) << k.key;
+        if (k.here) {
+            set(*store, k.key, k.here);
+            ASSERT_EQ(valueOf(*store, k.key, k.here), k.here) << k.key;
+        }
         sets += std::string(" --set '") + k.key + "=" + k.other + "'";
     }
 
@@ -256,6 +268,114 @@ TEST(StoreLockAtClose, UnsavedChangesAreReported) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StoreLock, testing::ValuesIn(kLockCases),
+                         [](const auto& info) { return info.param.name; });
+
+// Who holds the lock is said as seen: another run of this game (a process
+// of the same name) still saving, or some other program. Two games on one
+// store are never "another program".
+struct HolderCase {
+    std::string name;
+    bool sameGame;  // the holder is this test's own process forked, else Debian's python3
+};
+
+const HolderCase kHolderCases[] = {{"AnotherGame", true}, {"AnotherProgram", false}};
+
+void PrintTo(const HolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A process holding the write lock on `path` until `release` closes.
+struct LockHeld {
+    pid_t pid = -1;
+    int release = -1;
+};
+
+LockHeld holdWriteLock(const std::string& path, bool sameGame) {
+    int ready[2], release[2];
+    if (pipe(ready) != 0 || pipe(release) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(ready[0]);
+        close(release[1]);
+        if (!sameGame) {
+            dup2(release[0], 0);
+            dup2(ready[1], 1);
+            const char* script =
+                "import sqlite3, sys\n"
+                "db = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                "db.execute('BEGIN IMMEDIATE')\n"
+                "print('held', flush=True)\n"
+                "sys.stdin.read()\n";
+            execl("/usr/bin/python3", "python3", "-c", script, path.c_str(), nullptr);
+            _exit(4);
+        }
+        sqlite3* db = nullptr;
+        if (sqlite3_open(path.c_str(), &db) != SQLITE_OK ||
+            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            _exit(5);
+        if (write(ready[1], "held\n", 5) != 5) _exit(6);
+        char c;
+        while (read(release[0], &c, 1) > 0) {
+        }
+        sqlite3_close(db);
+        _exit(0);
+    }
+    close(ready[1]);
+    close(release[0]);
+    char buf[8] = {};
+    const bool held = read(ready[0], buf, sizeof buf) > 0;
+    close(ready[0]);
+    if (!held) {
+        close(release[1]);
+        waitpid(pid, nullptr, 0);
+        return {};
+    }
+    return {pid, release[1]};
+}
+
+void letGo(LockHeld& held) {
+    close(held.release);
+    waitpid(held.pid, nullptr, 0);
+}
+
+std::string ownName() {
+    std::ifstream in("/proc/self/comm");
+    std::string name;
+    std::getline(in, name);
+    return name;
+}
+
+class StoreLockHolder : public testing::TestWithParam<HolderCase> {};
+
+TEST_P(StoreLockHolder, TheLineSaysWhoHoldsTheLock) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.sqlite");
+    {
+        QuietLog log;
+        openFileStore(path, log)->setInt("volume", 8);
+    }
+    LockHeld held = holdWriteLock(path, GetParam().sameGame);
+    ASSERT_GT(held.pid, 0) << "no process could hold the lock";
+    QuietLog log;
+    {
+        auto store = openFileStore(path, log);
+        store->setInt("volume", 2);
+        letGo(held);
+    }
+    const auto lines = log.engineLines();
+    ASSERT_GE(lines.size(), 1u) << testing::PrintToString(log.lines());
+    const std::string who = (GetParam().sameGame ? "another game (" + ownName()
+                                                 : std::string("another program (python3")) +
+                            ", process " + std::to_string(held.pid) + ")";
+    EXPECT_NE(lines[0].find(who), std::string::npos) << lines[0];
+    if (GetParam().sameGame) {
+        EXPECT_EQ(lines[0].find("another program"), std::string::npos) << lines[0];
+    }
+    QuietLog again;
+    EXPECT_EQ(openFileStore(path, again)->getInt("volume"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StoreLockHolder, testing::ValuesIn(kHolderCases),
                          [](const auto& info) { return info.param.name; });
 
 // --- another program's database ----------------------------------------------
@@ -494,8 +614,15 @@ TEST(StoreReadOnlyFolder, IsSaidOnceAtOpenAndTheValuesAreRead) {
 
 // --- killed mid-write --------------------------------------------------------
 
+// The value a killed run's i-th write gives its game key: later writes
+// (a later run, or later in a run) give larger values.
+std::int32_t killedWrite(int run, int i) {
+    return run * 1000000 + i;
+}
+
 // A game killed at any moment of its writes leaves a file that opens as it
 // is, with every write that had returned before the kill.
+// The game's own keys (the shared-key table) are written among them.
 TEST(StoreKilled, EveryReturnedWriteSurvivesASigkill) {
     TempDir dir;
     const std::string path = dir.file("prefs.sqlite");
@@ -519,6 +646,13 @@ TEST(StoreKilled, EveryReturnedWriteSurvivesASigkill) {
             auto store = openFileStore(path, log);
             for (int i = 0;; ++i) {
                 store->setInt("run" + std::to_string(run) + "-" + std::to_string(i), i);
+                // And one of the game's own keys, each in turn, in its own type.
+                const SharedKey& game = kSharedKeys[std::size_t(i) % std::size(kSharedKeys)];
+                const std::int32_t seq = killedWrite(run, i);
+                if (game.other[0] == '"')
+                    store->setText(game.key, std::to_string(seq));
+                else
+                    store->setInt(game.key, seq);
                 // Reported only once the write returned.
                 const std::int32_t done = i;
                 if (write(fds[1], &done, sizeof done) != sizeof done) _exit(3);
@@ -550,6 +684,27 @@ TEST(StoreKilled, EveryReturnedWriteSurvivesASigkill) {
     for (const auto& w : confirmed) {
         ASSERT_TRUE(store->has(w.key)) << w.key;
         ASSERT_EQ(store->getInt(w.key), w.value) << w.key;
+    }
+    // Each game key holds its last returned write or one written after it
+    // (a write can land in the moment before the kill, unreported).
+    for (std::size_t k = 0; k < std::size(kSharedKeys); ++k) {
+        const SharedKey& game = kSharedKeys[k];
+        std::int32_t last = -1;
+        for (const auto& w : confirmed) {
+            const int run = std::stoi(w.key.substr(3, w.key.find('-') - 3));
+            for (int i = w.value; i >= 0; --i) {  // the latest write of this key up to i
+                if (std::size_t(i) % std::size(kSharedKeys) != k) continue;
+                last = std::max(last, killedWrite(run, i));
+                break;
+            }
+        }
+        if (last < 0) continue;
+        SCOPED_TRACE(game.key);
+        const std::string text = game.other[0] == '"' ? store->getText(game.key)
+                                                      : std::to_string(store->getInt(game.key));
+        const std::int32_t stored = std::stoi(text);
+        EXPECT_GE(stored, last);
+        EXPECT_EQ(std::size_t(stored % 1000000) % std::size(kSharedKeys), k) << stored;
     }
     EXPECT_EQ(log.engineLines(), std::vector<std::string>{});
     for (const auto& name : filesIn(dir.path())) {

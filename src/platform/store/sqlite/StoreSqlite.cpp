@@ -31,6 +31,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/Store.h"
+#include "platform/store/sqlite/LockHolder.h"
 
 namespace tv {
 namespace {
@@ -574,8 +575,16 @@ class SqliteStore final : public Store {
     void reportBusy(const std::string& why) {
         if (busyReported_) return;
         busyReported_ = true;
-        log_.engine("store file " + path_ +
-                    " is locked by another program or a game still saving (" + why +
+        // Named only when seen: two games on one store take turns, and a
+        // game slow to finish saving is not "another program".
+        const auto holder = storeLockHolder(path_);
+        const std::string who =
+            holder ? holder->name + ", process " + std::to_string(holder->pid) : "";
+        const std::string whose = !holder ? " is locked ("
+                                  : holder->sameGame
+                                      ? " is held by another game (" + who + ") still saving ("
+                                      : " is locked by another program (" + who + ") (";
+        log_.engine("store file " + path_ + whose + why +
                     "); keeping changes in memory and saving them once it is free");
     }
 
