@@ -1,6 +1,7 @@
 // The content loader: the input is a scene and templates, separated by lines
-// of "---" (the templates are named T0, T1, ...). Whatever it holds, the
-// loader returns; a refusal always says why.
+// of "---" (the templates are named T0, T1, ...), naming the engine's and
+// the game's components. Whatever it holds, the loader returns and the
+// scene runs a few frames; a refusal always says why.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameComponents.h"
 #include "platform/content/ContentBuilder.h"
 #include "platform/content/JsonText.h"
 #include "platform/core/Engine.h"
@@ -39,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.contentDir = "/nonexistent";
     tv::Engine engine(options);
     engine.log().setSink(nullptr);
+    registerGameComponents(engine.registry());
 
     std::vector<tv::Json> templates;
     for (std::size_t i = 1; i < texts.size() && i <= 8; ++i) {

@@ -17,12 +17,21 @@ cmake -S fuzz -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER="$CXX_FUZZ" -DCMAKE_C_CO
 cmake --build "$BUILD" -j "$JOBS"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# The content fuzzer also starts from every component and template the
+# shipped content has, with its field names and texts as a dictionary.
+rm -rf "$BUILD/content-seeds"
+python3 fuzz/content_seeds.py "$BUILD/content-seeds"
 for name in content script options recording; do
   found="$BUILD/found-$name"
   mkdir -p "$found"
+  flags=() seeds=()
+  if [ "$name" = content ]; then
+    flags=(-dict="$BUILD/content-seeds/content.dict")
+    seeds=("$BUILD/content-seeds/seeds")
+  fi
   if ! "$BUILD/fuzz_$name" -max_total_time="$EACH" -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix="$found/" -print_final_stats=1 "$found" "fuzz/corpus/$name" \
-      > "$BUILD/$name.log" 2>&1; then
+      -artifact_prefix="$found/" -print_final_stats=1 "${flags[@]}" "$found" \
+      "fuzz/corpus/$name" "${seeds[@]}" > "$BUILD/$name.log" 2>&1; then
     tail -n 60 "$BUILD/$name.log"
     echo "fuzz_$name: FAILED (the input is in $found/)"
     exit 1
