@@ -15,7 +15,11 @@ cat > "$WORK/content/scenes/Boot.json" <<'JSON'
 {"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
   {"name": "Volume", "position": [640, 100, 0], "components": [
     {"type": "Image", "size": [400, 40], "fillAmount": 0.5},
-    {"type": "Slider", "value": 0.25}]}]}]}
+    {"type": "Slider", "value": 0.25}]},
+  {"name": "Corner", "position": [1240, 680, 0], "components": [
+    {"type": "Image", "size": [40, 40]}, {"type": "Anchor", "to": "top-right"}]},
+  {"name": "Bar", "position": [640, 700, 0], "components": [
+    {"type": "Image", "size": [1280, 40]}, {"type": "Anchor", "to": "top", "stretch": "x"}]}]}]}
 JSON
 echo '{"firstScene": "Boot"}' > "$WORK/content/game.json"
 export TORVANE_CONTENT="$WORK/content"
@@ -61,6 +65,7 @@ a frame needs a step from 0 to 1 s|t.replace('F 3c888889', 'F 40000000', 1)
 within 10000 canvas pixels|t.replace('frames\n', 'frames\nf 1 d 7f800000 00000000\n', 1)
 unknown record 'Q'|t.replace('frames\n', 'frames\nQ 1\n', 1)
 a control byte|t.replace('frames\n', 'frames\nk A\x01 1\n', 1)
+a canvas's point size is above 0|t.replace('frames\n', 'frames\nc 00000000 00000000 44a00000 44340000 00000000 00000000 44a00000 44340000 00000000\n', 1)
 a line longer than 4096 bytes|t.replace('frames\n', 'frames\nk ' + 'A' * 5000 + ' 1\n', 1)
 a stored number is a 32-bit integer|t.replace('i Level 4', 'i Level 4294967296', 1)
 broken %-escape|t.replace('a%20b%25c', 'a%2', 1)
@@ -71,6 +76,29 @@ python3 -c "import sys; t=open(sys.argv[1]).read(); open(sys.argv[2],'w').write(
 "$BIN" --headless --replay "$WORK/bad.txt" > /dev/null 2> "$WORK/err.txt"
 want=$(python3 -c "import sys; t=open(sys.argv[1]).read(); print(t.index('Q 1'))" "$WORK/bad.txt")
 grep -q "offset $want " "$WORK/err.txt" || fail "the offset is not the bad line's ($want): $(cat "$WORK/err.txt")"
+
+# A canvas recorded where the screen was not the reference one (a phone's
+# wider view, its safe area, its point size) is laid out again on replay:
+# the anchored corner and the stretched bar stand where that screen put them.
+python3 - "$WORK/rec.txt" "$WORK/canvas.txt" <<'PY'
+import struct, sys
+bits = lambda v: struct.pack('>f', v).hex()
+# view -100..1380 x 0..720, safe area -50,20..1330,700, 0.25 points a unit
+line = 'c ' + ' '.join(bits(v) for v in [-100, 0, 1380, 720, -50, 20, 1330, 700, 0.25]) + '\n'
+open(sys.argv[2], 'w').write(open(sys.argv[1]).read().replace('frames\n', 'frames\n' + line, 1))
+PY
+"$BIN" --headless --store "$STORE" --replay "$WORK/canvas.txt" --dump-scene "$WORK/canvas.json" \
+  > /dev/null || fail "the replay with a canvas"
+python3 - "$WORK/canvas.json" <<'PY' || fail "the replayed canvas was not laid out as recorded"
+import json, sys
+at = {o['name']: o['position'] for o in json.load(open(sys.argv[1]))['objects']}
+# The corner keeps its offset from the safe area's top right, grown by
+# (375 / 720) / 0.25; the bar's middle is the view's.
+grow = 375 / 720 / 0.25
+want = {'Corner': [1330 - 40 * grow, 700 - 40 * grow], 'Bar': [(-100 + 1380) / 2, 700 - 20 * grow]}
+for name, (x, y) in want.items():
+    assert abs(at[name][0] - x) < 0.01 and abs(at[name][1] - y) < 0.01, (name, at[name], (x, y))
+PY
 
 # Too large, endless, a folder, missing, or mixed with a script: refused at once.
 timeout 20 "$BIN" --headless --replay /dev/zero > /dev/null 2> "$WORK/err.txt"

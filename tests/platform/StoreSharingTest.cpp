@@ -2,6 +2,7 @@
 // same file, a lock held by some other program, another program's database
 // at the store's path, a folder the game may not write, and a process killed
 // in the middle of its writes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -223,6 +224,8 @@ TEST_P(StoreLock, WritesWaitAndAreSavedOnceTheLockEnds) {
     ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(log.lines());
     EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("locked"), std::string::npos) << lines[0];
+    // The holder is this process's own connection: no other game or program.
+    EXPECT_EQ(lines[0].find("another"), std::string::npos) << lines[0];
 
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
@@ -292,7 +295,7 @@ struct LockHeld {
 
 LockHeld holdWriteLock(const std::string& path, bool sameGame) {
     int ready[2], release[2];
-    if (pipe(ready) != 0 || pipe(release) != 0) return {};
+    if (pipe2(ready, O_CLOEXEC) != 0 || pipe2(release, O_CLOEXEC) != 0) return {};
     const pid_t pid = fork();
     if (pid == 0) {
         close(ready[0]);

@@ -401,10 +401,11 @@ TEST(StoreRows, UnusableRowsAreSkippedAndTheRestRead) {
     sqlExec(path,
             "PRAGMA ignore_check_constraints=ON;"
             "INSERT INTO prefs VALUES('huge', 1099511627776, NULL);"
+            "INSERT INTO prefs VALUES('tiny', -1099511627776, NULL);"
             "INSERT INTO prefs VALUES('real', 2.5, NULL);");
     QuietLog log;
     auto store = openFileStore(path, log);
-    expectHolds(*store, {{"volume", 5}}, {"huge", "real"});
+    expectHolds(*store, {{"volume", 5}}, {"huge", "tiny", "real"});
     EXPECT_EQ(log.engineLines().size(), 1u) << testing::PrintToString(log.lines());
     EXPECT_EQ(damagedCopies(path), std::vector<std::string>{});
 }

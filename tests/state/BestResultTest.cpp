@@ -78,6 +78,9 @@ TEST(BestResult, AWinIsKeptWhenItBeatsTheBest) {
         {"as fast, more health", {83, 300}, 83.4f, 420, 83, 420, "NEW BEST TIME!"},
         {"as fast, as much health", {83, 420}, 83.4f, 420, 83, 420, "BEST  1:23"},
         {"a damaged best", {-4, 300}, 83.4f, 420, 83, 420, "NEW BEST TIME!"},
+        {"a best of no time at all", {0, 300}, 83.4f, 420, 83, 420, "NEW BEST TIME!"},
+        // A health below 0 counts as none: as fast with none left is no better.
+        {"as fast, over a best with health below 0", {90, -5}, 90.2f, 0, 90, -5, "BEST  1:30"},
         {"under half a second", {}, 0.2f, 500, 1, 500, "NEW BEST TIME!"},
     };
     for (const Case& c : cases) {

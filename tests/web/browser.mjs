@@ -596,10 +596,17 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
             // A notch on the left and a gesture bar below: the controls step inside.
             await p.addStyleTag({ content: '#safe { padding: 0 0 21px 47px !important; }' });
             await p.evaluate(() => window.dispatchEvent(new Event('resize')));
-            await sleep(300);
-            const l = await layout(p);
-            assert.ok(Math.abs(l.safe[0] - 47) < 0.5 && Math.abs(l.safe[3] - (390 - 21)) < 0.5,
-                      `the safe area was not taken: ${l.safe}`);
+            // The game takes the safe area at its next frame, which on a
+            // loaded machine may be a second away: wait for it, then for
+            // two more frames so that every anchor has followed.
+            const taken = (l) => Math.abs(l.safe[0] - 47) < 0.5 && Math.abs(l.safe[3] - (390 - 21)) < 0.5;
+            let l = await layout(p);
+            for (const end = Date.now() + 20000; !taken(l) && Date.now() < end; l = await layout(p))
+              await sleep(100);
+            assert.ok(taken(l), `the safe area was not taken: ${l.safe}`);
+            const drawn = await p.evaluate(() => Module.tvFramesDrawn);
+            await p.waitForFunction((n) => Module.tvFramesDrawn >= n + 2, drawn, { timeout: 20000 });
+            l = await layout(p);
             rows.push('#  flight, notch 47 px left, bar 21 px below:',
                       ...checkLayout(l, `${name} with a notch`).map((r) => '#    ' + r));
             await p.screenshot({ path: path.join(outDir, `screen-${name}-notch.png`) });
