@@ -194,7 +194,9 @@ function checkLayout(l, what) {
   for (const c of controls) {
     rows.push(`${c.name.padEnd(12)} drawn ${c.rect[2].toFixed(0)}x${c.rect[3].toFixed(0)}` +
               `  reach ${c.reach[2].toFixed(0)}x${c.reach[3].toFixed(0)}`);
-    assert.ok(c.reach[2] >= 48 && c.reach[3] >= 48, `${what}: ${c.name} is reached only ` +
+    // A control sized to exactly 48 px may come out a few hundredths under
+    // it when the page lowers the 3D resolution (whole pixels): 0.05 px.
+    assert.ok(c.reach[2] >= 48 - 0.05 && c.reach[3] >= 48 - 0.05, `${what}: ${c.name} is reached only ` +
               `${c.reach[2].toFixed(1)} x ${c.reach[3].toFixed(1)} CSS px`);
     if (c.name === 'DragArea') continue;
     const [x, y, w, h] = c.rect;
