@@ -515,6 +515,18 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     await second.evaluate(() => localStorage.setItem('torvane/TotalLevelsUnlocked', 'i:2'));
     await page.waitForFunction(() => /^TotalLevelsUnlocked=2$/m.test(window.torvane.dump('store')), null,
       { timeout: 10000 });
+    // Storage the other tab clears (its event names no key) is read again
+    // too; then every entry is put back.
+    const kept = await second.evaluate(() => {
+      const all = Object.fromEntries(Object.keys(localStorage).map((k) => [k, localStorage.getItem(k)]));
+      localStorage.clear();
+      return all;
+    });
+    await page.waitForFunction(() => !/^TotalLevelsUnlocked=/m.test(window.torvane.dump('store')), null,
+      { timeout: 10000 });
+    await second.evaluate((all) => { for (const [k, v] of Object.entries(all)) localStorage.setItem(k, v); }, kept);
+    await page.waitForFunction(() => /^TotalLevelsUnlocked=2$/m.test(window.torvane.dump('store')), null,
+      { timeout: 10000 });
     await second.close();
   });
 
@@ -560,6 +572,19 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
         assert.equal(told[1], 1, `${c.what}: said ${told[1]} times for ${told[0]} problems`);
         // The first run's keys are there all the same, in memory.
         assert.match(await p.evaluate(() => window.torvane.dump('store')), /^isFirstTime=1$/m, c.what);
+        if (c.what === 'full') {
+          // Another tab's save of a key this one never wrote (a named write
+          // passes by the refused setItem) is read, and what this tab could
+          // not save stays in memory.
+          const other = await ctx.newPage();
+          await other.goto(url + 'sw.js');
+          await other.evaluate(() => { localStorage['torvane/BestTime9'] = 'i:42'; });
+          await p.waitForFunction(() => /^BestTime9=42$/m.test(window.torvane.dump('store')), null,
+            { timeout: 10000 });
+          assert.match(await p.evaluate(() => window.torvane.dump('store')), /^isFirstTime=1$/m,
+                       'a value this tab could not save was lost when another tab saved');
+          await other.close();
+        }
         await ctx.close();
       }
     } finally {
