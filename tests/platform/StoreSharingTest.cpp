@@ -287,48 +287,51 @@ void PrintTo(const HolderCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// A process holding the write lock on `path` until `release` closes.
+// A process holding the write lock on `path` until `release` closes. It
+// says it holds it by making the file "<path>.held" (a file, not a pipe:
+// nothing the child or the interpreter prints can be taken for it).
 struct LockHeld {
     pid_t pid = -1;
     int release = -1;
 };
 
 LockHeld holdWriteLock(const std::string& path, bool sameGame) {
-    int ready[2], release[2];
-    if (pipe2(ready, O_CLOEXEC) != 0 || pipe2(release, O_CLOEXEC) != 0) return {};
+    const std::string marker = path + ".held";
+    int release[2];
+    if (pipe2(release, O_CLOEXEC) != 0) return {};
     const pid_t pid = fork();
     if (pid == 0) {
-        close(ready[0]);
         close(release[1]);
         if (!sameGame) {
             dup2(release[0], 0);
-            dup2(ready[1], 1);
             const char* script =
                 "import sqlite3, sys\n"
                 "db = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
                 "db.execute('BEGIN IMMEDIATE')\n"
-                "print('held', flush=True)\n"
+                "open(sys.argv[2], 'w').close()\n"
                 "sys.stdin.read()\n";
-            execl("/usr/bin/python3", "python3", "-c", script, path.c_str(), nullptr);
+            execl("/usr/bin/python3", "python3", "-c", script, path.c_str(), marker.c_str(),
+                  nullptr);
             _exit(4);
         }
         sqlite3* db = nullptr;
         if (sqlite3_open(path.c_str(), &db) != SQLITE_OK ||
             sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
             _exit(5);
-        if (write(ready[1], "held\n", 5) != 5) _exit(6);
+        writeBytes(marker, "");
         char c;
         while (read(release[0], &c, 1) > 0) {
         }
         sqlite3_close(db);
         _exit(0);
     }
-    close(ready[1]);
     close(release[0]);
-    char buf[8] = {};
-    const bool held = read(ready[0], buf, sizeof buf) > 0;
-    close(ready[0]);
-    if (!held) {
+    // Up to a minute for the interpreter to start on a loaded machine.
+    for (int i = 0; i < 600 && !fs::exists(marker); ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!fs::exists(marker)) {
         close(release[1]);
         waitpid(pid, nullptr, 0);
         return {};
