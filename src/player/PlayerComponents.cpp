@@ -13,6 +13,7 @@
 #include "player/MoveAiroplane.h"
 #include "player/MoveCharecter.h"
 #include "player/NewSpeedAnim.h"
+#include "player/PlayerTracker.h"
 #include "player/RotateSpaceship.h"
 #include "player/SliderToMoveBus.h"
 #include "player/ThridPersonInput.h"
@@ -38,5 +39,6 @@ void registerPlayerComponents(tv::Registry& registry) {
     registry.add<FixedButton>("FixedButton");
     registry.add<Joystickfadealpha>("Joystickfadealpha");
     registry.add<FormButtons>("FormButtons");
+    registry.add<PlayerTracker>("PlayerTracker");
     registry.add<WorldBounds>("WorldBounds");
 }
