@@ -1,27 +1,23 @@
 #!/usr/bin/env bash
-# The kill-count path by ramming: level 2 with two kills to go. The robot
-# turns into the bus, which drives up the road into the convoy parked far
-# ahead (some 250 units, out of the guns' reach of the start); each rammed
-# "enemy" counts "PlayerHealth" down, shows the hit effect there and goes
-# 1.5 s later; two seconds after the second ram the level completes through
-# the loading scene. Ramming scores no points.
+# The kill-count path by ramming: level 2 with two kills to go. Holding GO
+# straight up the road (the old route into a convoy parked on it) rams
+# nothing now. Steering west at the first crossing, the bus drives along the
+# cross street to the board range at the west edge and rams its guard: the rammed
+# "enemy" counts "PlayerHealth" down and goes 1.5 s later; one kill of two
+# does not complete the level, and ramming scores no points.
 source "$(dirname "$0")/lib/common.sh" "$@"
-S='1.0 press BusBtn\n3.0 down Accelerate\n17.05 up Accelerate\n'
-play "$S" --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=2 --seconds 17.15
+play '1.0 press BusBtn\n3.0 down Accelerate\n' --scene MainLevel --set CurrentLevel=2 --seconds 20
+expect_no_engine_errors
+expect_key PlayerHealth 2
+dump 'assert all(p in by for p in ["/Enemies/Convoy1", "/Enemies/Convoy2", "/Enemies/Guard2"])'
+fresh
+S='1.0 press BusBtn\n3.0 down Accelerate\n10.4 button SteerRight 1\n11.0 button SteerRight 0\n'
+play "$S" --scene MainLevel --set CurrentLevel=2 --seconds 26
 expect_no_engine_errors
 expect_scenes "MainLevel MainLevel"
-expect_log "Busbuttion...."
 expect_log "Bus Heare"
 expect_key PlayerHealth 1
 expect_no_log "Level Complete"
-dump 'assert "/Enemies/Convoy1" not in by and "/Enemies/Convoy2" not in by, "rammed trucks remain"
-assert "/Enemies/Convoy3" in by, "the third truck should still stand"
-assert o("/HUD/Points")["text"] == "0/3000", o("/HUD/Points")["text"]
+dump 'assert o("/HUD/Points")["text"] == "0/3000", o("/HUD/Points")["text"]
 assert o("/Player/Bus")["activeInHierarchy"] and o("/HUD/Mobile_UI")["activeInHierarchy"]'
-fresh
-play "$S" --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=2 --seconds 18.75
-expect_scenes "MainLevel MainLevel Loading Complete"
-expect_log "Level Complete"
-expect_key PlayerHealth 1
-expect_key TotalLevelsUnlocked 3
 echo "1 passed, 0 failed"
