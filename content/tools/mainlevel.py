@@ -219,8 +219,8 @@ def lessons(foes, p):
     foes.group("guard post")
     foes.add("GroundGunner", (START[0] + 14, 0, -108), (0, 180, 0), name="Guard1")
     foes.add("EnemyCar", (START[0] - 14, 0, -96), (0, 90, 0), [robot_watch(p)], name="Guard2")
-    foes.guard((START[0] - 14, -140), "Guard3", 2)
-    foes.guard((START[0] + 16, -150), "Guard4", 3)
+    foes.guard((START[0] - 14, -140), "Guard3", 1)
+    foes.guard((START[0] + 16, -150), "Guard4", 2)
     return routes
 
 
@@ -408,12 +408,16 @@ def gunners(foes, p):
                  name="Flak%d" % (i + 1), children=[gun])
 
 
-# Firing ranges of four target boards each, spread over the northern city
-# beyond the guns' reach of every start, each with a gunner from the level
-# given: reaching one is a drive or a flight under fire, and a level's
-# N kills take several ranges (or rams).
-BOARD_RANGES = [((-186, -60), 2), ((186, -100), 2), ((-60, -186), 4), ((90, -186), 6),
-                ((-186, -150), 8), ((150, -36), 10), ((0, -60), 12), ((-90, -130), 14)]
+# Firing ranges of four target boards each, in the open corners of the
+# northern blocks (the buildings stand on the other two), beyond the guns'
+# reach of every start and off the roads that lead up from them, each with
+# a gunner in its middle from the level given (the range nearest each start
+# first). The boards stand round the gunner facing out, so one burst downs
+# at most the two on its line: every few kills are a walk or a drive under
+# the gunner's fire, and a level's N kills take several ranges (or rams).
+BOARD_RANGES = [((-13, -67), 1), ((67, -67), 2), ((-93, -67), 3), ((93, -93), 4),
+                ((-173, -67), 5), ((-93, -147), 6), ((67, -147), 7), ((-173, -147), 8)]
+RANGE_ARM = 8
 
 
 def kill_targets(foes):
@@ -421,17 +425,13 @@ def kill_targets(foes):
     group, so it stands whenever its boards do and the level has come to it)."""
     ranges, guards, n = [], [], 0
     for ri, ((x, z), guard_from) in enumerate(BOARD_RANGES):
-        # Along x, or along z at the city's west and east edges.
-        along_z = abs(x) > 180
         boards = []
-        for i in range(4):
-            dx, dz = (0, 6 * i - 9) if along_z else (6 * i - 9, 0)
+        for dx, dz in [(-1, 0), (1, 0), (0, -1), (0, 1)]:
             n += 1
-            boards.append(obj("Target%d" % n, (x + dx, 0, z + dz), (0, 90 if along_z else 0, 0),
-                              template="TargetDrone"))
+            boards.append(obj("Target%d" % n, (x + dx * RANGE_ARM, 0, z + dz * RANGE_ARM),
+                              (0, 90 if dx else 0, 0), template="TargetDrone"))
         ranges.append(boards)
-        gx, gz = (x + (10 if x < 0 else -10), z) if along_z else (x, z + 10)
-        guards.append(foes.guard((gx, gz), "RangeGuard%d" % (ri + 1), guard_from))
+        guards.append(foes.guard((x, z), "RangeGuard%d" % (ri + 1), guard_from))
     return group("KillTargets", [b for r in ranges for b in r]), ranges, guards
 
 

@@ -111,10 +111,12 @@ void TaskPointer::update() {
             Arrow->setLocalPosition({s.at.x, s.at.y, 0});
             Arrow->setLocalEulerAngles({0, 0, s.angle});
         }
-        // The distance sits toward the middle of the screen from the arrow.
+        // The distance sits over the marker, or beyond the arrow's tail
+        // (toward the middle of the screen) and a little above it.
         tv::Vec2 toMiddle = tv::Vec2(640, 360) - s.at;
         tv::Vec2 label = s.inView ? s.at + tv::Vec2(0, 30)
-                                  : s.at + glm::normalize(toMiddle + tv::Vec2(1e-3f)) * 52.0f;
+                                  : s.at + glm::normalize(toMiddle + tv::Vec2(1e-3f)) * 80.0f +
+                                        tv::Vec2(0, 16);
         Distance.object()->setLocalPosition({label.x, label.y, 0});
         int metres = static_cast<int>(glm::distance(goal->position(), player));
         Distance->text = std::to_string(metres) + " M";

@@ -181,10 +181,12 @@ TEST(LevelLayout, GuardsJoinTheirGroupsFromTheirLevelOn) {
             return !found.empty() && found[0]->activeInHierarchy();
         };
         EXPECT_TRUE(standing("Guard1"));
-        EXPECT_EQ(standing("Guard3"), n >= 2);
-        EXPECT_EQ(standing("Guard4"), n >= 3);
+        EXPECT_TRUE(standing("Guard3"));
+        EXPECT_EQ(standing("Guard4"), n >= 2);
         EXPECT_EQ(standing("ConvoyEscort2"), n >= 3);
-        EXPECT_EQ(standing("RangeGuard1"), n >= 2);
+        EXPECT_TRUE(standing("RangeGuard1"));  // the range nearest the lessons' start
+        EXPECT_EQ(standing("RangeGuard2"), n >= 2);
+        EXPECT_EQ(standing("RangeGuard3"), n >= 3);
         EXPECT_FALSE(standing("RangeGuard8"));
     }
 }
