@@ -41,10 +41,11 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr float kWalk = 9;          // the robot's walking speed
-constexpr float kFireFrom = 70;     // where the scripted player opens fire
-constexpr float kRouteCap = 600;    // seconds of route at most
+constexpr float kWalk = 9;        // the robot's walking speed
+constexpr float kFireFrom = 70;   // where the scripted player opens fire
+constexpr float kRouteCap = 600;  // seconds of route at most
 constexpr float kPassiveSeconds = 120;
+constexpr float kGiveUpAfter = 20;  // seconds on one task that will not fall (out of sight)
 const float kRoads[] = {-120, -40, 40, 120};
 
 std::string contentDir() {
@@ -69,11 +70,12 @@ float nearestRoad(float v) {
 enum { kAny, kEnemies, kBoards };
 
 struct Level {
-    explicit Level(int n) : engine([] {
-        tv::EngineOptions o;
-        o.contentDir = contentDir();
-        return o;
-    }()) {
+    explicit Level(int n)
+        : engine([] {
+              tv::EngineOptions o;
+              o.contentDir = contentDir();
+              return o;
+          }()) {
         engine.log().setSink(nullptr);
         registerGameComponents(engine.registry());
         engine.setStore(tv::makeMemoryStore());
@@ -123,12 +125,16 @@ struct Level {
         tv::Vec3 cross(nearestRoad(at.x), at.y, nearestRoad(to.z));
         tv::Vec3 next = to;
         if (glm::distance(at, to) > 40) {
+            // Along the roads.
             if (std::abs(at.z - cross.z) > 1 && std::abs(at.x - cross.x) < 1)
                 next = cross;
             else if (std::abs(at.z - cross.z) > 1)
                 next = tv::Vec3(cross.x, at.y, at.z);
             else
                 next = tv::Vec3(to.x, at.y, cross.z);
+        } else if (std::abs(at.x - to.x) > 1 && std::abs(at.z - nearestRoad(at.z)) < 2) {
+            // Close by: along the road abreast of it, then straight across.
+            next = tv::Vec3(to.x, at.y, at.z);
         }
         tv::Vec3 d = next - at;
         d.y = 0;
@@ -165,10 +171,14 @@ float passiveHitsPerMinute(int n) {
     Level l(n);
     if (!l.ok) return -1;
     std::vector<tv::Object*> passed;
-    float hits = 0;
+    float hits = 0, since = 0;
+    tv::Object* last = nullptr;
     for (float t = 0; t < kPassiveSeconds && l.playing(); t += kFrame) {
         tv::Object* task = l.nearestTask(passed);
-        if (task && l.walkToward(task->position(), 12)) passed.push_back(task);
+        since = task == last ? since + kFrame : 0;
+        last = task;
+        if (task && (l.walkToward(task->position(), 12) || since > kGiveUpAfter))
+            passed.push_back(task);
         playerHealthbar::Health = 500;
         l.engine.frame(kFrame);
         hits += 500 - playerHealthbar::Health;
@@ -187,8 +197,14 @@ Route straightforwardRoute(int n, int after) {
     if (!l.ok) return {0, "no level"};
     bool firing = false;
     const bool trace = std::getenv("TORVANE_SWEEP_TRACE") != nullptr;
+    std::vector<tv::Object*> passed;
+    tv::Object* last = nullptr;
+    float since = 0;
     for (int frame = 0; r.seconds < kRouteCap && l.playing(); r.seconds += kFrame, ++frame) {
-        tv::Object* task = l.nearestTask({}, after);
+        tv::Object* task = l.nearestTask(passed, after);
+        since = task == last ? since + kFrame : 0;
+        last = task;
+        if (task && since > kGiveUpAfter) passed.push_back(task);
         if (trace && frame % 600 == 0) {
             tv::Vec3 at = l.robot().position();
             std::printf("  %5.0f s  at %4.0f %4.0f  for %s  health %.0f\n", r.seconds, at.x, at.z,

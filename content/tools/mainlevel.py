@@ -193,7 +193,7 @@ def flak(p, gun, muzzle):
             "Gun": at(gun, relative=True), "BulletShootPoint1": at(muzzle, relative=True)}
 
 
-TASKS = {"convoy": "BUS: THE CONVOY UP THE ROAD", "saucer": "FLIGHT: THE SAUCER",
+TASKS = {"convoy": "BUS: THE CONVOY UP AND LEFT", "saucer": "FLIGHT: THE SAUCER",
          "guard post": "ROBOT: THE GUARD POST"}
 
 

@@ -114,9 +114,9 @@ void TaskPointer::update() {
         // The distance sits over the marker, or beyond the arrow's tail
         // (toward the middle of the screen) and a little above it.
         tv::Vec2 toMiddle = tv::Vec2(640, 360) - s.at;
-        tv::Vec2 label = s.inView ? s.at + tv::Vec2(0, 30)
-                                  : s.at + glm::normalize(toMiddle + tv::Vec2(1e-3f)) * 80.0f +
-                                        tv::Vec2(0, 16);
+        tv::Vec2 label =
+            s.inView ? s.at + tv::Vec2(0, 30)
+                     : s.at + glm::normalize(toMiddle + tv::Vec2(1e-3f)) * 80.0f + tv::Vec2(0, 16);
         Distance.object()->setLocalPosition({label.x, label.y, 0});
         int metres = static_cast<int>(glm::distance(goal->position(), player));
         Distance->text = std::to_string(metres) + " M";

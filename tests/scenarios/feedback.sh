@@ -12,7 +12,13 @@ assert o("/HUD/ObjectiveCard")["activeInHierarchy"]
 assert o(c + "Title")["text"] == "LEVEL 1", o(c + "Title")["text"]
 assert o(c + "Goal")["text"] == "DESTROY 4 ENEMIES  (2000 POINTS)", o(c + "Goal")["text"]
 assert o(c + "Clock")["text"] == "TIME 05:00", o(c + "Clock")["text"]
-assert o(c + "KillPath")["text"].startswith("OR 1 KILL: "), o(c + "KillPath")["text"]'
+assert o(c + "KillPath")["text"].startswith("OR 1 KILL: "), o(c + "KillPath")["text"]
+# The nearest task is marked (in view) or pointed at (out of it), with its
+# distance, far up the city.
+shown = [p for p in ("/HUD/TaskMarker", "/HUD/TaskArrow") if o(p)["activeSelf"]]
+assert len(shown) == 1, shown
+m = o("/HUD/TaskDistance")["text"]
+assert m.endswith(" M") and int(m[:-2]) > 200, m'
 # Level 7 from a menu card, 7 kills to go; the card has gone by 7 s.
 fresh
 play '' --scene MainLevel --set CurrentLevel=7 --set PlayerHealth=7 --seconds 1
@@ -34,14 +40,14 @@ dump 'assert "/HUD/ObjectiveCard" not in by'
 
 # The guard post ahead fires at the robot walking up the road toward it
 # (level 3, from the first start): the shots come from ahead, so the top
-# edge reddens.
+# edge reddens (a little of the left too, the second gunner standing there).
 fresh
 play '1.0 axis Vertical 1\n' --scene MainLevel --set CurrentLevel=3 --seconds 28
 expect_no_engine_errors
 dump 'e = {n: o("/HUD/Edge" + n)["opacity"] for n in ("Top", "Bottom", "Left", "Right")}
 assert o("/HUD/HealthBar")["fillAmount"] < 1
 assert int(o("/HUD/HealthValue")["text"]) < 500, o("/HUD/HealthValue")["text"]
-assert e["Top"] > 0.3 and e["Right"] == 0 and e["Left"] == 0 and e["Bottom"] == 0, e'
+assert e["Top"] > 0.3 and e["Right"] == 0 and e["Bottom"] == 0 and e["Left"] < e["Top"] / 2, e'
 
 # The minimap: the player's mark where the robot stands, and a mark for
 # every enemy, target board and ring.

@@ -35,14 +35,16 @@ fresh
 play '1.0 press FlyBtn\n' --scene MainLevel --set CurrentLevel=1 --seconds 3
 dump 'assert o("/HUD/RoboWalkUI/Stick")["activeInHierarchy"]'
 
-# The bus turns west at the first crossing and rams the board range's
-# guard at the west edge (or what stands before it) at about 23 s, and turns back into the robot at
-# 24 s: the wreck is gone 1.5 s after the ram, and the fire with it.
+# The bus turns left at the first crossing and rams the gunner of the board
+# range there at about 12.3 s and turns back into the robot at 12.7 s: the
+# wreck is gone 1.5 s after the ram, and the fire with it. The kill count
+# left at 5 does not carry on: level 2 counts its own two.
 fresh
-play '1.0 press BusBtn\n3.0 down Accelerate\n10.4 button SteerRight 1\n11.0 button SteerRight 0\n23.8 up Accelerate\n24.0 press RobotBtn\n' \
-  --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=5 --seconds 26.8
+play '1.0 press BusBtn\n3.0 down Accelerate\n10.4 button SteerLeft 1\n10.9 button SteerLeft 0\n12.5 up Accelerate\n12.7 press RobotBtn\n' \
+  --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=5 --seconds 15.5
 expect_no_engine_errors
 expect_key PlayerHealth 1
-dump 'assert near(o("/MeshFireCarHit")["position"], [0, 0, 0]), o("/MeshFireCarHit")["position"]
+dump 'assert "/Enemies/RangeGuard2" not in by, "the rammed gunner is still there"
+assert near(o("/MeshFireCarHit")["position"], [0, 0, 0]), o("/MeshFireCarHit")["position"]
 assert o("/Player/WalkingRobot")["activeInHierarchy"]'
 echo "1 passed, 0 failed"
