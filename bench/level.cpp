@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "GameComponents.h"
+#include "GameRun.h"
 #include "combat/playerHealthbar.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -62,11 +63,6 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kReplaySteps = 150;  // 3 s of recorded enemy motion
 constexpr int kWarmUpSteps = 300;  // 6 s of play before timing
 
-std::string contentDir() {
-    if (const char* env = std::getenv("TORVANE_CONTENT"); env && *env) return env;
-    return TORVANE_CONTENT_DIR;
-}
-
 // A copy of the content folder whose main level holds `scale` times its
 // enemies, so that the level's own reload keeps them. Copy k of an enemy
 // drives copy k of its route, moved by (6k, 0, 6k): its own lane, so that
@@ -75,12 +71,12 @@ class ScaledContent {
   public:
     explicit ScaledContent(int scale) {
         if (scale == 1) {
-            dir_ = contentDir();
+            dir_ = gameContentDir();
             return;
         }
         dir_ = (fs::temp_directory_path() / ("torvane-bench-" + std::to_string(scale))).string();
         fs::remove_all(dir_);
-        fs::copy(contentDir(), dir_, fs::copy_options::recursive);
+        fs::copy(gameContentDir(), dir_, fs::copy_options::recursive);
         std::ifstream in(dir_ + "/scenes/MainLevel.json");
         tv::Json scene = tv::Json::parse(in);
         for (tv::Json& root : scene["objects"])
@@ -132,13 +128,6 @@ tv::EngineOptions optionsFor(const ScaledContent& content) {
     tv::EngineOptions o;
     o.contentDir = content.dir();
     return o;
-}
-
-void act(tv::Engine& engine, const char* verb, const char* arg) {
-    tv::ScriptAction a;
-    a.verb = verb;
-    a.args = {arg};
-    tv::applyAction(engine, a);
 }
 
 // Projectiles alive, by the name of the template they were copied from.

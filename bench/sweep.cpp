@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "GameComponents.h"
+#include "GameRun.h"
 #include "combat/ShootAtPlayer.h"
 #include "combat/ShootAtPlayerFlight.h"
 #include "combat/playerHealthbar.h"
@@ -48,18 +49,6 @@ constexpr float kPassiveSeconds = 120;
 constexpr float kGiveUpAfter = 20;  // seconds on one task that will not fall (out of sight)
 const float kRoads[] = {-120, -40, 40, 120};
 
-std::string contentDir() {
-    if (const char* env = std::getenv("TORVANE_CONTENT"); env && *env) return env;
-    return TORVANE_CONTENT_DIR;
-}
-
-void act(tv::Engine& engine, const char* verb, const char* arg) {
-    tv::ScriptAction a;
-    a.verb = verb;
-    a.args = {arg};
-    tv::applyAction(engine, a);
-}
-
 float nearestRoad(float v) {
     float best = kRoads[0];
     for (float r : kRoads)
@@ -73,7 +62,7 @@ struct Level {
     explicit Level(int n)
         : engine([] {
               tv::EngineOptions o;
-              o.contentDir = contentDir();
+              o.contentDir = gameContentDir();
               return o;
           }()) {
         engine.log().setSink(nullptr);
