@@ -17,6 +17,7 @@ JOBS=$JOBS bash scripts/build-web.sh
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" "$@"
-# The fuzzers of the content loader, the script parser and the option parser,
-# a few seconds each (bash fuzz/run.sh 600 runs them for longer).
+# The fuzzers of the content loader, the script parser, the option parser
+# and the recording reader, a few seconds each (bash fuzz/run.sh 600 runs
+# them for longer).
 JOBS=$JOBS bash fuzz/run.sh "${FUZZ_SECONDS:-5}" "$BUILD-fuzz"

@@ -17,7 +17,7 @@ cmake -S fuzz -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER="$CXX_FUZZ" -DCMAKE_C_CO
 cmake --build "$BUILD" -j "$JOBS"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-for name in content script options; do
+for name in content script options recording; do
   found="$BUILD/found-$name"
   mkdir -p "$found"
   if ! "$BUILD/fuzz_$name" -max_total_time="$EACH" -timeout=10 -rss_limit_mb=2048 \

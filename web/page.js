@@ -169,6 +169,19 @@
         page.ended = code;
         document.getElementById('ended').style.display = 'flex';
       },
+      // A problem report from the pause panel: the recording of the run and
+      // the log's last lines, saved as a file for the player to send.
+      tvDownload: function (name, text) {
+        var url = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+        var a = document.createElement('a');
+        a.href = url;
+        a.download = name;
+        document.body.appendChild(a);
+        a.click();
+        a.remove();
+        setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
+        page.reports = (page.reports || 0) + 1;
+      },
       onAbort: function (what) { failed('The game stopped: ' + what); },
     };
     var script = document.createElement('script');

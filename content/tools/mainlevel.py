@@ -823,16 +823,26 @@ def view_button(h, p):
 
 
 def pause_panel(h, pause):
+    """RESUME, RETRY and HOME, and under them REPORT A PROBLEM, which saves
+    the run's recording and log for the player to send (ProblemReport)."""
+    saved = label("ReportSaved", (0, -232, 0), "", 16, size=(440, 22),
+                  color=(0.75, 0.9, 1, 1))
+    where = label("ReportWhere", (0, -252, 0), "", 13, size=(440, 18),
+                  color=(0.75, 0.8, 0.9, 1))
+    report = button("Report", (0, -178, 0), (300, 60), (0.28, 0.3, 0.38, 1),
+                    "REPORT A PROBLEM", 20, click=bind(at(lambda: report), "ProblemReport", "Save"),
+                    extra=[{"type": "ProblemReport", "Saved": at(saved), "Where": at(where)}])
     h.pause_panel = obj("PausePanel", (640, 360), comps=[
         image((1280, 720), (0, 0, 0, 0.55), "rect")], children=[
-        panel("Card", (0, 0, 0), (460, 420), (0.1, 0.13, 0.22, 0.95)),
-        label("Title", (0, 150, 0), "PAUSED", 56, size=(400, 70)),
-        button("Resume", (0, 50, 0), (300, 74), (0.2, 0.7, 0.3, 1), "RESUME", 30,
+        panel("Card", (0, 0, 0), (460, 540), (0.1, 0.13, 0.22, 0.95)),
+        label("Title", (0, 200, 0), "PAUSED", 56, size=(400, 70)),
+        button("Resume", (0, 110, 0), (300, 74), (0.2, 0.7, 0.3, 1), "RESUME", 30,
                click=pause("Resume")),
-        button("Retry", (0, -40, 0), (300, 74), (1.0, 0.6, 0.1, 1), "RETRY", 30,
+        button("Retry", (0, 20, 0), (300, 74), (1.0, 0.6, 0.1, 1), "RETRY", 30,
                click=pause("Retry")),
-        button("Home", (0, -130, 0), (300, 74), (0.3, 0.45, 0.9, 1), "HOME", 30,
+        button("Home", (0, -70, 0), (300, 74), (0.3, 0.45, 0.9, 1), "HOME", 30,
                click=pause("Home")),
+        report, saved, where,
     ])
     return h.pause_panel
 

@@ -51,6 +51,11 @@ int parseCommandLine(int argc, const char* const* argv, RunOptions& opt, std::os
     app.add_option("--script", opt.scriptFile, "Timed input: lines of 'SECONDS ACTION ARGS...'");
     app.add_option("--screenshot", opt.screenshotFile, "Window mode: save a PNG at exit");
     app.add_flag("--fullscreen", opt.fullscreen, "Window mode: start in full screen");
+    app.add_option("--record", opt.recordFile,
+                   "At exit write the run's recording (input and frame steps) to FILE");
+    app.add_option("--replay", opt.replayFile,
+                   "Play a recording (made by --record or a problem report) on this build: "
+                   "headless to the same state, or watched in the window");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

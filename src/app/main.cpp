@@ -30,9 +30,28 @@ std::string contentDir() {
 
 }  // namespace
 
+int runOnce(const tv::RunOptions& opt, long& restartAt);
+int run(const tv::RunOptions& first);
+
 int main(int argc, char** argv) {
     tv::RunOptions opt;
     if (int rc = tv::parseCommandLine(argc, argv, opt, std::cout, std::cerr); rc >= 0) return rc;
+    return run(opt);
+}
+
+// One run. Watching a replay in the window, going back starts the replay
+// afresh (a new engine) and plays silently up to the frame asked for.
+int run(const tv::RunOptions& first) {
+    tv::RunOptions opt = first;
+    for (;;) {
+        long restartAt = -1;
+        int rc = runOnce(opt, restartAt);
+        if (restartAt < 0) return rc;
+        opt.replayStartFrame = restartAt;
+    }
+}
+
+int runOnce(const tv::RunOptions& opt, long& restartAt) {
     const bool headless = opt.headless;
 
     tv::EngineOptions eo;
@@ -57,11 +76,17 @@ int main(int argc, char** argv) {
     // The script is read and every option checked before the store is opened.
     tv::Runner& runner = program->runner.emplace(engine, opt);
     if (int rc = runner.check(); rc != 0) return rc;
-    engine.setStore(tv::openFileStore(
-        opt.storePath.empty() ? tv::defaultStorePath() : opt.storePath, engine.log()));
+    // A replay plays on a store of its own, filled as the recorded run's
+    // was: it never touches the player's saved progress.
+    if (!opt.replayFile.empty())
+        engine.setStore(tv::makeMemoryStore());
+    else
+        engine.setStore(tv::openFileStore(
+            opt.storePath.empty() ? tv::defaultStorePath() : opt.storePath, engine.log()));
 
     if (headless) return runner.runHeadless();
     int rc = tv::runWindow(engine, runner);
+    restartAt = runner.restartAt;
 #ifdef __EMSCRIPTEN__
     if (rc == 0) program.release();  // the page's frames go on from here
 #endif

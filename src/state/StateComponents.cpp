@@ -10,6 +10,7 @@
 #include "state/Loading.h"
 #include "state/NewLevelLockTExt.h"
 #include "state/ObjectiveCard.h"
+#include "state/ProblemReport.h"
 #include "state/TimeManager.h"
 #include "state/pausemenu.h"
 
@@ -25,4 +26,5 @@ void registerStateComponents(tv::Registry& registry) {
     registry.add<pausemenu>("pausemenu");
     registry.add<BackKeyButton>("BackKeyButton");
     registry.add<ObjectiveCard>("ObjectiveCard");
+    registry.add<ProblemReport>("ProblemReport");
 }

@@ -30,7 +30,7 @@ for t in $(seq 1 150); do
 done
 xdotool getdisplaygeometry > /dev/null 2>&1 || { echo "display $DISPLAY did not answer within 15 s"; exit 3; }
 tap() { xdotool mousemove "$1" $((720 - $2)) click 1; }
-"$BIN" --store "$WORK/prefs.sqlite" --log "$WORK/log.txt" --trace-scenes "$@" &
+"$BIN" --store "$WORK/prefs.sqlite" --log "$WORK/log.txt" --trace-scenes "$@" > "$WORK/out.txt" &
 PID=$!
 WID=$(xdotool search --sync --name Torvane | head -1)
 xdotool windowfocus "$WID" 2> /dev/null || true
@@ -57,8 +57,11 @@ drive() {  # STEPS-TEXT ARGS...: run the window with these timed steps
 }
 
 # The walkthrough: "ALL 50 LEVELS", level 1, bus, craft, robot, pause, home.
+# It is recorded, and the recording replayed headless must reach the same
+# log (but for the window's own lines), store and scene, positions and all.
 drive '6.5 tap 640 75\n2.5 tap 340 420\n4 key 2\n3.5 key 3\n3.5 key 1\n3 tap 1235 690\n1.5 tap 640 230\n' \
-  --seconds 35.5 --screenshot "$WORK/menu_after.png"
+  --seconds 35.5 --screenshot "$WORK/menu_after.png" --record "$WORK/window.rec" \
+  --dump-store --dump-scene "$WORK/window-scene.json"
 expect_scenes "Boot Menu Loading LevelSelection Loading MainLevel MainLevel Menu"
 for line in "Busbuttion...." "called here" " Bus outcalled here" "current level... %d1"; do
   expect_log "$line"
@@ -66,6 +69,15 @@ done
 grep -q "^engine: scene Menu" "$LOG" || fail "no menu"
 errs=$(grep '^engine: ' "$LOG" | grep -v '^engine: scene \|^engine: window: ' || true)
 [ -z "$errs" ] || fail "engine errors: $errs"
+grep -q '^f \|^m d ' "$WORK/window.rec" || fail "the recording holds no taps"
+grep -q '^k 2 1$' "$WORK/window.rec" || fail "the recording holds no key 2"
+"$BIN" --headless --log "$WORK/replay-log.txt" --trace-scenes --dump-store \
+  --dump-scene "$WORK/replay-scene.json" --replay "$WORK/window.rec" > "$WORK/replay-keys.txt" ||
+  fail "the replay of the window run exited with status $?"
+grep -v '^engine: window: ' "$LOG" > "$WORK/window-log.txt"
+diff -u "$WORK/window-log.txt" "$WORK/replay-log.txt" || fail "the replay's log differs"
+diff -u "$WORK/out.txt" "$WORK/replay-keys.txt" || fail "the replay's store differs"
+cmp "$WORK/window-scene.json" "$WORK/replay-scene.json" || fail "the replay's scene differs"
 
 # Screenshots of distinct screens.
 shot() {  # NAME STEPS ARGS...

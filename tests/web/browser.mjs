@@ -9,6 +9,7 @@
 //   node tests/web/browser.mjs STATIC_DIR OUT_DIR
 // Screenshots go to OUT_DIR. Needs Debian's chromium (CHROMIUM overrides).
 import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import http from 'node:http';
@@ -211,6 +212,54 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     assertPicture(stats, 'the level');
     assert.ok(stats.boxes.fire > 0.3, `no FIRE button on screen: ${JSON.stringify(stats.boxes)}`);
     await touches('touchEnd', []);
+  });
+
+  await t.test('the play so far, recorded in the page, replays natively to the same state', async (t2) => {
+    const native = process.env.TORVANE_NATIVE;
+    if (!native) { t2.skip('TORVANE_NATIVE names no desktop build'); return; }
+    // One call, so no frame runs between the recording and the dumps.
+    const [recording, store, scene, log] = await page.evaluate(() =>
+      [window.torvane.dump('recording'), window.torvane.dump('store'), window.torvane.dump('scene'),
+       window.torvane.log.slice()]);
+    assert.match(recording, /^f \d+ d /m, 'the recording holds no touches');
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'torvane-replay-'));
+    try {
+      fs.writeFileSync(path.join(dir, 'page.rec'), recording);
+      const out = execFileSync(native, ['--headless', '--replay', path.join(dir, 'page.rec'),
+        '--log', path.join(dir, 'log.txt'), '--dump-store', '--dump-scene', path.join(dir, 'scene.json')],
+      { env: { ...process.env, TORVANE_CONTENT: path.resolve('content') } }).toString();
+      assert.equal(out, store, 'the native replay ends with another store');
+      // The same objects, flags, texts and values; each build's maths library
+      // moves colliding bodies apart by millimetres, so transforms are left out.
+      const mine = JSON.parse(fs.readFileSync(path.join(dir, 'scene.json'), 'utf8'));
+      const theirs = JSON.parse(scene);
+      const skip = new Set(['position', 'rotation', 'localPosition', 'localScale']);
+      const same = (a, b, where) => {
+        if (typeof a === 'number' && typeof b === 'number') {
+          assert.ok(Math.abs(a - b) <= 1e-4 * Math.max(1, Math.abs(a)), `${where}: ${a} against ${b}`);
+        } else if (a && typeof a === 'object') {
+          assert.deepEqual(Object.keys(a), Object.keys(b), `${where}: keys`);
+          for (const k of Object.keys(a)) if (!skip.has(k)) same(a[k], b[k], `${where}.${k}`);
+        } else {
+          assert.equal(a, b, where);
+        }
+      };
+      same(mine, theirs, 'scene');
+      let apart = 0;
+      mine.objects.forEach((o, i) => {
+        for (let k = 0; k < 3; ++k) apart = Math.max(apart, Math.abs(o.position[k] - theirs.objects[i].position[k]));
+      });
+      console.log(`# the native replay's positions are at most ${apart.toExponential(2)} from the page's`);
+      // The game's own log lines (the page's and the window's own aside).
+      const game = (lines) => lines.filter((l) => !l.startsWith('engine: window: ') && !l.startsWith('page: '));
+      if (log.length < 1000) {
+        const replayed = fs.readFileSync(path.join(dir, 'log.txt'), 'utf8').split('\n').filter((l) => l);
+        assert.deepEqual(game(replayed), game(log), 'the native replay logs otherwise');
+      }
+      console.log(`# recording of ${recording.split('\n').length} lines, ${recording.length} bytes`);
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
   });
 
   await t.test('driving up to the convoy and firing wins the level, which unlocks level 2', async () => {

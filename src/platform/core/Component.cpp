@@ -66,6 +66,9 @@ Ui& Component::ui() const {
 UrlOpener& Component::urlOpener() const {
     return engine().urlOpener();
 }
+std::string Component::reportProblem() const {
+    return engine().problemReporter ? engine().problemReporter() : std::string();
+}
 void Component::quit() const {
     engine().quit();
 }

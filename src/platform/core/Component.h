@@ -114,6 +114,9 @@ class Component {
     UrlOpener& urlOpener() const;  // web addresses; headless runs only log them
     Ui& ui() const;                // the on-screen controls: what is held, letting go of it
     void quit() const;             // ends the program after this frame
+    // Saves a report of this run (its recording and the log's last lines)
+    // where a player can send it; says where it went, "" when it could not.
+    std::string reportProblem() const;
 
     // Run this component's own operation `op` after `delay` seconds of game
     // time. It runs even if the object is inactive, and is dropped when the

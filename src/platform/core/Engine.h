@@ -103,6 +103,8 @@ class Engine {
     void frame(float unscaledDt);
     std::function<void()> renderHook;                            // step 9
     std::function<void(const std::string& name)> onSceneLoaded;  // after each load
+    // Saves a problem report (Component::reportProblem); set by the runner.
+    std::function<std::string()> problemReporter;
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     // The window lost the focus: every active component's onFocusLost runs

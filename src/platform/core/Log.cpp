@@ -22,6 +22,8 @@ void Log::engine(std::string_view message) {
 
 void Log::emit(std::string line) {
     if (sink_) sink_(line);
+    if (ring_.size() == kRingLines) ring_.pop_front();
+    ring_.push_back(line);
     if (keep_) lines_.push_back(std::move(line));
 }
 

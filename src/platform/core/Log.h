@@ -3,9 +3,11 @@
 // The game's own lines are written exactly as given, one per line, with no
 // prefix. The engine's lines (errors, traces) are separate lines starting
 // with "engine: ". Lines go to the sink (standard output by default); a log
-// may also keep every line in memory, which tests use to assert on it.
+// may also keep every line in memory, which tests use to assert on it, and
+// always keeps its last kRingLines lines (for a problem report).
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,11 +35,16 @@ class Log {
     int count(std::string_view line) const;
     int countPrefix(std::string_view prefix) const;
 
+    static constexpr std::size_t kRingLines = 400;
+    // The last lines written, oldest first.
+    const std::deque<std::string>& recent() const { return ring_; }
+
   private:
     void emit(std::string line);
     Sink sink_;
     bool keep_ = false;
     std::vector<std::string> lines_;
+    std::deque<std::string> ring_;
 };
 
 }  // namespace tv

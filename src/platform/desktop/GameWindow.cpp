@@ -108,4 +108,8 @@ std::uint32_t GameWindow::id() const {
     return window_ ? SDL_GetWindowID(window_) : 0;
 }
 
+void GameWindow::setTitle(const std::string& title) {
+    if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
 }  // namespace tv

@@ -40,6 +40,7 @@ class GameWindow {
     // Whether presenting waits for the display (then no frame limiter).
     bool vsync() const { return vsync_; }
     std::uint32_t id() const;
+    void setTitle(const std::string& title);
 
   private:
     SDL_Window* window_ = nullptr;

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "platform/render/InputBridge.h"
+#include "platform/render/Layout.h"
+#include "platform/ui/InputBridge.h"
 
 namespace tv {
 

@@ -15,6 +15,9 @@
 //
 // Losing the focus lifts every finger, key and held button, and tells the
 // game (Component::onFocusLost; the pause menu pauses).
+//
+// With --replay the window shows the recording instead of taking input,
+// with a time bar to pause and jump (ReplayControls.h).
 #include <SDL.h>
 
 #include <algorithm>
@@ -24,17 +27,18 @@
 
 #include "platform/core/Engine.h"
 #include "platform/desktop/GameWindow.h"
+#include "platform/desktop/ReplayControls.h"
 #include "platform/desktop/Screenshot.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/render/FramePacer.h"
 #include "platform/render/FrontEnd.h"
 #include "platform/render/Gl.h"
-#include "platform/render/InputBridge.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WindowApp.h"
 #include "platform/run/Runner.h"
 #include "platform/sound/Audio.h"
 #include "platform/sound/Mixer.h"
+#include "platform/ui/InputBridge.h"
 #include "platform/ui/Screen.h"
 
 namespace tv {
@@ -136,8 +140,10 @@ int runWindow(Engine& engine, Runner& runner) {
     refreshLayout();
     engine.renderHook = [&] { renderer.render(engine, layout); };
 
-    InputBridge input(engine);
+    InputBridge& input = runner.input();
     if (int rc = runner.prepare(); rc != 0) return rc;
+    ReplayControls replay(engine, runner);
+    if (runner.replaying() && opt.replayStartFrame > 0) replay.seek(opt.replayStartFrame);
 
     using Clock = FramePacer::Clock;
     const float fps = opt.fps > 0 ? opt.fps : 60;
@@ -145,6 +151,7 @@ int runWindow(Engine& engine, Runner& runner) {
     auto frameStart = Clock::now();
     pacer.start(frameStart);
     float dt = 1.0f / fps;
+    bool replayEnded = false;
     for (bool first = true;; first = false) {
         if (!first) {
             auto now = Clock::now();
@@ -154,11 +161,24 @@ int runWindow(Engine& engine, Runner& runner) {
         }
         SDL_Event e;
         InputBridge::Events ev;
-        while (SDL_PollEvent(&e)) input.handle(e, layout, ev);
-        if (ev.quit) break;
+        while (SDL_PollEvent(&e))
+            if (!runner.replaying() || !replay.handle(e, layout)) input.handle(e, layout, ev);
+        if (ev.quit || replay.restartAt() >= 0) break;
         if (ev.toggleFullscreen) window.setFullscreen(!window.fullscreen());
         refreshLayout();
-        bool more = frontEndFrame(engine, runner, input, mixer, dt, ev.focusLost);
+        bool more = true;
+        if (replay.paused() || replayEnded)
+            renderer.render(engine, layout);
+        else
+            more = frontEndFrame(engine, runner, mixer, dt, ev.focusLost && !runner.replaying());
+        if (runner.replaying()) {
+            // The last frame stays on show until the window is closed.
+            if (!more && runner.replayDone()) {
+                more = true;
+                replayEnded = true;
+            }
+            replay.draw(layout, window);
+        }
         window.present();
         if (!more) break;
         if (!window.vsync()) std::this_thread::sleep_until(pacer.next(Clock::now()));
@@ -170,6 +190,7 @@ int runWindow(Engine& engine, Runner& runner) {
         // after a swap, and the run may have ended before a frame.
         refreshLayout();
         renderer.render(engine, layout);
+        if (runner.replaying()) replay.draw(layout, window);
         std::vector<std::uint8_t> rgb;
         if (!renderer.readPixels(layout.drawableW, layout.drawableH, rgb) ||
             !writePng(opt.screenshotFile, layout.drawableW, layout.drawableH, rgb)) {
@@ -177,6 +198,7 @@ int runWindow(Engine& engine, Runner& runner) {
             status = 2;
         }
     }
+    runner.restartAt = replay.restartAt();
     int rc = runner.finish();
     return status != 0 ? status : rc;
 }

@@ -1,21 +1,16 @@
 #include "platform/render/FrontEnd.h"
 
 #include "platform/core/Engine.h"
-#include "platform/render/InputBridge.h"
 #include "platform/run/Runner.h"
 #include "platform/sound/Audio.h"
 #include "platform/sound/Mixer.h"
 
 namespace tv {
 
-bool frontEndFrame(Engine& engine, Runner& runner, InputBridge& input, Mixer& mixer, float dt,
-                   bool focusLost) {
-    if (focusLost) input.releaseAll();
-    input.flush();
-    if (focusLost) engine.focusLost();
+bool frontEndFrame(Engine& engine, Runner& runner, Mixer& mixer, float dt, bool focusLost) {
     mixer.setVolume(engine.audio().volume());
     mixer.setMusic(engine.audio().music());
-    return runner.step(dt);
+    return runner.step(dt, focusLost);
 }
 
 }  // namespace tv

@@ -14,6 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/EngineInternals.h"
 #include "platform/sound/Audio.h"
+#include "platform/store/Store.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Ui.h"
@@ -48,7 +49,26 @@ bool checkTemplates(Engine& engine, std::vector<std::string>& errors) {
 }  // namespace
 
 Runner::Runner(Engine& engine, RunOptions options)
-    : engine_(engine), options_(std::move(options)) {}
+    : engine_(engine), options_(std::move(options)), input_(engine) {
+    input_.record(&recorder_);
+    // A failure is told on standard error, not in the game's log: a replay
+    // of the run writes nothing, and its log must be the run's.
+    reportWriter = [](const std::string& name, const std::string& text) -> std::string {
+        namespace fs = std::filesystem;
+        const fs::path dir = fs::path(defaultStorePath()).parent_path();
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        const fs::path path = dir / name;
+        std::ofstream f(path, std::ios::binary | std::ios::trunc);
+        f << text;
+        f.close();
+        if (!f) {
+            std::cerr << "torvane: cannot write the problem report " << path.string() << "\n";
+            return {};
+        }
+        return path.string();
+    };
+}
 
 bool Runner::parseSet(const std::string& text, std::pair<std::string, std::string>& out,
                       std::string& error) {
@@ -121,6 +141,9 @@ int Runner::check() {
             return 2;
         }
     }
+    if (!options_.replayFile.empty()) {
+        if (int rc = readReplay(); rc != 0) return rc;
+    }
     if (options_.frames >= 0)
         frameLimit_ = options_.frames;
     else if (options_.seconds >= 0)
@@ -129,8 +152,113 @@ int Runner::check() {
     return 0;
 }
 
+int Runner::readReplay() {
+    const std::string& file = options_.replayFile;
+    if (!options_.scriptFile.empty() || !options_.sets.empty() || !options_.scene.empty()) {
+        std::cerr << "torvane: --replay plays a recording as it was: it takes no --script, "
+                     "--set or --scene\n";
+        return 2;
+    }
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        std::cerr << "torvane: recording " << file << " is a folder, not a file\n";
+        return 2;
+    }
+    std::ifstream f(file, std::ios::binary);
+    if (!f) {
+        std::cerr << "torvane: cannot read recording " << file << "\n";
+        return 2;
+    }
+    // Read at most one byte past the bound, so /dev/zero or a huge file is
+    // refused without being read whole.
+    std::string text(kMaxRecordingBytes + 1, '\0');
+    f.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(f.gcount()));
+    if (f.bad()) {
+        std::cerr << "torvane: cannot read recording " << file << "\n";
+        return 2;
+    }
+    std::string error;
+    if (!parseRecording(text, replay_, error)) {
+        std::cerr << "torvane: recording " << file << ": " << error << "\n";
+        return 2;
+    }
+    if (replay_.build != buildId()) {
+        std::cerr << "torvane: recording " << file << " was made by build " << replay_.build
+                  << "; this is build " << buildId()
+                  << ": a replay needs the build that recorded it\n";
+        return 2;
+    }
+    replaying_ = true;
+    replayTotal_ = replay_.frameCount();
+    for (const RecordedFrame& f : replay_.frames) replaySeconds_ += double(f.dt) * double(f.count);
+    return 0;
+}
+
+void Runner::recordScreen() {
+    const Screen& s = engine_.screen();
+    if (s.width == screenRecorded_.width && s.height == screenRecorded_.height &&
+        s.fullScreen == screenRecorded_.full)
+        return;
+    screenRecorded_ = {s.width, s.height, s.fullScreen};
+    RecordedInput in;
+    in.kind = RecordedInput::Kind::Screen;
+    in.width = s.width;
+    in.height = s.height;
+    in.down = s.fullScreen;
+    recorder_.input(in);
+}
+
+void Runner::applyRecordedFrame(float& dt, bool& focusLost, std::vector<ScriptAction>& script) {
+    const RecordedFrame& f = replay_.frames[replayFrame_];
+    dt = f.dt;
+    focusLost = false;
+    // A run of frames carries its input on none of them.
+    if (replayInRun_ == 0) {
+        for (const RecordedInput& in : f.inputs) {
+            using K = RecordedInput::Kind;
+            if (in.kind == K::Screen) {
+                Screen& s = engine_.screen();
+                s.width = in.width;
+                s.height = in.height;
+                s.fullScreen = in.down;
+            } else if (in.kind == K::FocusLost) {
+                focusLost = true;
+            } else if (in.kind == K::Script) {
+                std::vector<ScriptAction> one;
+                std::string error;
+                if (parseScript("0 " + in.name, one, error) && one.size() == 1) {
+                    one[0].line = in.line;
+                    script.push_back(std::move(one[0]));
+                } else
+                    engine_.log().engine("replay: a scripted action that no longer reads: " +
+                                         error);
+            } else if (in.kind == K::Report) {
+                reportsShown_.push_back(in.name);
+            } else {
+                input_.replay(in);
+            }
+        }
+    }
+    if (++replayInRun_ >= f.count) {
+        replayInRun_ = 0;
+        ++replayFrame_;
+    }
+}
+
 int Runner::prepare() {
     if (int rc = check(); rc != 0) return rc;
+    if (replaying_) {
+        // The screen is what the recording says it was: a resolution the
+        // game asks for changes it only where the recorded run's window did.
+        if (!engine_.screen().apply) engine_.screen().apply = [](int, int, bool) {};
+        for (const auto& [key, value] : replay_.store) {
+            if (auto* i = std::get_if<std::int32_t>(&value))
+                engine_.store().setInt(key, *i);
+            else
+                engine_.store().setText(key, std::get<std::string>(value));
+        }
+    }
     for (auto& [key, value] : options_.sets) {
         if (value.size() >= 2 && value.front() == '"')
             engine_.store().setText(key, value.substr(1, value.size() - 2));
@@ -148,7 +276,9 @@ int Runner::prepare() {
         }
         if (!options_.untilScene.empty() && name == options_.untilScene) untilHit_ = true;
     };
-    std::string first = options_.scene.empty() ? engine_.game().firstScene : options_.scene;
+    std::string first = replaying_               ? replay_.scene
+                        : options_.scene.empty() ? engine_.game().firstScene
+                                                 : options_.scene;
     if (first.empty()) {
         std::cerr << "torvane: no scene to start: " << engine_.options().contentDir
                   << "/game.json names no firstScene\n";
@@ -160,6 +290,25 @@ int Runner::prepare() {
         for (auto& e : errors) std::cerr << "  " << e << "\n";
         return 2;
     }
+    // The recording starts from the store as the run found it, with the
+    // --set keys written.
+    std::vector<std::pair<std::string, std::variant<std::int32_t, std::string>>> stored;
+    for (auto& e : engine_.store().all()) stored.emplace_back(e.key, e.value);
+    recorder_.start(first, stored);
+    engine_.problemReporter = [this] {
+        RecordedInput in;
+        in.kind = RecordedInput::Kind::Report;
+        if (replaying_) {
+            // What the recorded run was told; the replay writes nothing.
+            if (reportsShown_.empty()) return std::string();
+            in.name = reportsShown_.front();
+            reportsShown_.erase(reportsShown_.begin());
+            return in.name;
+        }
+        in.name = writeReport();
+        recorder_.input(in);
+        return in.name;
+    };
     if (!engine_.loadSceneNow(first, &errors)) {
         std::cerr << "torvane: cannot start scene '" << first << "':\n";
         for (auto& e : errors) std::cerr << "  " << e << "\n";
@@ -169,20 +318,53 @@ int Runner::prepare() {
     return 0;
 }
 
-bool Runner::step(float dt) {
+bool Runner::step(float dt, bool focusLost) {
     if (stop_ || engine_.quitRequested()) return false;
     if (frameLimit_ >= 0 && frames_ >= frameLimit_) return false;
-    double frameEnd = engine_.unscaledTime() + dt;
+    std::vector<ScriptAction> due;
+    if (replaying_) {
+        if (replayFrame_ >= replay_.frames.size()) return false;
+        applyRecordedFrame(dt, focusLost, due);
+    } else {
+        recordScreen();
+        if (focusLost) {
+            RecordedInput in;
+            in.kind = RecordedInput::Kind::FocusLost;
+            recorder_.input(in);
+        }
+    }
+    if (focusLost) input_.releaseAll();
+    input_.flush();
+    if (focusLost) engine_.focusLost();
+    if (!replaying_) {
+        const double frameEnd = engine_.unscaledTime() + dt;
+        while (nextAction_ < script_.size() && script_[nextAction_].time <= frameEnd + 1e-9)
+            due.push_back(script_[nextAction_++]);
+    }
     std::vector<std::string> keys;
-    while (nextAction_ < script_.size() && script_[nextAction_].time <= frameEnd + 1e-9) {
-        const ScriptAction& a = script_[nextAction_++];
+    for (const ScriptAction& a : due) {
+        if (!replaying_) {
+            RecordedInput in;
+            in.kind = RecordedInput::Kind::Script;
+            in.name = a.verb;
+            in.line = a.line;
+            for (const std::string& arg : a.args) in.name += " " + arg;
+            recorder_.input(in);
+        }
         if (a.verb == "key") keys.push_back(a.args[0]);
         if (!applyAction(engine_, a)) {
+            recorder_.frame(0);  // the quit ends the run here, as it does on replay
             stop_ = true;
             return false;
         }
     }
     engine_.frame(dt);
+    recorder_.frame(dt);
+    if (recorder_.full() && !fullNoted_) {
+        fullNoted_ = true;
+        engine_.log().engine("recording: full at frame " + std::to_string(recorder_.frames()) +
+                             "; the rest of the run is not recorded");
+    }
     for (auto& k : keys) engine_.input().releaseKey(k);
     ++frames_;
     if (untilHit_) stop_ = true;
@@ -191,6 +373,20 @@ bool Runner::step(float dt) {
 
 int Runner::finish() {
     if (options_.dumpStore) std::cout << dumpStore(engine_) << std::flush;
+    if (!options_.recordFile.empty()) {
+        // Written beside, then moved over, so a run that dies mid-write
+        // leaves no half file under the name.
+        const std::string tmp = options_.recordFile + ".part";
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        f << recorder_.text();
+        f.close();
+        std::error_code ec;
+        if (!f || (std::filesystem::rename(tmp, options_.recordFile, ec), ec)) {
+            std::filesystem::remove(tmp, ec);
+            std::cerr << "torvane: cannot write recording " << options_.recordFile << "\n";
+            return 2;
+        }
+    }
     if (!options_.dumpSceneFile.empty()) {
         std::ofstream f(options_.dumpSceneFile);
         f << dumpScene(engine_);
@@ -204,12 +400,33 @@ int Runner::finish() {
 
 int Runner::runHeadless() {
     if (int rc = prepare(); rc != 0) return rc;
-    if (frameLimit_ < 0 && options_.untilScene.empty() && script_.empty())
+    if (frameLimit_ < 0 && options_.untilScene.empty() && script_.empty() && !replaying_)
         engine_.log().engine("running until quit (use --seconds or --frames to stop)");
     float dt = 1.0f / options_.fps;
     while (step(dt)) {
     }
     return finish();
+}
+
+std::string Runner::reportText() const {
+    std::string out = recorder_.text();
+    out += "# problem report: build " + buildId() + ", scene " + engine_.activeSceneName() +
+           ", frame " + std::to_string(engine_.frameCount()) + "\n";
+    out += "# the log's last lines:\n";
+    for (const std::string& line : engine_.log().recent()) {
+        std::string shown;
+        for (unsigned char c : line) shown += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
+        out += "# " + shown.substr(0, 4000) + "\n";
+    }
+    return out;
+}
+
+std::string Runner::writeReport() {
+    if (!reportWriter) return {};
+    // Named by the frame, not the clock: a replay of the run names it alike.
+    char name[64];
+    std::snprintf(name, sizeof name, "torvane-report-%08ld.txt", engine_.frameCount());
+    return reportWriter(name, reportText());
 }
 
 std::string Runner::dumpStore(Engine& engine) {

@@ -1,13 +1,24 @@
 // Runs the game frame by frame: the scripted input, the frame, scene traces
 // and the stop conditions, then the dumps at exit. The headless program
 // and the window front end share it; tests use it in-process.
+//
+// Every run is recorded (Recording.h): the store it started with, then each
+// frame's input (the front end's, through input(), and the script's) and
+// its time step. --record writes the recording at exit; a problem report
+// (Component::reportProblem) saves it with the log's last lines. --replay
+// plays a recording instead of the script and the front end's input: the
+// same frames with the same steps and input, on a store filled as the
+// recorded one was, so the run ends in the same state.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/run/Recording.h"
 #include "platform/run/Script.h"
+#include "platform/ui/InputBridge.h"
 
 namespace tv {
 
@@ -30,6 +41,9 @@ struct RunOptions {
     std::string scriptFile;
     std::string screenshotFile;
     bool fullscreen = false;
+    std::string recordFile;     // write the run's recording here at exit
+    std::string replayFile;     // play this recording
+    long replayStartFrame = 0;  // in a window: play silently up to here first
 };
 
 // The ranges of the run's numbers (a run outside them is refused).
@@ -48,8 +62,11 @@ class Runner {
     // check() if not done yet, then applies the --set keys and loads the
     // first scene. Returns 0, or 2 with a message on standard error.
     int prepare();
-    // One frame: due script actions, then the frame. False when the run is over.
-    bool step(float dt);
+    // One frame: on a lost focus every finger and key is lifted and the game
+    // told; then the front end's pointer events, due script actions, and the
+    // frame. When replaying, the recording's next frame instead. False when
+    // the run is over.
+    bool step(float dt, bool focusLost = false);
     // Dumps at exit. Returns the exit status.
     int finish();
     // prepare, then frames of 1/fps until done, then finish.
@@ -57,6 +74,27 @@ class Runner {
 
     long framesRun() const { return frames_; }
     const RunOptions& options() const { return options_; }
+    // The front end's input goes through this bridge, so it is recorded.
+    InputBridge& input() { return input_; }
+    const Recorder& recorder() const { return recorder_; }
+    // Replaying: frames in the recording, and how far the replay is.
+    bool replaying() const { return replaying_; }
+    long replayFrames() const { return replayTotal_; }
+    double replaySeconds() const { return replaySeconds_; }
+    // Every recorded frame has been played.
+    bool replayDone() const { return replaying_ && replayFrame_ >= replay_.frames.size(); }
+    // Writes a problem report (the recording so far and the log's last
+    // lines) through reportWriter; returns where it went, "" on failure.
+    std::string writeReport();
+    // Watching a replay in the window: the frame a fresh start should go to
+    // (the window cannot go back), or -1.
+    long restartAt = -1;
+    // The report as text (the browser offers it as a download).
+    std::string reportText() const;
+    // Saves a report's text under `name` and says where it went, "" on
+    // failure: the desktop and node write a file into the data folder beside
+    // the default store; the browser replaces it with a download.
+    std::function<std::string(const std::string& name, const std::string& text)> reportWriter;
 
     // Text of the --dump-scene and --dump-store outputs.
     static std::string dumpScene(Engine& engine);
@@ -69,8 +107,26 @@ class Runner {
                          std::string& error);
 
   private:
+    void applyRecordedFrame(float& dt, bool& focusLost, std::vector<ScriptAction>& script);
+    void recordScreen();
+    int readReplay();
+
     Engine& engine_;
     RunOptions options_;
+    InputBridge input_;
+    Recorder recorder_;
+    Recording replay_;
+    bool replaying_ = false;
+    std::size_t replayFrame_ = 0;  // in replay_.frames
+    long replayInRun_ = 0;         // frames played of replay_.frames[replayFrame_]
+    long replayTotal_ = 0;
+    double replaySeconds_ = 0;
+    struct ScreenSeen {
+        int width = 0, height = 0;
+        bool full = false;
+    } screenRecorded_;
+    std::vector<std::string> reportsShown_;  // replaying: what the reports said
+    bool fullNoted_ = false;
     std::vector<ScriptAction> script_;
     size_t nextAction_ = 0;
     long frames_ = 0;

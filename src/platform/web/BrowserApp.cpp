@@ -21,8 +21,11 @@
 //              loss does on the desktop
 //   the page   Module.tvScene(name) is called when a scene has loaded, and
 //              Module.tvEnded(status) when the run is over (quit); the
-//              exported tv_page_dump(page, what) gives the scene ("scene")
-//              or the store ("store") as the headless runner dumps them.
+//              exported tv_page_dump(page, what) gives the scene ("scene"),
+//              the store ("store") as the headless runner dumps them, or the
+//              run's recording so far ("recording")
+//   reports    a problem report is offered as a download
+//              (torvane-report-FRAME.txt) through Module.tvDownload
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -35,12 +38,12 @@
 #include "platform/core/Engine.h"
 #include "platform/render/FrontEnd.h"
 #include "platform/render/Gl.h"
-#include "platform/render/InputBridge.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WindowApp.h"
 #include "platform/run/Runner.h"
 #include "platform/sound/Audio.h"
 #include "platform/sound/Mixer.h"
+#include "platform/ui/InputBridge.h"
 #include "platform/ui/Screen.h"
 #include "platform/web/WebAudio.h"
 
@@ -52,12 +55,12 @@ constexpr const char* kCanvas = "#canvas";
 constexpr double kLongestFrame = 0.1;
 
 struct Page {
-    Page(Engine& e, Runner& r) : engine(e), runner(r), input(e) {}
+    Page(Engine& e, Runner& r) : engine(e), runner(r), input(r.input()) {}
     Engine& engine;
     Runner& runner;
     Renderer renderer;
     Layout layout;
-    InputBridge input;
+    InputBridge& input;
     Mixer mixer;
     WebAudio audio;
     double lastFrameMs = 0;
@@ -99,7 +102,7 @@ void frame(void* arg) {
     refreshLayout(p);
     const bool focusLost = p.focusLost;
     p.focusLost = false;
-    const bool more = frontEndFrame(p.engine, p.runner, p.input, p.mixer, dt, focusLost);
+    const bool more = frontEndFrame(p.engine, p.runner, p.mixer, dt, focusLost);
     p.audio.pump();
     if (p.engine.activeSceneName() != p.lastScene) {
         p.lastScene = p.engine.activeSceneName();
@@ -198,8 +201,9 @@ EM_BOOL onContextLost(int, const void*, void* arg) {
 
 // For the page and its tests: the scene or the store as text (free() it).
 extern "C" EMSCRIPTEN_KEEPALIVE char* tv_page_dump(Page* p, const char* what) {
-    std::string text = std::strcmp(what, "store") == 0 ? Runner::dumpStore(p->engine)
-                                                       : Runner::dumpScene(p->engine);
+    std::string text = std::strcmp(what, "store") == 0       ? Runner::dumpStore(p->engine)
+                       : std::strcmp(what, "recording") == 0 ? p->runner.recorder().text()
+                                                             : Runner::dumpScene(p->engine);
     char* out = static_cast<char*>(std::malloc(text.size() + 1));
     std::memcpy(out, text.c_str(), text.size() + 1);
     return out;
@@ -242,6 +246,16 @@ int runWindow(Engine& engine, Runner& runner) {
         engine.log().engine("window: this browser has no Web Audio; running silently");
     }
     engine.screen().apply = nullptr;
+    runner.reportWriter = [](const std::string& name, const std::string& text) -> std::string {
+        // clang-format off
+        const int ok = EM_ASM_INT({
+            if (!Module.tvDownload) return 0;
+            Module.tvDownload(UTF8ToString($0), UTF8ToString($1));
+            return 1;
+        }, name.c_str(), text.c_str());
+        // clang-format on
+        return ok ? "your downloads (" + name + ")" : std::string();
+    };
     engine.renderHook = [page] { page->renderer.render(page->engine, page->layout); };
 
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, page, EM_TRUE, onKey);

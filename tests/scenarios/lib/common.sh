@@ -23,20 +23,34 @@ fail() {
 # play SCRIPT ARGS...: a headless run with the script, traced scene loads,
 # the log, the store and the scene dumped. The store file is kept between
 # plays of one test unless `fresh` is called.
-# With TORVANE_TWIN naming a second build of the game (the node build
-# beside the desktop one), every play runs on both, each with a store of
-# its own, and the two must write the same log (scene traces included),
-# store dump and scene dump.
+# Every play is recorded and replayed on the same build (the same log,
+# store and scene dump, byte for byte). With TORVANE_TWIN naming a second
+# build of the game (the desktop one beside the node build), that build
+# replays the recording instead, and must write the same log (scene traces
+# included) and store dump, and the same scene dump but for positions.
 play() {
   local script=$1; shift
   printf '%b' "$script" > "$WORK/script.txt"
   "$BIN" --headless --store "$STORE" --log "$LOG" --trace-scenes --script "$WORK/script.txt" \
-    --dump-store --dump-scene "$SCENE" "$@" > "$KEYS" || fail "run exited with status $?"
-  if [ -n "${TORVANE_TWIN:-}" ]; then
-    "$TORVANE_TWIN" --headless --store "$WORK/twin-store" --log "$WORK/twin-log.txt" --trace-scenes \
-      --script "$WORK/script.txt" --dump-store --dump-scene "$WORK/twin-scene.json" "$@" \
-      > "$WORK/twin-keys.txt" || fail "the twin build's run exited with status $?"
-    local what
+    --dump-store --dump-scene "$SCENE" --record "$WORK/play.rec" "$@" > "$KEYS" ||
+    fail "run exited with status $?"
+  local what
+  if [ -z "${TORVANE_TWIN:-}" ]; then
+    # Every play is replayed from its recording on the same build, to the
+    # same log, store and scene, byte for byte (positions included).
+    "$BIN" --headless --log "$WORK/replay-log.txt" --trace-scenes --dump-store \
+      --dump-scene "$WORK/replay-scene.json" --replay "$WORK/play.rec" > "$WORK/replay-keys.txt" ||
+      fail "the replay of the run exited with status $?"
+    for what in "log.txt:replay-log.txt" "keys.txt:replay-keys.txt" "scene.json:replay-scene.json"; do
+      diff -u "$WORK/${what%%:*}" "$WORK/${what##*:}" > "$WORK/replay.diff" ||
+        fail "the replay differs in ${what%%:*}: $(head -20 "$WORK/replay.diff")"
+    done
+  else
+    # The other build replays this build's recording: a play recorded in
+    # one build plays back the same in the other.
+    "$TORVANE_TWIN" --headless --log "$WORK/twin-log.txt" --trace-scenes \
+      --replay "$WORK/play.rec" --dump-store --dump-scene "$WORK/twin-scene.json" \
+      > "$WORK/twin-keys.txt" || fail "the twin build's replay exited with status $?"
     for what in "log.txt:twin-log.txt" "keys.txt:twin-keys.txt"; do
       diff -u "$WORK/${what%%:*}" "$WORK/${what##*:}" > "$WORK/twin.diff" ||
         fail "the twin build differs in ${what%%:*}: $(head -20 "$WORK/twin.diff")"

@@ -1,8 +1,9 @@
-#include "platform/render/InputBridge.h"
+#include "platform/ui/InputBridge.h"
 
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/run/Recording.h"
 #include "platform/ui/Ui.h"
 
 namespace tv {
@@ -35,11 +36,73 @@ void InputBridge::pointer(int id, PointerEvent::Kind kind, Vec2 at) {
     pending_.push_back({id, kind, at});
 }
 
+void InputBridge::note(const RecordedInput& in) {
+    if (recorder_) recorder_->input(in);
+}
+
 void InputBridge::mouse(PointerEvent::Kind kind, Vec2 canvas) {
+    RecordedInput in;
+    in.kind = RecordedInput::Kind::Mouse;
+    in.pointer = kind;
+    in.x = canvas.x;
+    in.y = canvas.y;
+    note(in);
     pointer(-1, kind, canvas);
 }
 
 void InputBridge::finger(std::int64_t finger, PointerEvent::Kind kind, Vec2 canvas) {
+    RecordedInput in;
+    in.kind = RecordedInput::Kind::Finger;
+    in.finger = finger;
+    in.pointer = kind;
+    in.x = canvas.x;
+    in.y = canvas.y;
+    note(in);
+    applyFinger(finger, kind, canvas);
+}
+
+void InputBridge::axis(const std::string& name, float value) {
+    RecordedInput in;
+    in.kind = RecordedInput::Kind::Axis;
+    in.name = name;
+    in.x = value;
+    note(in);
+    engine_.input().setAxis(name, value);
+}
+
+void InputBridge::button(const std::string& name, bool held) {
+    RecordedInput in;
+    in.kind = RecordedInput::Kind::Button;
+    in.name = name;
+    in.down = held;
+    note(in);
+    engine_.input().setButton(name, held);
+}
+
+void InputBridge::replay(const RecordedInput& in) {
+    using K = RecordedInput::Kind;
+    switch (in.kind) {
+        case K::Key:
+            applyKey(in.name, in.down);
+            break;
+        case K::Mouse:
+            pointer(-1, in.pointer, {in.x, in.y});
+            break;
+        case K::Finger:
+            applyFinger(in.finger, in.pointer, {in.x, in.y});
+            break;
+        case K::Axis:
+            engine_.input().setAxis(in.name, in.x);
+            break;
+        case K::Button:
+            engine_.input().setButton(in.name, in.down);
+            break;
+        default:  // the screen, the focus and scripts are the runner's
+            break;
+    }
+}
+
+void InputBridge::applyFinger(std::int64_t finger, PointerEvent::Kind kind, Vec2 canvas) {
     auto it = fingers_.find(finger);
     if (kind == PointerEvent::Kind::Down) {
         if (it != fingers_.end()) return;
@@ -75,6 +138,15 @@ void InputBridge::updateAxes() {
 
 void InputBridge::key(const std::string& name, bool down) {
     if (name.empty()) return;
+    RecordedInput in;
+    in.kind = RecordedInput::Kind::Key;
+    in.name = name;
+    in.down = down;
+    note(in);
+    applyKey(name, down);
+}
+
+void InputBridge::applyKey(const std::string& name, bool down) {
     Input& in = engine_.input();
     if (down) {
         if (!held_.insert(name).second) return;  // a repeat
@@ -118,7 +190,7 @@ void InputBridge::releaseAll() {
     for (auto& [id, at] : held) pointer(id, PointerEvent::Kind::Up, at);
     fingers_.clear();
     std::set<std::string> keys = held_;
-    for (const std::string& k : keys) key(k, false);
+    for (const std::string& k : keys) applyKey(k, false);
 }
 
 }  // namespace tv

@@ -10,6 +10,8 @@
 //              "Left", "Right", "Up", "Down": pressKey / releaseKey
 //   axes       arrows and W A S D hold "Horizontal" and "Vertical" at -1,
 //              0 or 1; Space holds the button "Jump"
+//   pads       a pad's axes and buttons by the engine's names (axis,
+//              button): they hold the named axis or button
 //   buttons    a key named by a Button's `key` holds that button down, as a
 //              finger on it would: the first active button with that key
 //              gets a pointer down when the key goes down, if a tap could
@@ -18,6 +20,10 @@
 //              shown) when the key comes up, even if it was hidden meanwhile.
 // Positions are given in canvas pixels (Layout::windowToCanvas). Moves of
 // one pointer within a frame are merged into one.
+//
+// Recording: with a Recorder attached, every call from the front end is
+// written down as it arrives (what the bridge does of it follows from the
+// calls and the engine's state), and replay() makes the same calls again.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +33,6 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/render/Layout.h"
 #include "platform/ui/Input.h"
 
 union SDL_Event;
@@ -35,6 +40,9 @@ union SDL_Event;
 namespace tv {
 
 class Engine;
+class Recorder;
+struct Layout;
+struct RecordedInput;
 
 class InputBridge {
   public:
@@ -45,10 +53,18 @@ class InputBridge {
     void mouse(PointerEvent::Kind kind, Vec2 canvas);
     // A finger by the front end's id for it, kept while it is down.
     void finger(std::int64_t finger, PointerEvent::Kind kind, Vec2 canvas);
+    // A pad's axis (-1 to 1) or button.
+    void axis(const std::string& name, float value);
+    void button(const std::string& name, bool held);
     // Hands this frame's pointer events to the engine.
     void flush();
     // Lifts every finger, button and key (the window lost the focus).
     void releaseAll();
+
+    // Writes every front-end call to `recorder` (nullptr: none).
+    void record(Recorder* recorder) { recorder_ = recorder; }
+    // Makes a recorded call again.
+    void replay(const RecordedInput& in);
 
     // The desktop: one SDL event (SdlInput.cpp).
     struct Events {
@@ -62,8 +78,12 @@ class InputBridge {
   private:
     void pointer(int id, PointerEvent::Kind kind, Vec2 at);
     void updateAxes();
+    void applyKey(const std::string& name, bool down);
+    void applyFinger(std::int64_t finger, PointerEvent::Kind kind, Vec2 canvas);
+    void note(const RecordedInput& in);
 
     Engine& engine_;
+    Recorder* recorder_ = nullptr;
     std::vector<PointerEvent> pending_;
     std::map<std::int64_t, int> fingers_;
     std::map<int, Vec2> down_;  // pointers held, with their last position
