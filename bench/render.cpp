@@ -27,7 +27,7 @@ tv::Renderer* gRenderer = nullptr;
 
 struct BenchScene {
     tv::Engine engine{contentOptions()};
-    tv::Layout layout;
+    tv::Viewport layout;
     bool loaded = false;
     static tv::EngineOptions contentOptions() {
         tv::EngineOptions o;

@@ -76,7 +76,7 @@ struct Level {
     }
     bool playing() const { return engine.activeSceneName() == "MainLevel"; }
     tv::Object& robot() { return engine.find("WalkingRobot").get(); }
-    LevelLayout& layout() { return *engine.find("Layout")->get<LevelLayout>(); }
+    LevelLayout& layout() { return *engine.find("LevelLayout")->get<LevelLayout>(); }
 
     // Ground tasks still standing: gunless enemies, gunners and boards.
     std::vector<tv::Object*> tasks(bool withGunners, bool enemies = true, bool boards = true) {

@@ -1,9 +1,25 @@
 """Small helpers for writing content JSON: objects, models, UI elements."""
 import json
 import os
+import re
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = [ROOT]  # where write() puts its files: content/, or the folder build.py is given
+
+
+def game_constant(header, name):
+    """An integer constant the game's code defines (`inline constexpr int
+    NAME = N;` in src/HEADER): the game and its content read the one value."""
+    path = os.path.join(os.path.dirname(ROOT), "src", header)
+    with open(path, encoding="utf-8") as f:
+        found = re.search(r"\bconstexpr int %s = (\d+);" % name, f.read())
+    if not found:
+        raise SystemExit("%s: no 'constexpr int %s = ...;'" % (path, name))
+    return int(found.group(1))
+
+
+LEVEL_COUNT = game_constant("state/Levels.h", "kLevelCount")
+CARD_LEVELS = game_constant("menus/LevelCards.h", "kCardLevels")
 
 
 def r(v):

@@ -482,7 +482,7 @@ def enemies(p):
         min_level += [1] * len(r)
         member_group[foes.all.index(guards[i])] = boards[-1]
     starts = [obj("Start%d" % (i + 1), s) for i, s in enumerate(STARTS)]
-    layout = obj("Layout", comps=[{
+    layout = obj("LevelLayout", comps=[{
         "type": "LevelLayout", "members": [at(m) for m in members],
         "memberGroup": member_group, "memberMinLevel": min_level, "groupNames": names,
         "groupTasks": [TASKS.get(n, "") for n in names], "boardGroups": boards,
@@ -512,11 +512,11 @@ def walking_robot(p, h):
          "TouchField": at(lambda: h.drag_area), "PlayerFollowcam": at(lambda: p.walk_camera)},
     ], children=[
         obj("Body", scale=(k, k, k), comps=[
-            {"type": "Animation", "clips": ["Walking", "Idle"], "playOnStart": "Idle"}],
+            {"type": "ClipPlayer", "clips": ["Walking", "Idle"], "playOnStart": "Idle"}],
             children=M.robot_parts())] + p.robot_muzzles + [p.robot_missile])
     p.robot_anim = obj("WalkingRobotAnim", (sx, sy, sz), (0, 180, 0), (k, k, k), active=False,
                        template="RobotBody", comps=[
-                           {"type": "Animation", "clips": ["RoboOut", "RoboIn"]},
+                           {"type": "ClipPlayer", "clips": ["RoboOut", "RoboIn"]},
                            {"type": "NewSpeedAnim"}])
     return [p.robot, p.robot_anim]
 
@@ -541,7 +541,7 @@ def bus(p, h):
         {"type": "CarCollidedCheck"},
     ], children=[p.bus_body] + p.bus_muzzles + [p.bus_missile])
     p.bus_anim = obj("BusAnim", (sx, sy, sz), (0, 180, 0), active=False, template="BusBody",
-                     comps=[{"type": "Animation", "clips": ["BusOut", "BusIn"]},
+                     comps=[{"type": "ClipPlayer", "clips": ["BusOut", "BusIn"]},
                             {"type": "BusAnimspeed"}])
     return [p.bus, p.bus_anim]
 
@@ -566,7 +566,7 @@ def craft(p):
                   p.craft_muzzles + [p.craft_missile])
     p.craft_anim = obj("AircroftcontrollerAnim", (sx, sy, sz), (0, 180, 0), active=False,
                        template="CraftBody",
-                       comps=[{"type": "Animation", "clips": ["UfoOut", "UfoIn"]},
+                       comps=[{"type": "ClipPlayer", "clips": ["UfoOut", "UfoIn"]},
                               {"type": "UfoAnimSpeed"}])
     return [p.craft, p.craft_anim]
 

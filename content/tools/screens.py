@@ -1,7 +1,7 @@
 """The menus and the other screens."""
 from types import SimpleNamespace
 
-from common import obj, mesh, image, text, bind, button, label, panel, at
+from common import obj, mesh, image, text, bind, button, label, panel, at, LEVEL_COUNT, CARD_LEVELS
 import models as M
 from templates import hit_effect
 
@@ -178,7 +178,8 @@ def level_card(i, logic):
 def main_buttons(menu, logic, parts):
     # ALL 50 LEVELS is the home screen's play button of MenuAnims: it rises
     # into place after the title.
-    parts.all_levels = button("AllLevelsButton", (640, 75), (300, 70), BLUEB, "ALL 50 LEVELS", 28,
+    parts.all_levels = button("AllLevelsButton", (640, 75), (300, 70), BLUEB,
+                              "ALL %d LEVELS" % LEVEL_COUNT, 28,
                               click=bind(logic, "MenuAnims", "Playbtn"))
     return [
         button("PlayButton", (640, 190), (340, 110), GREEN, "PLAY", 52,
@@ -322,7 +323,7 @@ def menu_battle():
                           muzzle])]),
         # A robot walks in and waits; a craft hovers on its pad.
         obj("Walker", (-30, 0, 78), (0, 120, 0), comps=[
-            {"type": "Animation", "clips": ["Walking", "Idle"]},
+            {"type": "ClipPlayer", "clips": ["Walking", "Idle"]},
             {"type": "MoveCharecter", "target": at(spot), "speed": 3}],
             children=M.robot_parts(main=M.BLUE, second=M.SILVER, trim=M.GREY)),
         spot,
@@ -340,7 +341,7 @@ def menu():
         return bind(logic, "NewMenuButtonActions", op)
 
     # The fifteen-card strip: card N is in view when the strip is at x = -1000 (N - 1).
-    cards = [level_card(i, logic) for i in range(1, 16)]
+    cards = [level_card(i, logic) for i in range(1, CARD_LEVELS + 1)]
     parts.cards = [c for c, _ in cards]
     parts.locks = [lock for _, lock in cards if lock]
     parts.arrows = strip_arrows(menu_op, parts)
@@ -496,7 +497,7 @@ def level_button(n, logic):
 
 def level_selection():
     logic = at(lambda: select_logic)
-    buttons = [level_button(n, logic) for n in range(1, 51)]
+    buttons = [level_button(n, logic) for n in range(1, LEVEL_COUNT + 1)]
     heading = title("Title", (640, 640), "CHOOSE A LEVEL", 60)
     prev = button("Prev", (70, 330), (90, 120), (1, 1, 1, 0.9), "<", 60, label_color=DARKTXT,
                   click=bind(logic, "Levelbtns", "LeftArrow"))

@@ -142,7 +142,7 @@ def enemy_robot():
         {"type": "ChargeAtPlayer", "Range": 60, "StandOff": 10, "Speed": 7},
         {"type": "PlayerBulletHit", "BlastVehicle": "Blast"},
         {"type": "ShootAtPlayer", "BulletPrefab": "EnemyBullet", "BulletShootPoint1": "./Muzzle"},
-        {"type": "Animation", "clips": ["Idle"], "playOnStart": "Idle"},
+        {"type": "ClipPlayer", "clips": ["Idle"], "playOnStart": "Idle"},
     ], children=M.enemy_robot_parts() + [
         obj("Muzzle", (0, 2.6, 2.2), (0, 180, 0)),
         mesh("Eyes", (0, 5.4, 0.47), (0.7, 0.2, 0.05), "box", M.ENEMYRED, emissive=True),

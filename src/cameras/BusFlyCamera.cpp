@@ -1,6 +1,6 @@
 #include "cameras/BusFlyCamera.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/scene/Scene3d.h"
 
 namespace {
@@ -19,7 +19,7 @@ void BusFlyCamera::describe(tv::Schema<BusFlyCamera>& s) {
 void BusFlyCamera::update() {
     CameraAngle += TouchField->TouchDist.x * CameraAngleSpeed;
 
-    tv::Camera* main = tv::Camera::main(engine());
+    tv::Camera* main = mainCamera();
     if (!main) throw tv::MissingReference("no main camera in the scene");
     tv::Object& camera = main->object();
     tv::Vec3 centre = object().position();

@@ -1,6 +1,6 @@
 #include "cameras/CameraRotateWithSwipe.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/ui/Input.h"
 
 void CameraRotateWithSwipe::describe(tv::Schema<CameraRotateWithSwipe>& s) {

@@ -8,7 +8,7 @@
 #include "cameras/NewMouseRotateCamera.h"
 #include "cameras/SmoothFollowNew.h"
 #include "cameras/TaskPointer.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 
 void registerCamerasComponents(tv::Registry& registry) {
     registry.add<SmoothFollowNew>("SmoothFollowNew");

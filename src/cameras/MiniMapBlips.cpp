@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/ui/Ui.h"
 
 namespace {

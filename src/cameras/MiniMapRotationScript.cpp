@@ -1,6 +1,6 @@
 #include "cameras/MiniMapRotationScript.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 
 void MiniMapRotationScript::describe(tv::Schema<MiniMapRotationScript>& s) {
     s.field("MiniMap", &MiniMapRotationScript::MiniMap)

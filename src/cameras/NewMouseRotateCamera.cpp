@@ -1,6 +1,6 @@
 #include "cameras/NewMouseRotateCamera.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/ui/Input.h"
 
 void NewMouseRotateCamera::describe(tv::Schema<NewMouseRotateCamera>& s) {

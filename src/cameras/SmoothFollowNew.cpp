@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "cameras/ChaseCamera.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Screen.h"
 #include "state/Keys.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Object.h"
 #include "platform/scene/Scene3d.h"
 
@@ -34,7 +34,7 @@ void TaskPointer::start() {
 
 TaskPointer::OnScreen TaskPointer::place(tv::Vec3 world) const {
     OnScreen s;
-    tv::Camera* cam = tv::Camera::main(engine());
+    tv::Camera* cam = mainCamera();
     if (!cam) return s;
     const tv::Object& eye = cam->object();
     tv::Vec3 v = world - eye.position();

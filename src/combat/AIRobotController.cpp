@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "combat/NewRobotTocar.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 
 tv::Ref<AIRobotController> AIRobotController::instance;

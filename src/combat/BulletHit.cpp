@@ -10,7 +10,7 @@
 #include "combat/HitEffect.h"
 #include "combat/KillCountFinish.h"
 #include "combat/LevelEnds.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"

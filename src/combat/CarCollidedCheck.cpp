@@ -2,11 +2,12 @@
 
 #include "combat/HitEffect.h"
 #include "combat/LevelEnds.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/sound/Audio.h"
 #include "platform/store/Store.h"
 #include "state/Keys.h"
 #include "state/LevelFail.h"
+#include "state/SoundNames.h"
 
 void CarCollidedCheck::describe(tv::Schema<CarCollidedCheck>& s) {
     s.op("LevelComplete", &CarCollidedCheck::LevelComplete)
@@ -27,7 +28,7 @@ void CarCollidedCheck::onCollisionEnter(const tv::Collision& hit) {
         else
             store().setInt(keys::PlayerHealth, left - 1);
         other.setTag("Untagged");  // a rammed enemy counts once
-        audio().play("explosion");
+        audio().play(sounds::Explosion);
         HitEffect::showAt(*this, other.position());
     }
     if (other.compareTag("water")) invoke("LevelFail", kFailDelay);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Object.h"
 
 void ChargeAtPlayer::describe(tv::Schema<ChargeAtPlayer>& s) {

@@ -23,7 +23,7 @@
 #include "combat/SoundOnStart.h"
 #include "combat/menuShootingAi.h"
 #include "combat/playerHealthbar.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 
 void registerCombatComponents(tv::Registry& registry) {
     registry.add<PlayerBulletHit>("PlayerBulletHit");

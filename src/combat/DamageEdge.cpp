@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/scene/Scene3d.h"
 
 void DamageEdge::describe(tv::Schema<DamageEdge>& s) {
@@ -20,7 +20,7 @@ void DamageEdge::hitBy(const tv::Component& by, tv::Vec3 shotVelocity) {
 }
 
 void DamageEdge::showFrom(tv::Vec3 towardShooter) {
-    tv::Camera* cam = tv::Camera::main(engine());
+    tv::Camera* cam = mainCamera();
     if (!cam) return;
     const tv::Object& eye = cam->object();
     tv::Vec3 f = eye.forward(), r = eye.right();

@@ -3,8 +3,9 @@
 #include "combat/ContactTag.h"
 #include "combat/DamageEdge.h"
 #include "combat/playerHealthbar.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/sound/Audio.h"
+#include "state/SoundNames.h"
 
 void EnemyBulletHitPlayer::describe(tv::Schema<EnemyBulletHitPlayer>&) {}
 
@@ -16,5 +17,5 @@ void EnemyBulletHitPlayer::onCollisionEnter(const tv::Collision& hit) {
     playerHealthbar::Health -= 1;
     // The shot came along the bullet's own way: the player moved little.
     DamageEdge::hitBy(*this, -hit.relativeVelocity);
-    audio().play("hit");
+    audio().play(sounds::Hit);
 }

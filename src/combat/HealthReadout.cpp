@@ -4,7 +4,7 @@
 #include <string>
 
 #include "combat/playerHealthbar.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Object.h"
 #include "platform/sound/Audio.h"
 

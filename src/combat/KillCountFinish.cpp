@@ -1,7 +1,7 @@
 #include "combat/KillCountFinish.h"
 
 #include "combat/LevelEnds.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 
 void KillCountFinish::describe(tv::Schema<KillCountFinish>& s) {
     s.op("LevelComplete", &KillCountFinish::LevelComplete);

@@ -1,6 +1,6 @@
 #include "combat/MenuEnemyaiBullethit.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 
 void MenuEnemyaiBullethit::describe(tv::Schema<MenuEnemyaiBullethit>& s) {
     s.field("BlastVehicle", &MenuEnemyaiBullethit::BlastVehicle)

@@ -1,7 +1,7 @@
 #include "combat/MenuPlayerShoot.h"
 
 #include "combat/Projectile.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 
 void MenuPlayerShoot::describe(tv::Schema<MenuPlayerShoot>& s) {
     s.field("Player", &MenuPlayerShoot::Player)

@@ -1,7 +1,7 @@
 #include "combat/Menumissilecollision.h"
 
 #include "combat/HitEffect.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 
 void Menumissilecollision::describe(tv::Schema<Menumissilecollision>& s) {

@@ -12,8 +12,7 @@ void playNearPlayer(const tv::Component& source, std::string_view sound, tv::Vec
     // cameras in a list, so that costs nothing however big the scene is. A
     // view that is not a camera is looked for by its tag.
     const tv::Object* view = nullptr;
-    if (tv::Camera* cam = tv::Camera::main(source.engine());
-        cam && cam->object().compareTag("MainCamera"))
+    if (tv::Camera* cam = source.mainCamera(); cam && cam->object().compareTag("MainCamera"))
         view = &cam->object();
     else if (tv::ObjectRef tagged = source.findWithTag("MainCamera"))
         view = tagged.tryGet();

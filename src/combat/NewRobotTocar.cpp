@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "combat/AIRobotController.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 
 void NewRobotTocar::describe(tv::Schema<NewRobotTocar>& s) {
     s.field("EnemyCar", &NewRobotTocar::EnemyCar)

@@ -3,9 +3,10 @@
 #include "combat/ContactTag.h"
 #include "combat/HitEffect.h"
 #include "combat/ScoreFeedback.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "state/LevelTargetmanager.h"
+#include "state/Levels.h"
 
 void PlayerBulletHit::describe(tv::Schema<PlayerBulletHit>& s) {
     s.field("BlastVehicle", &PlayerBulletHit::BlastVehicle)
@@ -35,9 +36,9 @@ tv::Routine PlayerBulletHit::DestroyVehicle(tv::ObjectRef Vehicle, float delayTi
     destroy(Vehicle, kRemovalDelay);
     tv::ObjectRef blast = instantiate(BlastVehicle, Vehicle->position(), Vehicle->rotation());
     if (!targetupdated) {
-        LevelTargetmanager::TargetsFinished += kPoints;
+        LevelTargetmanager::TargetsFinished += kPointsPerEnemy;
         targetupdated = true;
-        ScoreFeedback::enemyDestroyed(*this, Vehicle->position(), kPoints);
+        ScoreFeedback::enemyDestroyed(*this, Vehicle->position(), kPointsPerEnemy);
     }
     destroy(blast, kBlastLifetime);
     co_await tv::wait(delayTime);

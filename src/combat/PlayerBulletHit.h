@@ -19,7 +19,6 @@ class PlayerBulletHit : public tv::Component {
     bool targetupdated = false;    // this enemy's 500 points have been added
     int helath = 100;              // bullet hits left
 
-    static constexpr int kPoints = 500;
     static constexpr float kRemovalDelay = 0.2f;
     static constexpr float kBlastLifetime = 2.0f;
     static constexpr float kEffectDelay = 0.1f;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/scene/Scene3d.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Ui.h"
@@ -17,8 +17,8 @@ void ScoreFeedback::enemyDestroyed(const tv::Component& by, tv::Vec3 where, int 
     if (ScoreFeedback* f = by.findComponent<ScoreFeedback>().tryGet()) f->popup(where, points);
 }
 
-bool ScoreFeedback::toCanvas(tv::Engine& engine, tv::Vec3 world, tv::Vec2& out) {
-    tv::Camera* cam = tv::Camera::main(engine);
+bool ScoreFeedback::toCanvas(tv::Vec3 world, tv::Vec2& out) const {
+    tv::Camera* cam = mainCamera();
     if (!cam) return false;
     const tv::Object& eye = cam->object();
     tv::Vec3 rel = world - eye.position();
@@ -58,7 +58,7 @@ tv::Vec2 ScoreFeedback::clearOfOthers(tv::Vec2 at) const {
 
 void ScoreFeedback::popup(tv::Vec3 where, int points) {
     tv::Vec2 at;
-    if (!toCanvas(engine(), where + tv::Vec3(0, 2, 0), at)) {
+    if (!toCanvas(where + tv::Vec3(0, 2, 0), at)) {
         tv::Vec3 c = Counter->position();
         at = {c.x, c.y - 50};
     } else {

@@ -21,7 +21,7 @@ class ScoreFeedback : public tv::Component {
 
     // Where a world point shows on the 1280 x 720 canvas through the main
     // camera; false when it is behind the camera or there is none.
-    static bool toCanvas(tv::Engine& engine, tv::Vec3 world, tv::Vec2& out);
+    bool toCanvas(tv::Vec3 world, tv::Vec2& out) const;
 
     static constexpr float kRise = 70;        // canvas pixels
     static constexpr float kLifetime = 1.1f;  // seconds

@@ -5,8 +5,9 @@
 #include "combat/NearbySound.h"
 #include "combat/PlayerRobotGunner.h"
 #include "combat/Projectile.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
+#include "state/SoundNames.h"
 
 void ShootAtPlayerFlight::describe(tv::Schema<ShootAtPlayerFlight>& s) {
     s.field("PlayerUfo", &ShootAtPlayerFlight::PlayerUfo)
@@ -48,6 +49,6 @@ void ShootAtPlayerFlight::update() {
 void ShootAtPlayerFlight::ShootFromPoint1() {
     if (!object().activeInHierarchy()) return;
     fireProjectile(*this, BulletPrefab, *BulletShootPoint1, -kBulletSpeed, kBulletLifetime);
-    playNearPlayer(*this, "enemygun", BulletShootPoint1->position(), kHeardWithin);
+    playNearPlayer(*this, sounds::EnemyGun, BulletShootPoint1->position(), kHeardWithin);
     invoke("ShootFromPoint1", kShotInterval);
 }

@@ -1,6 +1,6 @@
 #include "combat/SoundOnStart.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/sound/Audio.h"
 
 void SoundOnStart::describe(tv::Schema<SoundOnStart>& s) {

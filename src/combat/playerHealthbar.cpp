@@ -2,7 +2,7 @@
 
 #include "state/LevelFail.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "state/SceneNames.h"
 
 float playerHealthbar::Health = 0;

@@ -7,7 +7,7 @@
 #include "enemies/VehicleMoveHarrowin.h"
 #include "enemies/VehicleMoveSkelvane.h"
 #include "enemies/VehicleMoveVelodrix.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 
 void registerEnemiesComponents(tv::Registry& registry) {
     registry.add<VehicleMove>("VehicleMove");

@@ -1,6 +1,6 @@
 #include "enemies/VehicleInstantiate.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 
 void VehicleInstantiate::describe(tv::Schema<VehicleInstantiate>& s) {
     s.field("SkelvanePrefab", &VehicleInstantiate::SkelvanePrefab)

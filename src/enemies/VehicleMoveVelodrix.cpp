@@ -1,7 +1,7 @@
 #include "enemies/VehicleMoveVelodrix.h"
 
 #include "enemies/WaypointLeg.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 
 void VehicleMoveVelodrix::describe(tv::Schema<VehicleMoveVelodrix>& s) {
     s.field("Vehicle", &VehicleMoveVelodrix::Vehicle)

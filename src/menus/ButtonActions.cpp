@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "platform/content/Reflection.h"
+#include "menus/LevelCards.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/sound/Audio.h"
 #include "platform/store/Store.h"
@@ -24,7 +25,7 @@ void ButtonActions::describe(tv::Schema<ButtonActions>& s) {
         .op("Steering", &ButtonActions::Steering)
         .op("Arrows", &ButtonActions::Arrows)
         .op("Music", &ButtonActions::Music);
-    for (int level = 1; level <= kLevelCount; ++level)
+    for (int level = 1; level <= kCardLevels; ++level)
         s.opFn("Level" + std::to_string(level), [level](ButtonActions& b) { b.PlayLevel(level); });
 }
 

@@ -7,7 +7,6 @@
 
 class ButtonActions : public tv::Component {
   public:
-    static constexpr int kLevelCount = 15;
     static void describe(tv::Schema<ButtonActions>& s);
 
     void MenuPlay();

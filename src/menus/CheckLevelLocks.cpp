@@ -3,7 +3,8 @@
 #include <string>
 
 #include "menus/BackKeyQuit.h"
-#include "platform/content/Reflection.h"
+#include "menus/LevelCards.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Input.h"
@@ -24,7 +25,7 @@ constexpr Locks kLocks[] = {
     &CheckLevelLocks::Lock11, &CheckLevelLocks::Lock12, &CheckLevelLocks::Lock13,
     &CheckLevelLocks::Lock14, &CheckLevelLocks::Lock15,
 };
-static_assert(std::size(kLocks) == CheckLevelLocks::kLevelCount - 1);
+static_assert(std::size(kLocks) == kCardLevels - 1);
 
 constexpr float kCardWidth = 1000;  // card k + 1 is in view at local x = -1000 * k
 
@@ -36,7 +37,7 @@ int storedUnlocked(tv::Store& store) {
 }  // namespace
 
 void CheckLevelLocks::describe(tv::Schema<CheckLevelLocks>& s) {
-    for (int level = 2; level <= kLevelCount; ++level)
+    for (int level = 2; level <= kCardLevels; ++level)
         s.field(("Lock" + std::to_string(level)).c_str(), kLocks[level - 2]);
     s.field("QuitPage", &CheckLevelLocks::QuitPage)
         .field("Levels", &CheckLevelLocks::Levels)
@@ -54,7 +55,7 @@ void CheckLevelLocks::start() {
     log().write("unlocked levels=" + std::to_string(unlocked));
     // Overlays of levels 2 to n come off; a count outside 1 to 15 (past the
     // last card, or nonsense) unlocks every card.
-    int last = unlocked >= 1 && unlocked <= kLevelCount ? unlocked : kLevelCount;
+    int last = unlocked >= 1 && unlocked <= kCardLevels ? unlocked : kCardLevels;
     for (int level = 2; level <= last; ++level) lockOf(level).setActive(false);
     SetLevelPositions();
 }
@@ -64,7 +65,7 @@ void CheckLevelLocks::SetLevelPositions() {
     int unlocked = storedUnlocked(store());
     if (unlocked == 1) {
         tweens().move(Levels, {0, 0, 0}, tv::Axis::X).ease("linear").start();
-    } else if (unlocked >= 2 && unlocked <= kLevelCount) {
+    } else if (unlocked >= 2 && unlocked <= kCardLevels) {
         float x = -kCardWidth * static_cast<float>(unlocked - 1);
         tweens().move(Levels, {x, 0, 0}, tv::Axis::X).local().duration(0.1f).ease("linear").start();
     } else {

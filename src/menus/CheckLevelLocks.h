@@ -7,7 +7,6 @@
 
 class CheckLevelLocks : public tv::Component {
   public:
-    static constexpr int kLevelCount = 15;
     static void describe(tv::Schema<CheckLevelLocks>& s);
     void start() override;
     void update() override;

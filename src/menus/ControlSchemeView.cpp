@@ -1,6 +1,6 @@
 #include "menus/ControlSchemeView.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/store/Store.h"
 #include "state/Keys.h"
 

@@ -5,12 +5,12 @@
 
 #include "platform/core/Object.h"
 #include "platform/ui/Tween.h"
+#include "state/Levels.h"
 
 namespace fiftyLevelStrip {
 
-inline constexpr int kLevelCount = 50;
 inline constexpr int kLevelsPerPage = 8;
-inline constexpr int kPageCount = 7;
+inline constexpr int kPageCount = (kLevelCount + kLevelsPerPage - 1) / kLevelsPerPage;  // 7
 inline constexpr float kPageWidth = 2000;
 
 // The strip's local x with page `page` (1 to 7) in view.

@@ -1,6 +1,6 @@
 #include "menus/LevelSeleanim.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/ui/Tween.h"
 
 void LevelSeleanim::describe(tv::Schema<LevelSeleanim>& s) {

@@ -4,7 +4,7 @@
 
 #include "menus/FiftyLevelStrip.h"
 #include "menus/LogNumber.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/store/Store.h"
 #include "state/GameConfigs.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Ui.h"

@@ -1,6 +1,6 @@
 #include "menus/MenuAnims.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Tween.h"
 #include "state/Keys.h"

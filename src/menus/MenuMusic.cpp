@@ -1,6 +1,6 @@
 #include "menus/MenuMusic.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/sound/Audio.h"
 
 void MenuMusic::describe(tv::Schema<MenuMusic>&) {}

@@ -16,7 +16,7 @@
 #include "menus/SoundOnOffCanvas.h"
 #include "menus/SoundSwitchView.h"
 #include "menus/levellocksnew.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 
 void registerMenusComponents(tv::Registry& registry) {
     registry.add<NewMenuButtonActions>("NewMenuButtonActions");

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "menus/LogNumber.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/run/UrlOpener.h"
 #include "platform/store/Store.h"

@@ -6,11 +6,12 @@
 
 #include <string>
 
+#include "menus/LevelCards.h"
 #include "platform/core/Component.h"
 
 class NewMenuButtonActions : public tv::Component {
   public:
-    static constexpr int kCardCount = 15;
+    static constexpr int kCardCount = kCardLevels;
     static void describe(tv::Schema<NewMenuButtonActions>& s);
     void start() override;
 

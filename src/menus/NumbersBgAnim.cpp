@@ -1,6 +1,6 @@
 #include "menus/NumbersBgAnim.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/ui/Tween.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "menus/OptionsAnim.h"
 
 #include "menus/BackKeyQuit.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Tween.h"
 #include "state/Loading.h"

@@ -1,6 +1,6 @@
 #include "menus/PagingArrows.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Ui.h"
 

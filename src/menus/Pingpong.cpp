@@ -1,6 +1,6 @@
 #include "menus/Pingpong.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/ui/Tween.h"
 
 void Pingpong::describe(tv::Schema<Pingpong>& s) {

@@ -1,6 +1,6 @@
 #include "menus/SoundOnOffCanvas.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/sound/Audio.h"
 #include "platform/store/Store.h"

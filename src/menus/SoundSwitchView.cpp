@@ -1,7 +1,7 @@
 #include "menus/SoundSwitchView.h"
 
 #include "menus/SoundOnOffCanvas.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
 #include "state/Keys.h"

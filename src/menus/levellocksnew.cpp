@@ -1,7 +1,7 @@
 #include "menus/levellocksnew.h"
 
 #include "menus/FiftyLevelStrip.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/store/Store.h"
 #include "state/Keys.h"
 

@@ -1,6 +1,6 @@
 #include "player/BusAnimspeed.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "player/ClipSpeed.h"
 
 void BusAnimspeed::describe(tv::Schema<BusAnimspeed>&) {}

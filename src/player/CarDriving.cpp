@@ -1,6 +1,6 @@
 #include "player/CarDriving.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 
 void CarDriving::describe(tv::Schema<CarDriving>& s) {
     s.field("mt_endPoint", &CarDriving::mt_endPoint).field("mf_carSpeed", &CarDriving::mf_carSpeed);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Input.h"
 

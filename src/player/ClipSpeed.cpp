@@ -1,8 +1,8 @@
 #include "player/ClipSpeed.h"
 
-void setClipSpeeds(const tv::Component& by, tv::Ref<tv::Animation>& anim, float speed,
+void setClipSpeeds(const tv::Component& by, tv::Ref<tv::ClipPlayer>& anim, float speed,
                    const char* first, const char* second) {
-    anim = tv::Ref<tv::Animation>(&by.object().require<tv::Animation>());
+    anim = tv::Ref<tv::ClipPlayer>(&by.object().require<tv::ClipPlayer>());
     anim->setSpeed(first, speed);
     anim->setSpeed(second, speed);
 }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/scene/Animation.h"
+#include "platform/scene/ClipPlayer.h"
 
 // Takes the clip player on the component's own object into `anim` and sets
 // the playback speed of `first`, then of `second`, to `speed`.
-void setClipSpeeds(const tv::Component& by, tv::Ref<tv::Animation>& anim, float speed,
+void setClipSpeeds(const tv::Component& by, tv::Ref<tv::ClipPlayer>& anim, float speed,
                    const char* first, const char* second);

@@ -1,6 +1,6 @@
 #include "player/FixedButton.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 
 void FixedButton::describe(tv::Schema<FixedButton>& s) {
     s.field("Pressed", &FixedButton::Pressed);

@@ -1,6 +1,6 @@
 #include "player/FixedTouchField.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/ui/Input.h"
 
 void FixedTouchField::describe(tv::Schema<FixedTouchField>& s) {

@@ -1,6 +1,6 @@
 #include "player/FlyingBusnew.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "player/StickFlight.h"
 
 void FlyingBusnew::describe(tv::Schema<FlyingBusnew>& s) {

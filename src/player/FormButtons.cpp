@@ -1,6 +1,6 @@
 #include "player/FormButtons.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "player/TorvaneVehicleControlsSwitch.h"
 
 void FormButtons::describe(tv::Schema<FormButtons>& s) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 
 void Joystickfadealpha::describe(tv::Schema<Joystickfadealpha>& s) {

@@ -1,6 +1,6 @@
 #include "player/MoveAiroplane.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "player/StickFlight.h"
 
 void MoveAiroplane::describe(tv::Schema<MoveAiroplane>& s) {

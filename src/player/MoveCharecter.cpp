@@ -1,7 +1,7 @@
 #include "player/MoveCharecter.h"
 
-#include "platform/content/Reflection.h"
-#include "platform/scene/Animation.h"
+#include "platform/content/Schema.h"
+#include "platform/scene/ClipPlayer.h"
 
 void MoveCharecter::describe(tv::Schema<MoveCharecter>& s) {
     s.field("target", &MoveCharecter::target).field("speed", &MoveCharecter::speed);
@@ -9,7 +9,7 @@ void MoveCharecter::describe(tv::Schema<MoveCharecter>& s) {
 }
 
 void MoveCharecter::start() {
-    object().require<tv::Animation>().play("Walking");
+    object().require<tv::ClipPlayer>().play("Walking");
     invoke("CalltoAnim", kIdleAfter);
 }
 
@@ -27,5 +27,5 @@ void MoveCharecter::update() {
 }
 
 void MoveCharecter::CalltoAnim() {
-    object().require<tv::Animation>().play("Idle");
+    object().require<tv::ClipPlayer>().play("Idle");
 }

@@ -1,6 +1,6 @@
 #include "player/NewSpeedAnim.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "player/ClipSpeed.h"
 
 void NewSpeedAnim::describe(tv::Schema<NewSpeedAnim>&) {}

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/scene/Animation.h"
+#include "platform/scene/ClipPlayer.h"
 
 class NewSpeedAnim : public tv::Component {
   public:
@@ -11,6 +11,6 @@ class NewSpeedAnim : public tv::Component {
     void start() override;
 
   private:
-    tv::Ref<tv::Animation> anim;
+    tv::Ref<tv::ClipPlayer> anim;
     float animSpeed = 5.6f;
 };

@@ -1,6 +1,6 @@
 // Every component of this folder, by class name.
 #include "GameComponents.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "player/BusAnimspeed.h"
 #include "player/CarDriving.h"
 #include "player/CharacterController.h"

@@ -1,6 +1,6 @@
 #include "player/RotateSpaceship.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/ui/Tween.h"
 
 void RotateSpaceship::describe(tv::Schema<RotateSpaceship>& s) {

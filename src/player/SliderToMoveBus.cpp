@@ -1,6 +1,6 @@
 #include "player/SliderToMoveBus.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 
 void SliderToMoveBus::describe(tv::Schema<SliderToMoveBus>& s) {
     s.field("bg", &SliderToMoveBus::bg).field("Bus", &SliderToMoveBus::Bus);

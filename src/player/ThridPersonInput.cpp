@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/physics/Physics.h"
 
 void ThridPersonInput::describe(tv::Schema<ThridPersonInput>& s) {
@@ -41,7 +41,7 @@ void ThridPersonInput::update() {
     view.setPosition(clearance.place(physics(), aim, wanted, deltaTime(), &object()));
 
     // Seen from the main camera, which is this view while the robot walks.
-    tv::Camera* main = tv::Camera::main(engine());
+    tv::Camera* main = mainCamera();
     if (!main) throw tv::MissingReference("no main camera");
     tv::Vec3 look = aim - main->object().position();
     if (glm::length(look) > 1e-6f) view.setRotation(tv::lookRotation(look, {0, 1, 0}));

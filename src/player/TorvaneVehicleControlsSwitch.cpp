@@ -2,13 +2,14 @@
 
 #include <initializer_list>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
-#include "platform/scene/Animation.h"
+#include "platform/scene/ClipPlayer.h"
 #include "platform/sound/Audio.h"
 #include "platform/store/Store.h"
 #include "player/PlayerProjectile.h"
 #include "state/Keys.h"
+#include "state/SoundNames.h"
 #include "state/SoundSwitch.h"
 
 tv::Ref<TorvaneVehicleControlsSwitch> TorvaneVehicleControlsSwitch::Instance;
@@ -27,7 +28,7 @@ void placeAt(tv::ObjectRef a, tv::ObjectRef b) {
     a->setRotation(b->rotation());
 }
 void playClip(tv::ObjectRef model, const char* clip) {
-    model->require<tv::Animation>().play(clip);
+    model->require<tv::ClipPlayer>().play(clip);
 }
 
 // The steps of the three transformation sequences, in the order they run.
@@ -190,7 +191,7 @@ std::optional<TorvaneVehicleControlsSwitch::Form> TorvaneVehicleControlsSwitch::
         show({from.model});
         placeAt(parts(target).model, from.model);
         playClip(from.model, from.leavingClip);
-        audio().play("whoosh");
+        audio().play(sounds::Whoosh);
         return form;
     }
     return std::nullopt;
@@ -308,13 +309,13 @@ void TorvaneVehicleControlsSwitch::ShootBtn() {
     FormParts form = currentForm();
     launchProjectile(*this, BulletPrefab, *form.muzzle1, kBulletSpeed, kShotLifetime);
     launchProjectile(*this, BulletPrefab, *form.muzzle2, kBulletSpeed, kShotLifetime);
-    audio().play("gun");
+    audio().play(sounds::Gun);
 }
 
 // The launch itself does not test the reload: the hidden button does.
 void TorvaneVehicleControlsSwitch::Missilebtn() {
     launchProjectile(*this, Missile, *currentForm().missilePoint, kMissileSpeed, kShotLifetime);
-    audio().play("missile");
+    audio().play(sounds::Missile);
     show({missiledummy});
     hide({misiileBtn});
     invoke("MissileDummyimage", kMissileReload);

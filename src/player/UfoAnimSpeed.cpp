@@ -1,6 +1,6 @@
 #include "player/UfoAnimSpeed.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "player/ClipSpeed.h"
 
 void UfoAnimSpeed::describe(tv::Schema<UfoAnimSpeed>&) {}

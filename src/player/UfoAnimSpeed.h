@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/scene/Animation.h"
+#include "platform/scene/ClipPlayer.h"
 
 class UfoAnimSpeed : public tv::Component {
   public:
@@ -12,6 +12,6 @@ class UfoAnimSpeed : public tv::Component {
     void start() override;
 
   private:
-    tv::Ref<tv::Animation> anim;
+    tv::Ref<tv::ClipPlayer> anim;
     float animSpeed = 5.6f;
 };

@@ -1,6 +1,6 @@
 #include "player/WorldBounds.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/physics/RigidBody.h"
 

@@ -1,6 +1,6 @@
 #include "state/BackKeyButton.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Ui.h"
 

@@ -1,6 +1,6 @@
 #include "state/GameConfigs.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/run/UrlOpener.h"
 #include "platform/store/Store.h"
 #include "state/Keys.h"

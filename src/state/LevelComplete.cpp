@@ -1,6 +1,6 @@
 #include "state/LevelComplete.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/store/Store.h"
 #include "state/Keys.h"
 #include "state/LevelEndScreen.h"

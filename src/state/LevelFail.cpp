@@ -1,6 +1,6 @@
 #include "state/LevelFail.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "state/GameConfigs.h"
 #include "state/LevelEndScreen.h"

@@ -4,22 +4,22 @@
 #include <glm/geometric.hpp>
 #include <string>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/store/Store.h"
 #include "state/Keys.h"
 #include "state/LevelTargetmanager.h"
+#include "state/Levels.h"
 #include "state/TimeManager.h"
 
 namespace {
 
-constexpr int kLevels = 50;
-
 float along(int level, float first, float last) {
-    float t = static_cast<float>(level - 1) / static_cast<float>(kLevels - 1);
+    float t = static_cast<float>(level - 1) / static_cast<float>(kLevelCount - 1);
     return first + (last - first) * t;
 }
+
 // Later levels begin their walk through the groups this many groups on from
 // the level before.
 constexpr int kGroupStride = 7;
@@ -135,7 +135,7 @@ void LevelLayout::awake() {
             return;
         }
     int n = store().getInt(keys::CurrentLevel);
-    level_ = n >= 1 && n <= kLevels ? n : 1;
+    level_ = n >= 1 && n <= kLevelCount ? n : 1;
     // This level's own kills, whichever screen started it.
     killsToGo_ = level_;
     if (store().getInt(keys::PlayerHealth) != killsToGo_)

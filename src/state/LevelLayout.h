@@ -38,6 +38,7 @@
 
 #include "platform/core/Component.h"
 #include "state/EnemyFire.h"
+#include "state/Levels.h"
 
 class LevelLayout : public tv::Component {
   public:
@@ -77,11 +78,15 @@ class LevelLayout : public tv::Component {
     int killsToGo() const { return killsToGo_; }
     // The enemy guns of this level.
     EnemyFire enemyFire() const;
-    static int levels() { return 50; }
     // In a lesson, the tasks of its groups, three blanks apart (else empty).
     std::string tasks() const;
 
-    static int enemiesNeededFor(int target) { return (target + 399) / 400; }
+    // A target's enemies plus a quarter more: one enemy per four fifths
+    // of an enemy's points.
+    static constexpr int kPointsPerEnemyNeeded = kPointsPerEnemy * 4 / 5;
+    static int enemiesNeededFor(int target) {
+        return (target + kPointsPerEnemyNeeded - 1) / kPointsPerEnemyNeeded;
+    }
 
   private:
     struct Group {

@@ -3,10 +3,11 @@
 #include <array>
 #include <string>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/store/Store.h"
 #include "state/Keys.h"
+#include "state/Levels.h"
 #include "state/SceneNames.h"
 
 tv::Ref<LevelTargetmanager> LevelTargetmanager::instance;
@@ -17,8 +18,9 @@ namespace {
 
 constexpr float kFinishDelay = 1.0f;
 
-// Levels 1 to 42; the steps are uneven on purpose (33 to 34 jumps 1500).
-constexpr std::array<int, 42> kTargets = {
+// The first levels, from 1; the steps are uneven on purpose (33 to 34
+// jumps 1500). The levels after them step evenly (see TargetFor).
+constexpr std::array kTargets = {
     2000,  3000,  4000,  5000,  6000,  7000,   // 1-6
     8000,  9000,  10000, 10500, 11000, 11500,  // 7-12
     12000, 12500, 13000, 13500, 14000, 14500,  // 13-18
@@ -40,8 +42,10 @@ void LevelTargetmanager::describe(tv::Schema<LevelTargetmanager>& s) {
 }
 
 int LevelTargetmanager::TargetFor(int level, int otherwise) {
-    if (level >= 1 && level <= 42) return kTargets[level - 1];
-    if (level >= 43 && level <= 50) return 30000 + (level - 43) * 1000;
+    constexpr int kTabled = static_cast<int>(kTargets.size());  // levels 1 to 42
+    if (level >= 1 && level <= kTabled) return kTargets[level - 1];
+    // 30000 for the first level after the table, then 1000 more each.
+    if (level > kTabled && level <= kLevelCount) return 30000 + (level - kTabled - 1) * 1000;
     return otherwise;
 }
 

@@ -1,6 +1,6 @@
 #include "state/Loading.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "state/SceneNames.h"
 
 std::string Loading::Levelname;

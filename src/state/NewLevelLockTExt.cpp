@@ -1,6 +1,6 @@
 #include "state/NewLevelLockTExt.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "state/SceneNames.h"
 
 void NewLevelLockTExt::describe(tv::Schema<NewLevelLockTExt>&) {}

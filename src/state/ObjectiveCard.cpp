@@ -2,16 +2,16 @@
 
 #include <cstdio>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Tween.h"
 #include "state/Keys.h"
 #include "state/LevelLayout.h"
 #include "state/LevelTargetmanager.h"
+#include "state/Levels.h"
 #include "state/TimeManager.h"
 
 namespace {
-constexpr int kPointsPerEnemy = 500;
 constexpr float kFadeTime = 0.6f;
 }  // namespace
 

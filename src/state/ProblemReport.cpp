@@ -1,6 +1,6 @@
 #include "state/ProblemReport.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Ui.h"
 

@@ -1,6 +1,6 @@
 // Every component of this folder, by class name.
 #include "GameComponents.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "state/BackKeyButton.h"
 #include "state/GameConfigs.h"
 #include "state/LevelComplete.h"

@@ -7,10 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/store/Store.h"
 #include "state/Keys.h"
+#include "state/Levels.h"
 #include "state/SceneNames.h"
 
 tv::Ref<TimeManager> TimeManager::instance;
@@ -27,7 +28,7 @@ constexpr float kExtraTime = 10;
 constexpr int kDefaultLimit = 330;
 
 // Seconds by level, 1 to 50. Level 1 is longer than level 2 on purpose.
-constexpr std::array<int, 50> kLimits = {
+constexpr std::array<int, kLevelCount> kLimits = {
     300, 240, 260, 280, 300, 320, 350,  380,  400,  420,   // 1-10
     440, 480, 500, 520, 540, 580, 600,  620,  640,  650,   // 11-20
     660, 670, 680, 700, 720, 740, 760,  780,  800,  810,   // 21-30
@@ -58,7 +59,7 @@ void TimeManager::describe(tv::Schema<TimeManager>& s) {
 }
 
 int TimeManager::LimitFor(int level) {
-    if (level >= 1 && level <= 50) return kLimits[level - 1];
+    if (level >= 1 && level <= kLevelCount) return kLimits[level - 1];
     return kDefaultLimit;
 }
 

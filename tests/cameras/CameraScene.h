@@ -9,7 +9,7 @@
 #include <string>
 
 #include "GameComponents.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Math.h"
 #include "player/FixedTouchField.h"
 #include "support/Fixture.h"

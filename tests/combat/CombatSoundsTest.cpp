@@ -5,6 +5,7 @@
 
 #include "CombatFixture.h"
 #include "platform/sound/Audio.h"
+#include "state/SoundNames.h"
 
 namespace {
 
@@ -37,12 +38,12 @@ TEST(CombatSounds, EnemyShotsAreHeardOnlyNearThePlayersView) {
         CombatFixture f;
         ASSERT_TRUE(f.load(gunnerScene(c.gunner, c.viewAt)));
         f.runSeconds(1.9f);
-        EXPECT_EQ(f.engine.audio().played("enemygun"), 0);  // no shot before 2 s
+        EXPECT_EQ(f.engine.audio().played(sounds::EnemyGun), 0);  // no shot before 2 s
         ShotWatch w(f, "EnemyBullet");
         w.run(1.0f);
         ASSERT_FALSE(w.times.empty());
         // One shot sound per bullet fired, when heard.
-        EXPECT_EQ(f.engine.audio().played("enemygun"), c.heard ? int(w.times.size()) : 0);
+        EXPECT_EQ(f.engine.audio().played(sounds::EnemyGun), c.heard ? int(w.times.size()) : 0);
     }
 }
 
@@ -61,7 +62,7 @@ TEST(CombatSounds, AHitOnThePlayerSoundsOncePerBulletThatHurts) {
         tv::ObjectRef b = f.engine.instantiate({"EnemyBullet"}, {0, 0, -5}, tv::Quat(1, 0, 0, 0));
         b->require<tv::RigidBody>().setVelocity({0, 0, 20});
         f.runSeconds(0.6f);
-        EXPECT_EQ(f.engine.audio().played("hit"), c.hits);
+        EXPECT_EQ(f.engine.audio().played(sounds::Hit), c.hits);
     }
 }
 
@@ -79,7 +80,7 @@ TEST(CombatSounds, ARingChimesWhenThePlayerCollectsIt) {
                 {"type": "RingCollection"}]}]})"));
         f.launch(c.tag, {0, 0, -4}, {0, 0, 20}, 1.0f);
         f.runSeconds(0.6f);
-        EXPECT_EQ(f.engine.audio().played("ring"), c.chimes);
+        EXPECT_EQ(f.engine.audio().played(sounds::Ring), c.chimes);
     }
 }
 
@@ -90,11 +91,11 @@ TEST(CombatSounds, EveryExplosionIsHeard) {
     f.addTemplate("Bang", R"({"name": "Bang", "components": [
         {"type": "SoundOnStart", "sound": "explosion"}]})");
     ASSERT_TRUE(f.load(R"({"objects": [{"name": "MeshFireCarHit"}]})"));
-    EXPECT_EQ(f.engine.audio().played("explosion"), 0);
+    EXPECT_EQ(f.engine.audio().played(sounds::Explosion), 0);
     f.engine.instantiate({"Bang"}, {0, 0, 0}, tv::Quat(1, 0, 0, 0));
     f.engine.instantiate({"Bang"}, {5, 0, 0}, tv::Quat(1, 0, 0, 0));
     f.frame();
-    EXPECT_EQ(f.engine.audio().played("explosion"), 2);
+    EXPECT_EQ(f.engine.audio().played(sounds::Explosion), 2);
 }
 
 TEST(CombatSounds, ARamSoundsAnExplosionOnceForEachEnemy) {
@@ -110,7 +111,7 @@ TEST(CombatSounds, ARamSoundsAnExplosionOnceForEachEnemy) {
             {"type": "CarCollidedCheck"}]}]})"));
     f.obj("/Bus").require<tv::RigidBody>().setVelocity({0, 0, 15});
     f.runSeconds(1.0f);
-    EXPECT_EQ(f.engine.audio().played("explosion"), 1);  // the cleared tag counts once
+    EXPECT_EQ(f.engine.audio().played(sounds::Explosion), 1);  // the cleared tag counts once
 }
 
 }  // namespace

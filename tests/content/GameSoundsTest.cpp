@@ -9,6 +9,7 @@
 
 #include "platform/sound/Audio.h"
 #include "platform/sound/SoundBank.h"
+#include "state/SoundNames.h"
 #include "support/Fixture.h"
 
 using namespace tv;
@@ -42,7 +43,7 @@ TEST(GameSounds, EveryOneLoadsAndIsHeard) {
 // The names the game plays at its moments are all in the bank.
 TEST(GameSounds, EverySoundTheGamePlaysIsInTheBank) {
     EngineFixture f;
-    for (const char* name : {"gun", "enemygun", "hit", "missile", "explosion", "whoosh", "ring"})
+    for (const char* name : sounds::kAll)
         EXPECT_NE(f.engine.audio().bank().find(name), nullptr) << name;
 }
 

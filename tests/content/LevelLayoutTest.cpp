@@ -18,6 +18,7 @@
 #include "platform/store/Store.h"
 #include "state/LevelLayout.h"
 #include "state/LevelTargetmanager.h"
+#include "state/Levels.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ struct Level : GameContent {
 
 TEST(LevelLayout, EveryLevelHasEnoughEnemiesNoneWithinReachOfTheStartAndStartsOnItsMarker) {
     std::set<int> startsUsed;
-    for (int n = 1; n <= 50; ++n) {
+    for (int n = 1; n <= kLevelCount; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
         Level f(n);
         ASSERT_TRUE(f.loadScene("MainLevel"));
@@ -225,14 +226,14 @@ TEST(LevelLayout, OutOfRangeLevelsAndBrokenListsAreHandled) {
         f.registerComponents(registerGameComponents);
         f.store().setInt("CurrentLevel", 99);
         ASSERT_TRUE(f.load(std::string(R"({"objects": [
-            {"name": "Layout", "components": [{"type": "LevelLayout",
+            {"name": "LevelLayout", "components": [{"type": "LevelLayout",
                 "members": ["/Near", "/Far"], "memberGroup": )") +
                            c.groups + R"(, "groupNames": ["near", "far"],
                 "starts": ["/Start"], "lessonGroups": 0, "clearance": 100}]},
             {"name": "Start", "position": [0, 0, 0]},
             {"name": "Near", "tag": "enemy", "position": [50, 0, 0]},
             {"name": "Far", "tag": "enemy", "position": [300, 0, 0]}]})"));
-        auto* layout = f.engine.find("Layout")->get<LevelLayout>();
+        auto* layout = f.engine.find("LevelLayout")->get<LevelLayout>();
         ASSERT_NE(layout, nullptr);
         EXPECT_EQ(f.obj("/Near").activeSelf(), !c.laidOut);
         EXPECT_TRUE(f.obj("/Far").activeSelf());

@@ -12,11 +12,11 @@
 
 #include "GameComponents.h"
 #include "GameContent.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
-#include "platform/scene/Animation.h"
+#include "platform/scene/ClipPlayer.h"
 #include "platform/ui/Ui.h"
 #include "support/Fixture.h"
 
@@ -27,8 +27,8 @@ const std::vector<std::string> kScenes = {"Boot",           "Menu",     "Menu1",
                                           "MainLevel",      "Complete", "Fail"};
 
 // The clip player on an object or, for a form whose model is a child, below it.
-tv::Animation* animationOf(const tv::Object& o) {
-    if (auto* a = o.get<tv::Animation>()) return a;
+tv::ClipPlayer* animationOf(const tv::Object& o) {
+    if (auto* a = o.get<tv::ClipPlayer>()) return a;
     for (const tv::Object* c : o.children())
         if (auto* a = animationOf(*c)) return a;
     return nullptr;
@@ -205,7 +205,7 @@ TEST(MenuContent, CarriesTheBattleAndThePanels) {
                             "Pingpong", "MenuPlayerShoot", "menuShootingAi", "MenuEnemyaiBullethit",
                             "MoveCharecter", "RotateSpaceship"})
         EXPECT_EQ(f.components(cls).size(), 1u) << cls;
-    auto walker = f.components("MoveCharecter")[0]->object().get<tv::Animation>();
+    auto walker = f.components("MoveCharecter")[0]->object().get<tv::ClipPlayer>();
     ASSERT_NE(walker, nullptr);
     EXPECT_TRUE(walker->hasClip("Walking") && walker->hasClip("Idle"));
 }

@@ -16,6 +16,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/UiBatch.h"
 #include "state/LevelTargetmanager.h"
+#include "state/Levels.h"
 #include "state/ObjectiveCard.h"
 #include "state/TimeManager.h"
 
@@ -94,7 +95,7 @@ TEST(TextFits, ObjectiveCardLinesInsideTheCardAtEveryLevel) {
         return 0.0f;
     };
     const float room = cardWidth - 2 * kCardMargin;
-    for (int level = 1; level <= 50; ++level) {
+    for (int level = 1; level <= kLevelCount; ++level) {
         ObjectiveCard::Lines l = ObjectiveCard::linesFor(
             level, LevelTargetmanager::TargetFor(level, 0), TimeManager::LimitFor(level), level);
         for (auto [name, text] : {std::pair{"Title", l.title},

@@ -5,6 +5,7 @@
 #include "menus/Levelbtns.h"
 #include "menus/MenuScreen.h"
 #include "state/GameConfigs.h"
+#include "state/Levels.h"
 #include "state/Loading.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_P(OpeningPage, ShowsThePageOfTheHighestUnlockedLevelWithItsLocksOff) {
     screen.f.runSeconds(0.6f);
     EXPECT_EQ(stripX(screen), GetParam().pageX);
     // Overlays of levels 2 to n are off, the others as placed (shown).
-    for (int level = 2; level <= 50; ++level)
+    for (int level = 2; level <= kLevelCount; ++level)
         EXPECT_EQ(screen.obj("/Overlays/Lock" + std::to_string(level)).activeSelf(),
                   level > GetParam().unlocked)
             << "level " << level;

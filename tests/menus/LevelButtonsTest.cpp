@@ -6,6 +6,7 @@
 #include "menus/ButtonActions.h"
 #include "menus/Levelbtns.h"
 #include "menus/MenuScreen.h"
+#include "state/Levels.h"
 #include "state/Loading.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST(LevelButtons, EveryLevelHasItsButton) {
                   {"components", {{{"type", "Levelbtns"}}, {{"type", "ButtonActions"}}}}}});
     screen.store().setInt("TotalLevelsUnlocked", 60);
     // Each operation stores its own number, and no other.
-    for (int level = 1; level <= 50; ++level) {
+    for (int level = 1; level <= kLevelCount; ++level) {
         screen.press<Levelbtns>("/Buttons", "Level" + std::to_string(level));
         EXPECT_EQ(screen.store().getInt("CurrentLevel"), level);
         if (level > 15) continue;

@@ -32,12 +32,15 @@ class Probe : public Component {
     }
     void onGui(const GuiEvent& e) override {
         if (!logFrames) return;
-        note(e.type == GuiEvent::Type::Layout    ? "gui.layout"
+        note(e.type == GuiEvent::Type::Arrange   ? "gui.arrange"
              : e.type == GuiEvent::Type::Repaint ? "gui.repaint"
                                                  : "gui.input");
     }
     void onDisable() override { note("onDisable"); }
     void onDestroy() override { note("onDestroy"); }
+    void onTriggerEnter(const TriggerHit&) override { note("onTriggerEnter"); }
+    bool wantsPointer() const override { return true; }
+    void onPointerDown(const Pointer&) override { note("onPointerDown"); }
 
     void Ping() { note("Ping"); }
     void Chain() {
@@ -46,7 +49,14 @@ class Probe : public Component {
     }
     void Hide() { object().setActive(false); }
     void Say(std::string s) { note("Say " + s); }
-    void note(const std::string& what) { log().write(label + "." + what); }
+    // With watch set, each line also says what the frame's input and the
+    // object `other` look like at that moment.
+    void note(const std::string& what) {
+        std::string seen;
+        if (watch && input().keyDown("Escape")) seen += " key";
+        if (watch && other) seen += " x=" + std::to_string(static_cast<int>(other->position().x));
+        log().write(label + "." + what + seen);
+    }
 
     Routine waitThenNote(float seconds, std::string what) {
         note(what + " begins");
@@ -68,6 +78,7 @@ class Probe : public Component {
     std::string label = "p";
     ObjectRef other;
     bool logFrames = false;
+    bool watch = false;
 };
 
 class EngineTest : public ::testing::Test {
@@ -87,19 +98,86 @@ TEST_F(EngineTest, SceneLoadWakesInFileOrderThenStartsAllBeforeTheFirstFrame) {
                                                  "a.start", "b.start"}));
 }
 
-TEST_F(EngineTest, FrameRunsItsStepsInOrder) {
-    f.load(R"({"objects": [{"name": "A", "components": [{"type": "Probe", "label": "a"}]}]})");
-    Probe& p = probe();
+// One frame with work waiting for every step of the frame: each step leaves
+// a line, and the lines come in the order of the steps.
+TEST(EngineFrame, RunsEveryStepInOrder) {
+    EngineFixture f(EngineOptions{TORVANE_SOURCE_DIR "/tests/platform"});
+    f.engine.registry().add<Probe>("Probe");
+    f.load(R"({"objects": [
+        {"name": "Ui", "components": [{"type": "Canvas"}], "children": [
+          {"name": "A", "position": [100, 100, 0],
+           "components": [{"type": "Image"}, {"type": "Probe", "label": "a", "other": "/Mover"}]}]},
+        {"name": "Ring", "components": [{"type": "SphereCollider", "radius": 2, "isTrigger": true},
+                                        {"type": "Probe", "label": "ring"}]},
+        {"name": "Craft", "components": [{"type": "RigidBody", "useGravity": false},
+                                         {"type": "BoxCollider"}]},
+        {"name": "Mover", "components": [{"type": "ClipPlayer", "playOnStart": "Slide", "clips": [
+          {"name": "Slide", "length": 1, "loop": false, "tracks": [
+            {"position": [[0, 0, 0, 0], [1, 50, 0, 0]]}]}]}]},
+        {"name": "Doomed", "components": [{"type": "Probe", "label": "doomed"}]}]})");
+    Probe& a = f.comp<Probe>("/Ui/A");
+    Probe& doomed = f.comp<Probe>("/Doomed");
+    // 3: a delayed destroy, a deferred call and a routine, all due now.
+    f.engine.destroy(doomed.object().ref(), 0.01f);
+    a.invoke("Ping", 0);
+    a.startRoutine(a.waitThenNote(0, "wait"));
+    // 10: a routine waiting for the end of the frame.
+    a.startRoutine(a.untilEndOfFrame());
+    // 4: a component that has not started.
+    Probe* late = f.engine.createObject("Late").add<Probe>();
+    late->label = "late";
+    // 6: a tween takes Mover to x = 100 at once; then its clip, 0.02 s in,
+    // puts it at x = 1.
+    f.engine.tweens().move(f.obj("/Mover").ref(), Vec3(100, 0, 0)).duration(0.001f).start();
+    // 9: the front end's drawing.
+    f.engine.renderHook = [&] { f.log().write("render"); };
+    // 13: a scene load requested during the frame.
+    a.loadScene("Second");  // its T has a Probe labelled "second"
+    f.engine.onSceneLoaded = [&](const std::string& name) {
+        f.log().write("loaded " + name + (f.input().keyDown("Escape") ? " key" : ""));
+    };
+    // 1 and 8: a press on A, and a key (two input events, two input passes);
+    // 12: both are gone by the load.
+    f.input().pushPointer({0, PointerEvent::Kind::Down, {100, 100}});
+    f.input().pressKey("Escape");
+    a.logFrames = true;
+    a.watch = true;
+    doomed.watch = true;
     f.log().clearLines();
-    p.logFrames = true;
-    p.invoke("Ping", 0);
-    p.startRoutine(p.waitThenNote(0, "wait"));
-    p.startRoutine(p.untilEndOfFrame());
-    f.input().pressKey("Escape");  // one input event: one extra GUI pass
-    f.frame();
-    EXPECT_EQ(lines(), (std::vector<std::string>{"a.wait begins", "a.Ping", "a.wait ends",
-                                                 "a.update", "a.lateUpdate", "a.gui.layout",
-                                                 "a.gui.repaint", "a.gui.input", "a.endOfFrame"}));
+    f.frame(Engine::kFixedStep);  // 2: one fixed step, in which Craft enters Ring
+    // Each line with the step that writes it. "key": the Escape press is
+    // still this frame's; "x=": where Mover is.
+    const std::pair<int, const char*> want[] = {
+        {1, "a.onPointerDown key x=0"},
+        {2, "ring.onTriggerEnter"},
+        {3, "doomed.onDisable key"},
+        {3, "a.Ping key x=0"},
+        {3, "a.wait ends key x=0"},
+        {4, "late.start"},
+        {5, "a.update key x=0"},
+        {7, "a.lateUpdate key x=1"},  // 6 ran: tween, then clip
+        {8, "a.gui.arrange key x=1"},
+        {8, "a.gui.repaint key x=1"},
+        {8, "a.gui.input key x=1"},
+        {8, "a.gui.input key x=1"},
+        {9, "render"},
+        {10, "a.endOfFrame key x=1"},
+        {11, "doomed.onDestroy key"},
+        // 12 ran: from here on the press is gone.
+        {13, "a.onDisable x=1"},
+        {13, "ring.onDisable"},
+        {13, "late.onDisable"},
+        {13, "a.onDestroy x=1"},
+        {13, "ring.onDestroy"},
+        {13, "late.onDestroy"},
+        {13, "second.awake"},
+        {13, "second.onEnable"},
+        {13, "second.start"},
+        {13, "loaded Second"},
+    };
+    std::vector<std::string> lines;
+    for (auto& [step, line] : want) lines.push_back(line);
+    EXPECT_EQ(f.log().lines(), lines);
 }
 
 TEST_F(EngineTest, DeferredCallsRunOnInactiveObjectsAndInDueOrder) {
@@ -197,8 +275,9 @@ TEST_F(EngineTest, StartRunsBeforeTheFirstUpdateOfAnObjectShownLate) {
     EXPECT_EQ(lines(), (std::vector<std::string>{"p.awake", "p.onEnable"}));
     probe().logFrames = true;
     f.frame();
-    EXPECT_EQ(lines(), (std::vector<std::string>{"p.awake", "p.onEnable", "p.start", "p.update",
-                                                 "p.lateUpdate", "p.gui.layout", "p.gui.repaint"}));
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"p.awake", "p.onEnable", "p.start", "p.update",
+                                        "p.lateUpdate", "p.gui.arrange", "p.gui.repaint"}));
     f.obj("/A").setActive(false);
     f.obj("/A").setActive(true);
     EXPECT_EQ(f.log().count("p.awake"), 1);
@@ -445,7 +524,7 @@ TEST(EngineHookOrder, SurvivesRemovalsAndAdditions) {
     ASSERT_EQ(f.engineErrors().size(), 1u);  // this frame's
     EXPECT_NE(f.engineErrors()[0].find("error in /O20 (Ticker.update): broken"), std::string::npos)
         << f.engineErrors()[0];
-    EXPECT_EQ(f.log().count("n5.gui.layout"), 1);
+    EXPECT_EQ(f.log().count("n5.gui.arrange"), 1);
     EXPECT_EQ(f.log().count("n5.gui.repaint"), 1);
 }
 

@@ -4,7 +4,7 @@
 
 #include "PhysicsTestSupport.h"
 #include "platform/physics/ThirdPersonCharacter.h"
-#include "platform/scene/Animation.h"
+#include "platform/scene/ClipPlayer.h"
 #include "platform/ui/Input.h"
 
 using namespace tv;
@@ -19,7 +19,7 @@ std::string characterScene(Vec3 cameraEuler, const std::string& more = "") {
     return R"({"objects": [)" + groundJson() + ", " + cam + R"(,
       {"name": "Robot", "tag": "PlayerRobot",
        "components": [{"type": "ThirdPersonCharacter", "moveSpeed": 4},
-                      {"type": "Animation", "clips": [
+                      {"type": "ClipPlayer", "clips": [
                           {"name": "Walking", "length": 1, "loop": true},
                           {"name": "Idle", "length": 1, "loop": true}]}]})" +
            more + "]}";
@@ -96,7 +96,7 @@ TEST(PhysicsCharacter, JumpsWhenJumpGoesDownEvenInAFrameWithoutAStep) {
 TEST(PhysicsCharacter, PlaysWalkingWhileItWalksAndIdleWhileItStands) {
     PhysicsFixture f;
     f.load(characterScene(Vec3(0)));
-    auto& anim = f.comp<Animation>("/Robot");
+    auto& anim = f.comp<ClipPlayer>("/Robot");
     f.runSeconds(0.2f);
     EXPECT_EQ(anim.current(), "Idle");
     f.input().setVirtualAxis("Horizontal", 1);

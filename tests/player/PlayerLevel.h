@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Animation.h"
+#include "platform/scene/ClipPlayer.h"
 #include "player/TorvaneVehicleControlsSwitch.h"
 #include "support/Fixture.h"
 
@@ -37,18 +37,18 @@ inline const char* kPlayerLevel = R"({"objects": [
     {"name": "Gun1", "position": [-1, 2, 0]}, {"name": "Gun2", "position": [1, 2, 0]},
     {"name": "Launcher", "position": [0, 3, 0]}]},
   {"name": "WalkingRobotAnim", "active": false, "position": [-50, 0, -50], "components": [
-    {"type": "Animation", "clips": [{"name": "RoboOut"}, {"name": "RoboIn"}]}]},
+    {"type": "ClipPlayer", "clips": [{"name": "RoboOut"}, {"name": "RoboIn"}]}]},
   {"name": "Bus", "position": [-40, 1, 0], "rotation": [0, 90, 0], "children": [
     {"name": "Gun1", "position": [-1, 1, 2]}, {"name": "Gun2", "position": [1, 1, 2]},
     {"name": "Launcher", "position": [0, 2, 2]}]},
   {"name": "BusAnim", "active": false, "position": [-60, 0, -60], "components": [
-    {"type": "Animation", "clips": [{"name": "BusOut"}, {"name": "BusIn"}]}]},
+    {"type": "ClipPlayer", "clips": [{"name": "BusOut"}, {"name": "BusIn"}]}]},
   {"name": "Sky", "position": [0, 20, 0], "rotation": [10, 90, 0], "children": [
     {"name": "Aircroftcontroller", "position": [0, 30, 5], "children": [
       {"name": "Gun1", "position": [-2, 0, 1]}, {"name": "Gun2", "position": [2, 0, 1]},
       {"name": "Launcher", "position": [0, -1, 2]}]},
     {"name": "AircroftcontrollerAnim", "active": false, "position": [7, 7, 7], "components": [
-      {"type": "Animation", "clips": [{"name": "UfoOut"}, {"name": "UfoIn"}]}]}]},
+      {"type": "ClipPlayer", "clips": [{"name": "UfoOut"}, {"name": "UfoIn"}]}]}]},
   {"name": "WalkRobotCamera", "components": [{"type": "Camera"}]},
   {"name": "VehCamera", "components": [{"type": "Camera"}]},
   {"name": "Aircroftcamera", "components": [{"type": "Camera"}]},
@@ -134,7 +134,7 @@ class PlayerLevel {
         f.log().clearLines();
     }
     bool shown(const std::string& path) { return f.obj(path).activeSelf(); }
-    tv::Animation& clips(const std::string& path) { return f.comp<tv::Animation>(path); }
+    tv::ClipPlayer& clips(const std::string& path) { return f.comp<tv::ClipPlayer>(path); }
     // The active flag of every object of the scene, by path.
     std::vector<std::pair<std::string, bool>> activeFlags() {
         std::vector<std::pair<std::string, bool>> out;

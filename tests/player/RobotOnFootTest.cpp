@@ -2,7 +2,7 @@
 // own walker with its ground contact.
 #include <cmath>
 
-#include "platform/scene/Animation.h"
+#include "platform/scene/ClipPlayer.h"
 #include "platform/ui/Input.h"
 #include "player/CharacterController.h"
 #include "support/Fixture.h"
@@ -125,11 +125,11 @@ TEST_P(ScriptedWalker, WalksThenIdlesOnTime) {
     f.load(R"({"objects": [
       {"name": "Spot", "position": [3, 0, 4]},
       {"name": "Walker", "components": [
-        {"type": "Animation", "clips": [{"name": "Walking", "loop": true},
+        {"type": "ClipPlayer", "clips": [{"name": "Walking", "loop": true},
                                         {"name": "Idle", "loop": true}]},
         {"type": "MoveCharecter", "target": "/Spot", "speed": )" +
            std::to_string(c.speed) + "}]}]}");
-    auto& clips = f.comp<tv::Animation>("/Walker");
+    auto& clips = f.comp<tv::ClipPlayer>("/Walker");
     tv::Object& walker = f.obj("/Walker");
     EXPECT_TRUE(clips.isPlaying("Walking"));
     f.runSeconds(1.0f);
@@ -154,7 +154,7 @@ TEST(ScriptedWalker, FollowsAMovingTarget) {
     f.registerComponents(registerPlayerComponents);
     f.load(R"({"objects": [{"name": "Spot", "position": [0, 0, 1]},
       {"name": "Walker", "components": [
-        {"type": "Animation", "clips": [{"name": "Walking"}, {"name": "Idle"}]},
+        {"type": "ClipPlayer", "clips": [{"name": "Walking"}, {"name": "Idle"}]},
         {"type": "MoveCharecter", "target": "/Spot", "speed": 6}]}]})");
     f.runSeconds(0.5f);
     f.obj("/Spot").setPosition({-2, 0, 1});

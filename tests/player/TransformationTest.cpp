@@ -203,7 +203,7 @@ struct Snapshot {
 Snapshot snapshot(PlayerLevel& level) {
     Snapshot s{level.activeFlags(), {}, level.f.log().lines()};
     for (Form form : kForms) {
-        tv::Animation& a = level.clips(partsOf(form).model);
+        tv::ClipPlayer& a = level.clips(partsOf(form).model);
         s.clips.push_back(a.current() + "@" + std::to_string(a.playTime()));
     }
     return s;

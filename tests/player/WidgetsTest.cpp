@@ -2,7 +2,7 @@
 // per-frame drag, the held button, the stick's fade, and the transformation
 // models' clip speeds.
 #include <cmath>
-#include "platform/scene/Animation.h"
+#include "platform/scene/ClipPlayer.h"
 
 #include "platform/ui/Input.h"
 #include "player/FixedButton.h"
@@ -210,13 +210,13 @@ TEST_P(ModelClipSpeed, PlaysBothClipsFasterOnceShown) {
     EngineFixture f;
     f.registerComponents(registerPlayerComponents);
     f.load(std::string(R"({"objects": [{"name": "Model", "active": false, "components": [
-        {"type": "Animation", "clips": [{"name": ")") +
+        {"type": "ClipPlayer", "clips": [{"name": ")") +
            c.first + R"(", "length": 5.6}, {"name": ")" + c.second + R"(", "length": 5.6},
                      {"name": "Other"}]},
         {"type": ")" +
            c.component + R"("}]}]})");
     f.frames(3);
-    auto& clips = f.comp<tv::Animation>("/Model");
+    auto& clips = f.comp<tv::ClipPlayer>("/Model");
     EXPECT_FLOAT_EQ(clips.speedOf(c.first), 1);
     f.obj("/Model").setActive(true);
     clips.play(c.first);

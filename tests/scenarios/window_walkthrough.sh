@@ -59,7 +59,7 @@ drive() {  # STEPS-TEXT ARGS...: run the window with these timed steps
 # The walkthrough: "ALL 50 LEVELS", level 1, bus, craft, robot, pause, home.
 # It is recorded, and the recording replayed headless must reach the same
 # log (but for the window's own lines), store and scene, positions and all.
-drive '6.5 tap 640 75\n2.5 tap 340 420\n4 key 2\n3.5 key 3\n3.5 key 1\n3 tap 1235 690\n1.5 tap 640 230\n' \
+drive '6.5 tap 640 75\n2.5 tap 340 420\n4 key 2\n3.5 key 3\n3.5 key 1\n3 tap 1235 690\n1.5 tap 640 290\n' \
   --seconds 35.5 --screenshot "$WORK/menu_after.png" --record "$WORK/window.rec" \
   --dump-store --dump-scene "$WORK/window-scene.json"
 expect_scenes "Boot Menu Loading LevelSelection Loading MainLevel MainLevel Menu"

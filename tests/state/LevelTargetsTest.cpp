@@ -5,26 +5,28 @@
 #include <string>
 
 #include "state/LevelTargetmanager.h"
+#include "state/Levels.h"
 #include "state/StateFixture.h"
 #include "state/TimeManager.h"
 
 namespace {
 
 // The level tables, as the game design gives them.
-constexpr int kTargets[50] = {
+constexpr int kTargets[] = {
     2000,  3000,  4000,  5000,  6000,  7000,  8000,  9000,  10000, 10500,  // 1-10
     11000, 11500, 12000, 12500, 13000, 13500, 14000, 14500, 15000, 15500,  // 11-20
     16000, 16500, 17000, 17500, 18000, 18500, 19000, 19500, 20000, 20500,  // 21-30
     21000, 21500, 22000, 23500, 24000, 24500, 25000, 25500, 26000, 27000,  // 31-40
     28000, 29000, 30000, 31000, 32000, 33000, 34000, 35000, 36000, 37000,  // 41-50
 };
-constexpr int kLimits[50] = {
+constexpr int kLimits[] = {
     300, 240, 260, 280, 300, 320, 350,  380,  400,  420,   // 1-10
     440, 480, 500, 520, 540, 580, 600,  620,  640,  650,   // 11-20
     660, 670, 680, 700, 720, 740, 760,  780,  800,  810,   // 21-30
     820, 830, 840, 855, 865, 875, 885,  900,  910,  920,   // 31-40
     940, 950, 960, 970, 980, 990, 1000, 1040, 1080, 1100,  // 41-50
 };
+static_assert(std::size(kTargets) == kLevelCount && std::size(kLimits) == kLevelCount);
 
 LevelTargetmanager& counter(StateFixture& f) {
     return f.comp<LevelTargetmanager>("/LevelRules");
@@ -42,7 +44,7 @@ void startLevel(StateFixture& f, int level) {
 }  // namespace
 
 TEST(LevelTables, EveryLevelGetsItsTargetAndTimeLimit) {
-    for (int level = 1; level <= 50; ++level) {
+    for (int level = 1; level <= kLevelCount; ++level) {
         StateFixture f;
         startLevel(f, level);
         f.engine.setTimeScale(0);  // the first GUI pass then takes nothing off
@@ -54,7 +56,7 @@ TEST(LevelTables, EveryLevelGetsItsTargetAndTimeLimit) {
 }
 
 TEST(LevelTables, LevelsOutsideTheTableKeepTheSceneTargetAndGet330Seconds) {
-    for (int level : {0, 51, -3, 1000}) {
+    for (int level : {0, kLevelCount + 1, -3, 1000}) {
         StateFixture f;
         startLevel(f, level);
         f.engine.setTimeScale(0);

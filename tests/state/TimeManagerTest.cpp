@@ -116,7 +116,7 @@ TEST(Countdown, AtZeroTheClockStopsAndFailLoadsOnce) {
     EXPECT_EQ(TimeManager::guiTime, 0);
     EXPECT_EQ(TimeManager::restSeconds, 0);
     EXPECT_EQ(f.scene(), "Fail");
-    // Every pass of that frame asked again: layout, paint and three inputs.
+    // Every pass of that frame asked again: arrange, paint and three inputs.
     EXPECT_EQ(f.log().count("Fail.."), 5);
     EXPECT_EQ(f.loadedNames(), (std::vector<std::string>{"MainLevel", "Fail"}));
 }

@@ -19,7 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
+#include "platform/content/LoadContext.h"
 
 namespace tv {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/JsonFwd.h"
 
 namespace tv {
 

@@ -1,4 +1,5 @@
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
+#include "platform/content/LoadContext.h"
 
 #include <nlohmann/json.hpp>
 

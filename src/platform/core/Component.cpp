@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/EngineInternals.h"
+#include "platform/scene/Scene3d.h"
 #include "platform/sound/Audio.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Screen.h"
@@ -65,6 +66,9 @@ Ui& Component::ui() const {
 }
 UrlOpener& Component::urlOpener() const {
     return engine().urlOpener();
+}
+Camera* Component::mainCamera() const {
+    return Camera::main(engine());
 }
 std::string Component::reportProblem() const {
     return engine().problemReporter ? engine().problemReporter() : std::string();

@@ -1,20 +1,61 @@
 // The base of every behaviour attached to a scene object, and the whole of
 // what game code may use of the engine: the hooks the engine calls, and the
-// services below, each with its rule. (platform/Engine.h is for the program
-// and the tests; game code does not include it.)
+// services below, each with its rule. (platform/core/Engine.h is for the
+// program and the tests; game code does not include it.)
+//
+// Writing a component
+//   1. A class `Blink : public tv::Component` in src/<folder>/Blink.h with
+//      public fields (content fills them by name), the hooks it needs, and
+//      `static void describe(tv::Schema<Blink>& s);`.
+//   2. In Blink.cpp, which alone includes platform/content/Schema.h:
+//        void Blink::describe(tv::Schema<Blink>& s) {
+//            s.field("speed", &Blink::speed);     // content may set it
+//            s.op("Toggle", &Blink::Toggle);      // buttons, scripts, invoke
+//            s.classWide(&Blink::count, 0);       // a static and its start value
+//        }
+//      Every static data member is registered with classWide: the engine
+//      sets it when it registers the class and again when the engine goes,
+//      so no run sees what an earlier one left (tests/rules/class_wide.py
+//      fails on one that is not, and on game code calling engine()).
+//   3. Register it in src/<folder>/<Folder>Components.cpp:
+//        registry.add<Blink>("Blink");
+//   4. Components run in creation order: each hook of a frame visits the
+//      components in the order they came to life (content order within a
+//      scene or template, then later additions; one created during a step
+//      joins from the next one). To depend on another component's work of
+//      this frame, read it in lateUpdate (every update has run by then);
+//      start runs after every awake and onEnable of the same load.
+//   Services and the header that declares each (include it in the .cpp):
+//      log()        platform/core/Log.h         store()     platform/store/Store.h
+//      input()      platform/ui/Input.h         tweens()    platform/ui/Tween.h
+//      audio()      platform/sound/Audio.h      screen()    platform/ui/Screen.h
+//      physics()    platform/physics/Physics.h  ui()        platform/ui/Ui.h
+//      urlOpener()  platform/run/UrlOpener.h    mainCamera() platform/scene/Scene3d.h
+//   Engine components to use or add: models, cameras, lights
+//   (scene/Scene3d.h), clip players (scene/ClipPlayer.h), flashes and sparks
+//   (scene/Effects.h), UI elements (ui/Ui.h), bodies and colliders
+//   (physics/RigidBody.h and its Collider headers).
 //
 // Hooks, all optional, are called by the engine only while the component's
-// object is active in the scene and the component is enabled:
+// object is active in the scene and the component is enabled (onLoaded and
+// wantsPointer excepted, see there). The numbers are the steps of a frame
+// (platform/core/Engine.h lists them):
+//   onLoaded    once, after content has filled the fields, before awake
 //   awake       once, when the object is first active in a scene
 //   onEnable    after awake, and each time the object becomes active again
-//   start       once, before the component's first update
-//   update      every frame
-//   lateUpdate  every frame, after all updates and tweens
-//   onGui       every GUI pass (layout, paint, one per input event)
+//   start       once, before the component's first update (step 4)
+//   update      every frame (step 5)
+//   lateUpdate  every frame, after all updates, tweens and clips (step 7)
+//   onGui       every GUI pass: arrange, paint, one per input event (step 8)
 //   onDisable   when the object stops being active, or is destroyed
-//   onDestroy   when the object is removed (only if awake ran)
-//   onCollisionEnter / onTriggerEnter   physics events, between frames
-//   onPointerDown / Up / Drag           UI pointer events on this object
+//   onDestroy   when the object is removed (only if awake ran): step 11,
+//               or when the scene changes (step 13)
+//   onCollisionEnter / onTriggerEnter   physics events, in step 2: after
+//               each fixed physics step of the frame, before any update
+//   onPointerDown / Up / Drag           UI pointer events on this object,
+//               in step 1 (only if wantsPointer says yes)
+//   wantsPointer whether this component takes pointer events; asked at any
+//               time, so it only reads the component's own state
 //   onFocusLost the program's window lost the focus (between frames)
 // Every call is wrapped: a MissingReference (or any exception) ends that
 // one step with a log line naming the object, the component and the step;
@@ -24,6 +65,12 @@
 // (or whose engine is gone), reads false and throws MissingReference when
 // used. Test it (`if (ref)`) where a missing object is a normal case; let it
 // throw where it is a content mistake.
+//
+// Raw pointers and references (findAllWithTag, createObject, get<T>,
+// tryGet): valid until the end of the current frame, because objects are
+// removed only in step 11 and scenes change only in step 13. Use them within
+// the hook that got them; to keep an object beyond that, keep a Ref
+// (`object.ref()`, `Ref<T>(component)`), which can never dangle.
 #pragma once
 
 #include <cstdint>
@@ -49,10 +96,11 @@ class Audio;
 class Screen;
 class Physics;
 class Ui;
+class Camera;
 class UrlOpener;
 struct ComponentType;
 // What a component class declares its fields and operations to, in its
-// static `describe` (platform/Reflection.h, included by the .cpp only).
+// static `describe` (platform/content/Schema.h, included by the .cpp only).
 template <class T>
 class Schema;
 
@@ -74,15 +122,14 @@ class Component {
     virtual void onPointerUp(const Pointer&) {}
     virtual void onPointerDrag(const Pointer&) {}
     virtual void onFocusLost() {}
-    // Whether this component takes pointer events; the UI hands a pointer to
-    // the topmost element hit, or its nearest parent that takes them.
+    // The UI hands a pointer to the topmost element hit, or its nearest
+    // parent with a component that wants it.
     virtual bool wantsPointer() const { return false; }
-    // Called once after content has filled the fields (before awake).
     virtual void onLoaded() {}
 
     Object& object() const { return *object_; }
-    // The engine itself, for the engine's own code; game code needs only
-    // the services below.
+    // The engine itself, for the engine's own components; game code never
+    // calls it (the rule test fails on it) and needs only the services below.
     Engine& engine() const { return object_->engine(); }
     const ComponentType& type() const { return *type_; }
     const std::string& className() const;
@@ -113,7 +160,11 @@ class Component {
     Physics& physics() const;      // ray casts and overlaps against the colliders
     UrlOpener& urlOpener() const;  // web addresses; headless runs only log them
     Ui& ui() const;                // the on-screen controls: what is held, letting go of it
-    void quit() const;             // ends the program after this frame
+    // The camera the player sees through: the first active camera tagged
+    // "MainCamera", else the first active one; nullptr when there is none.
+    // Look it up when needed: cameras come and go with their objects.
+    Camera* mainCamera() const;
+    void quit() const;  // ends the program after this frame
     // Saves a report of this run (its recording and the log's last lines)
     // where a player can send it; says where it went, "" when it could not.
     std::string reportProblem() const;

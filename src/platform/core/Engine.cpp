@@ -10,7 +10,7 @@
 #include "platform/core/PlatformComponents.h"
 #include "platform/physics/Physics.h"
 #include "platform/run/UrlOpener.h"
-#include "platform/scene/Animation.h"
+#include "platform/scene/ClipPlayer.h"
 #include "platform/sound/Audio.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Screen.h"
@@ -21,9 +21,7 @@ namespace tv {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-6;  // due times are met despite rounding
-}
 
-namespace {
 // The engines alive now, by id. Ids count up and are never used again, so a
 // Ref made by an engine that has gone finds nothing.
 struct LiveEngines {
@@ -62,7 +60,7 @@ Engine::Engine(EngineOptions options)
       urlOpener_(std::make_unique<UrlOpener>(log_, !options_.headless)),
       ui_(std::make_unique<Ui>(*this)) {
     liveEngines().live.emplace_back(id_, this);
-    game_.load(options_.contentDir, log_);
+    manifest_.load(options_.contentDir, log_);
     audio_->load(options_.contentDir, log_);
     slots_.emplace_back();  // slot 0 is never used: a zero handle means "none"
     registerPlatformComponents(registry_);
@@ -190,11 +188,7 @@ ObjectRef Engine::instantiate(const TemplateRef& templ, Vec3 position, Quat rota
     if (!parent) sceneRoots_.push_back(root);
     // Bring it into the scene.
     std::vector<Object*> order;
-    std::function<void(Object*)> collect = [&](Object* x) {
-        order.push_back(x);
-        for (Object* ch : x->children_) collect(ch);
-    };
-    collect(root);
+    collectSubtree(*root, order);
     bool parentActive = parent ? parent->activeInHierarchy_ : true;
     std::vector<Object*> ignored;
     for (Object* x : order) x->inScene_ = true;
@@ -213,12 +207,19 @@ void Engine::destroy(ObjectRef ref, float delay) {
         return;
     }
     // Leaves physics and callbacks at once; removed at the end of the frame.
+    takeOutOfPlay(*o);
+    tweens_->cancel(o->handle());
+    pendingRemoval_.push_back(o->handle());
+}
+
+void Engine::collectSubtree(Object& root, std::vector<Object*>& out) {
+    out.push_back(&root);
+    for (Object* ch : root.children_) collectSubtree(*ch, out);
+}
+
+void Engine::takeOutOfPlay(Object& root) {
     std::vector<Object*> subtree;
-    std::function<void(Object*)> collect = [&](Object* x) {
-        subtree.push_back(x);
-        for (Object* ch : x->children_) collect(ch);
-    };
-    collect(o);
+    collectSubtree(root, subtree);
     for (Object* x : subtree) {
         if (x->activeInHierarchy_) {
             x->activeInHierarchy_ = false;
@@ -226,8 +227,6 @@ void Engine::destroy(ObjectRef ref, float delay) {
         }
         x->destroyed_ = true;
     }
-    tweens_->cancel(o->handle());
-    pendingRemoval_.push_back(o);
 }
 
 void Engine::removeNow(Object& o) {
@@ -279,8 +278,7 @@ void Engine::processRemovals() {
     // Delayed destroys that fell due this frame were marked in the call phase.
     while (!pendingRemoval_.empty()) {
         std::vector<Handle> batch;
-        for (Object* o : pendingRemoval_) batch.push_back(o->handle());
-        pendingRemoval_.clear();
+        batch.swap(pendingRemoval_);
         for (Handle h : batch)
             if (Object* o = resolve(h)) removeNow(*o);
     }
@@ -291,7 +289,7 @@ void Engine::processRemovals() {
 // --- the component lists ------------------------------------------------------------
 
 void Engine::listComponent(Component& c) {
-    if (!clipType_) clipType_ = registry_.of<Animation>();
+    if (!clipType_) clipType_ = registry_.of<ClipPlayer>();
     const ComponentType& t = *c.type_;
     const bool in[kListCount] = {true, t.updates, t.lateUpdates, t.paintsGui, &t == clipType_};
     for (int l = 0; l < kListCount; ++l) {
@@ -352,17 +350,6 @@ void Engine::forEachListed(Listed list, Fn fn) {
     }
 }
 
-template <class Fn>
-void Engine::guardedStep(Component& c, const char* step, Fn&& fn) {
-    try {
-        fn();
-    } catch (const MissingReference& e) {
-        stepFailed(c, step, e, true);
-    } catch (const std::exception& e) {
-        stepFailed(c, step, e, false);
-    }
-}
-
 // --- look-ups -------------------------------------------------------------------
 
 std::vector<Object*> Engine::roots() const {
@@ -414,7 +401,7 @@ std::vector<Object*> Engine::findAllWithTag(std::string_view tag) const {
 
 void Engine::focusLost() {
     forEachListed(kAll,
-                  [&](Component& c) { guardedStep(c, "onFocusLost", [&] { c.onFocusLost(); }); });
+                  [&](Component& c) { guarded(&c, "onFocusLost", [&] { c.onFocusLost(); }); });
 }
 
 Component* Engine::findComponent(const std::function<bool(Component&)>& match) const {
@@ -454,25 +441,9 @@ Component* Engine::findComponent(std::string_view className) const {
 
 // --- calls into the game ----------------------------------------------------------
 
-bool Engine::guarded(Component* c, const char* step, const std::function<void()>& fn) {
-    auto where = [&] {
-        if (!c) return std::string(step);
-        return c->object().path() + " (" + c->className() + "." + step + ")";
-    };
-    try {
-        fn();
-        return true;
-    } catch (const MissingReference& e) {
-        log_.engine("MissingReference in " + where() + ": " + e.what());
-    } catch (const std::exception& e) {
-        log_.engine("error in " + where() + ": " + e.what());
-    }
-    return false;
-}
-
-void Engine::stepFailed(Component& c, const char* step, const std::exception& e, bool missing) {
-    log_.engine(std::string(missing ? "MissingReference in " : "error in ") + c.object().path() +
-                " (" + c.className() + "." + step + "): " + e.what());
+void Engine::stepFailed(Component* c, const char* step, const std::exception& e, bool missing) {
+    std::string where = c ? c->object().path() + " (" + c->className() + "." + step + ")" : step;
+    log_.engine((missing ? "MissingReference in " : "error in ") + where + ": " + e.what());
 }
 
 bool Engine::callOp(Component& c, std::string_view op, const OpArg& arg) {
@@ -523,29 +494,18 @@ void Engine::resumeRoutine(RoutineEntry& entry) {
     // The entry may move while the routine runs (it can start others): copy.
     Routine::Handle h = entry.h;
     Component* owner = entry.owner;
-    Handle object = entry.object;
     h.promise().wait = Routine::Wait::None;
     guarded(owner, "routine", [&] { h.resume(); });
     for (auto& e : routines_) {
         if (e.h != h) continue;
-        if (h.promise().error) {
-            try {
-                std::rethrow_exception(h.promise().error);
-            } catch (const MissingReference& ex) {
-                log_.engine("MissingReference in " + owner->object().path() + " (" +
-                            owner->className() + ".routine): " + ex.what());
-            } catch (const std::exception& ex) {
-                log_.engine("error in " + owner->object().path() + " (" + owner->className() +
-                            ".routine): " + ex.what());
-            }
-            h.promise().error = nullptr;
+        if (std::exception_ptr error = std::exchange(h.promise().error, nullptr)) {
+            guarded(owner, "routine", [&] { std::rethrow_exception(error); });
             e.owner = nullptr;  // finished
         } else if (h.done()) {
             e.owner = nullptr;
         } else {
             e.wakeAt = time_ + h.promise().seconds;
         }
-        (void)object;
         break;
     }
 }
@@ -617,7 +577,7 @@ void Engine::frame(float unscaledDt) {
         physics_->step(kFixedStep);
     }
 
-    // 3. Due deferred calls, delayed destroys, routine resumes.
+    // 3. Delayed destroys that fell due, due deferred calls, routine resumes.
     if (!delayedDestroys_.empty()) {
         std::vector<DelayedDestroy> due;
         std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
@@ -644,24 +604,24 @@ void Engine::frame(float unscaledDt) {
     runPendingStarts();
 
     // 5. Update.
-    forEachListed(kUpdate, [&](Component& c) { guardedStep(c, "update", [&] { c.update(); }); });
+    forEachListed(kUpdate, [&](Component& c) { guarded(&c, "update", [&] { c.update(); }); });
 
-    // 6. Tweens and clip players.
+    // 6. Tweens, then clip players.
     tweens_->advance(deltaTime_);
     forEachListed(kClips, [&](Component& c) {
-        guardedStep(c, "animation", [&] { static_cast<Animation&>(c).advance(deltaTime_); });
+        guarded(&c, "advance", [&] { static_cast<ClipPlayer&>(c).advance(deltaTime_); });
     });
 
     // 7. Late update.
     forEachListed(kLateUpdate,
-                  [&](Component& c) { guardedStep(c, "lateUpdate", [&] { c.lateUpdate(); }); });
+                  [&](Component& c) { guarded(&c, "lateUpdate", [&] { c.lateUpdate(); }); });
 
     // 8. GUI passes.
     auto gui = [&](GuiEvent::Type type) {
         GuiEvent ev{type};
-        forEachListed(kGui, [&](Component& c) { guardedStep(c, "onGui", [&] { c.onGui(ev); }); });
+        forEachListed(kGui, [&](Component& c) { guarded(&c, "onGui", [&] { c.onGui(ev); }); });
     };
-    gui(GuiEvent::Type::Layout);
+    gui(GuiEvent::Type::Arrange);
     gui(GuiEvent::Type::Repaint);
     for (int i = 0, n = input_->eventCount(); i < n; ++i) gui(GuiEvent::Type::Input);
 
@@ -674,154 +634,16 @@ void Engine::frame(float unscaledDt) {
     // 11. Removals.
     processRemovals();
 
+    // 12. The frame's input ends.
     input_->endFrame();
 
-    // 12. Scene load.
+    // 13. Scene load.
     if (hasPendingScene_) {
         hasPendingScene_ = false;
         std::string name = std::move(pendingScene_);
         pendingScene_.clear();
         loadSceneNow(name);
     }
-}
-
-// --- scenes -----------------------------------------------------------------------
-
-void Engine::loadScene(std::string_view name) {
-    pendingScene_ = std::string(name);
-    hasPendingScene_ = true;
-}
-
-bool Engine::sceneExists(std::string_view name) const {
-    std::ifstream f(options_.contentDir + "/scenes/" + std::string(name) + ".json");
-    return f.good();
-}
-
-bool Engine::loadSceneNow(std::string_view name, std::vector<std::string>* errors) {
-    std::string n(name);
-    if (n.empty() || n.find('/') != std::string::npos || n.find('\\') != std::string::npos ||
-        n.starts_with(".")) {
-        std::string e = "unknown scene '" + n + "'";
-        log_.engine(e);
-        if (errors) errors->push_back(e);
-        return false;
-    }
-    std::string path = options_.contentDir + "/scenes/" + n + ".json";
-    Json j;
-    std::string error;
-    if (!sceneExists(n)) {
-        error = "unknown scene '" + n + "' (no file " + path + ")";
-        log_.engine(error);
-        if (errors) errors->push_back(error);
-        return false;
-    }
-    if (!readJsonFile(path, j, error)) {
-        log_.engine(error);
-        if (errors) errors->push_back(error);
-        return false;
-    }
-    return loadSceneFromJson(n, j, errors);
-}
-
-bool Engine::loadSceneFromJson(std::string_view name, const Json& scene,
-                               std::vector<std::string>* errors) {
-    std::string path = options_.contentDir + "/scenes/" + std::string(name) + ".json";
-    std::vector<std::string> errs;
-    ContentBuilder builder(*this, path);
-    std::vector<Object*> staged = builder.buildScene(scene, errs);
-    if (!errs.empty()) {
-        for (auto& e : errs) log_.engine(e);
-        if (errors) errors->insert(errors->end(), errs.begin(), errs.end());
-        return false;
-    }
-    unloadScene();
-    commitScene(std::string(name), std::move(staged));
-    return true;
-}
-
-bool Engine::checkScene(std::string_view name, std::vector<std::string>& errors) {
-    std::string path = options_.contentDir + "/scenes/" + std::string(name) + ".json";
-    Json j;
-    std::string error;
-    if (!readJsonFile(path, j, error)) {
-        errors.push_back(error);
-        return false;
-    }
-    size_t before = errors.size();
-    ContentBuilder builder(*this, path);
-    std::vector<Object*> staged = builder.buildScene(j, errors);
-    builder.discard(staged);
-    return errors.size() == before;
-}
-
-void Engine::unloadScene() {
-    std::vector<Object*> old = sceneRoots_;
-    for (Object* o : old) {
-        if (o->destroyed_ && resolve(o->handle()) == nullptr) continue;
-        std::function<void(Object*)> off = [&](Object* x) {
-            if (x->activeInHierarchy_) {
-                x->activeInHierarchy_ = false;
-                objectDeactivated(*x);
-            }
-            x->destroyed_ = true;
-            for (Object* ch : x->children_) off(ch);
-        };
-        off(o);
-    }
-    for (Object* o : old)
-        if (resolve(o->handle())) removeNow(*o);
-    closeRemovedRoots();
-    sceneRoots_.clear();
-    pendingRemoval_.erase(std::remove_if(pendingRemoval_.begin(), pendingRemoval_.end(),
-                                         [&](Object*) { return false; }),
-                          pendingRemoval_.end());
-    // Removed objects' pending removals refer to freed memory: keep only survivors'.
-    std::vector<Object*> keep;
-    for (Object* o : pendingRemoval_)
-        for (Object* s : survivorRoots_)
-            if (o == s) keep.push_back(o);
-    pendingRemoval_ = keep;
-    scheduler_.prune([&](Handle h) { return resolve(h) != nullptr; });
-    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return !resolve(d.object); });
-    compactLists();
-    ui_->clear();
-}
-
-void Engine::commitScene(std::string name, std::vector<Object*> roots) {
-    sceneRoots_ = std::move(roots);
-    sceneName_ = std::move(name);
-    std::vector<Object*> order;
-    std::function<void(Object*)> collect = [&](Object* x) {
-        order.push_back(x);
-        for (Object* ch : x->children_) collect(ch);
-    };
-    for (Object* r : sceneRoots_) collect(r);
-    std::vector<Object*> ignored;
-    for (Object* x : order) x->inScene_ = true;
-    for (Object* r : sceneRoots_) r->updateActiveInHierarchy(true, ignored);
-    // Awake (and enable) in file order, then start for all, then frames.
-    for (Object* x : order)
-        if (resolve(x->handle()) && x->activeInHierarchy_) objectActivated(*x);
-    runPendingStarts();
-    if (onSceneLoaded) onSceneLoaded(sceneName_);
-}
-
-const Json* Engine::templateJson(const std::string& name, std::string* error) {
-    auto it = templates_.find(name);
-    if (it != templates_.end()) return it->second.get();
-    std::string path = options_.contentDir + "/templates/" + name + ".json";
-    bool badName = name.empty() || name.find('/') != std::string::npos || name.starts_with(".");
-    Json j;
-    std::string err;
-    if (badName || !readJsonFile(path, j, err)) {
-        if (error) *error = badName ? "unknown template '" + name + "'" : err;
-        return nullptr;
-    }
-    return templates_.emplace(name, std::make_unique<Json>(std::move(j))).first->second.get();
-}
-
-void Engine::addTemplate(const std::string& name, const Json& object) {
-    templates_[name] = std::make_unique<Json>(object);
 }
 
 }  // namespace tv

@@ -1,24 +1,27 @@
 // The engine as the program, the window front end and the tests drive it:
 // construction, the registry of component classes, the frame, scene loads,
 // the hooks, and look-ups over the running scene. Game code never includes
-// this file: what a component may use is in platform/Component.h, and the
-// engine's own files reach its internals through platform/EngineInternals.h.
+// this file: what a component may use is in platform/core/Component.h, and
+// the engine's own files reach its internals through
+// platform/core/EngineInternals.h.
 // One Engine per program; tests make one per fixture.
 //
 // Frame order (Engine::frame):
 //   1. input: this frame's pointer events go to UI elements
 //   2. fixed steps of 0.02 s game time: physics, then contact and trigger
 //      events
-//   3. due deferred calls, then due routine resumes
+//   3. delayed destroys that fell due (taken out of play), then due
+//      deferred calls (invoke), then due routine resumes
 //   4. start for components that have not started
 //   5. update
-//   6. tweens and clip players advance
+//   6. tweens, then clip players, advance
 //   7. lateUpdate
-//   8. GUI passes: layout, paint, then one per input event of the frame
+//   8. GUI passes: arrange, paint, then one per input event of the frame
 //   9. rendering (the front end's hook; nothing when headless)
 //  10. end-of-frame routine resumes
-//  11. pending removals (destroy)
-//  12. a pending scene load (the last request of the frame wins)
+//  11. pending removals (destroy): onDestroy, then the objects go
+//  12. the frame's input ends: presses, releases and events are forgotten
+//  13. a pending scene load (the last request of the frame wins)
 //
 // Time: game time advances by frame time x time scale. While the time scale
 // is 0 the frame time is 0, nothing timed advances, and the per-frame hooks
@@ -34,7 +37,7 @@
 
 #include "platform/content/GameManifest.h"
 #include "platform/content/JsonFwd.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -51,7 +54,6 @@ class Audio;
 class Screen;
 class UrlOpener;
 class Ui;
-class Animator;
 
 struct EngineOptions {
     std::string contentDir = TORVANE_CONTENT_DIR;
@@ -84,7 +86,7 @@ class Engine {
     UrlOpener& urlOpener() { return *urlOpener_; }
     Ui& ui() { return *ui_; }
     // What content/game.json tells the engine: the first scene.
-    const GameManifest& game() const { return game_; }
+    const GameManifest& manifest() const { return manifest_; }
 
     // --- time ----------------------------------------------------------------
     double time() const { return time_; }           // game time
@@ -173,9 +175,13 @@ class Engine {
     friend struct EngineInternals;
     friend class ContentBuilder;
 
-    // Runs fn; on an exception logs "engine: <what> failed in <path>
-    // (<Class>.<step>): <message>" and returns false.
-    bool guarded(Component* c, const char* step, const std::function<void()>& fn);
+    // The one guard around every call into game code: runs fn; on an
+    // exception logs "engine: MissingReference in <path> (<Class>.<step>):
+    // <message>" (or "engine: error in ..." for any other exception) and
+    // returns false. Without a component the step alone names the place.
+    template <class Fn>
+    bool guarded(Component* c, const char* step, Fn&& fn);
+    void stepFailed(Component* c, const char* step, const std::exception& e, bool missing);
     void callBinding(const Binding& b, const OpArg& extra = {});
     void startRoutine(Component& owner, Routine routine);
     void stopRoutines(Component& owner);
@@ -204,6 +210,11 @@ class Engine {
     void runPendingStarts();
     void runRoutines(bool endOfFramePhase);
     void resumeRoutine(RoutineEntry& e);
+    // `root` and everything below it, depth first, parents before children.
+    static void collectSubtree(Object& root, std::vector<Object*>& out);
+    // Deactivates `root` and its subtree (onDisable runs) and marks them
+    // destroyed: no more callbacks, no look-up finds them.
+    void takeOutOfPlay(Object& root);
     void removeNow(Object& o);
     void closeRemovedRoots();
     void processRemovals();
@@ -214,7 +225,7 @@ class Engine {
     EngineOptions options_;
     Registry registry_;
     Log log_;
-    GameManifest game_;
+    GameManifest manifest_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Tweens> tweens_;
@@ -248,12 +259,9 @@ class Engine {
     void compactLists();
     template <class Fn>
     void forEachListed(Listed list, Fn fn);
-    template <class Fn>
-    void guardedStep(Component& c, const char* step, Fn&& fn);
-    void stepFailed(Component& c, const char* step, const std::exception& e, bool missing);
     std::vector<Component*> pendingStart_;
     std::vector<RoutineEntry> routines_;
-    std::vector<Object*> pendingRemoval_;
+    std::vector<Handle> pendingRemoval_;  // destroyed now, removed in step 11
     // Roots removed in this removal pass: no handle reaches them, and they
     // stay on the root lists, destroyed and so skipped by look-ups, until
     // the pass ends.
@@ -278,6 +286,19 @@ class Engine {
     double fixedAccumulator_ = 0;
     long frameCount_ = 0;
 };
+
+template <class Fn>
+bool Engine::guarded(Component* c, const char* step, Fn&& fn) {
+    try {
+        fn();
+        return true;
+    } catch (const MissingReference& e) {
+        stepFailed(c, step, e, true);
+    } catch (const std::exception& e) {
+        stepFailed(c, step, e, false);
+    }
+    return false;
+}
 
 template <class T>
 T* Engine::findComponent() const {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -15,12 +16,13 @@
 namespace tv {
 
 struct EngineInternals {
-    // Runs fn; an exception ends it with the log line "engine: <what> failed
-    // in <path> (<Class>.<step>): <message>" and false. Every call into game
-    // code goes through here.
-    static bool guarded(Engine& e, Component* c, const char* step,
-                        const std::function<void()>& fn) {
-        return e.guarded(c, step, fn);
+    // Runs fn under the engine's one guard: an exception ends it with the
+    // log line "engine: MissingReference in <path> (<Class>.<step>):
+    // <message>" (or "engine: error in ...") and false. Every call into
+    // game code goes through here.
+    template <class Fn>
+    static bool guarded(Engine& e, Component* c, const char* step, Fn&& fn) {
+        return e.guarded(c, step, std::forward<Fn>(fn));
     }
     // A button's or slider's binding: its operation, guarded; `extra` is
     // passed when the binding has no argument of its own.

@@ -31,11 +31,11 @@ struct Pointer {
     Vec2 pressPosition{0.0f};
 };
 
-// The GUI passes of a frame: one layout pass, one paint pass, and one per
+// The GUI passes of a frame: one arranging pass, one paint pass, and one per
 // input event of the frame.
 struct GuiEvent {
-    enum class Type { Layout, Repaint, Input };
-    Type type = Type::Layout;
+    enum class Type { Arrange, Repaint, Input };
+    Type type = Type::Arrange;
 };
 
 }  // namespace tv

@@ -1,8 +1,8 @@
 #include "platform/core/PlatformComponents.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/run/Probes.h"
-#include "platform/scene/Animation.h"
+#include "platform/scene/ClipPlayer.h"
 #include "platform/scene/Effects.h"
 #include "platform/scene/Scene3d.h"
 #include "platform/ui/ObjectSwitch.h"
@@ -21,7 +21,7 @@ void registerPlatformComponents(Registry& r) {
     r.add<Model>("Model");
     r.add<Camera>("Camera");
     r.add<Light>("Light");
-    r.add<Animation>("Animation");
+    r.add<ClipPlayer>("ClipPlayer");
     r.add<Flash>("Flash");
     r.add<Particles>("Particles");
     r.add<ObjectSwitch>("ObjectSwitch");

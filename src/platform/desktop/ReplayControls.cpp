@@ -9,7 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/desktop/GameWindow.h"
 #include "platform/render/Gl.h"
-#include "platform/render/Layout.h"
+#include "platform/render/Viewport.h"
 #include "platform/run/Runner.h"
 
 namespace tv {
@@ -28,7 +28,7 @@ std::string clock(double seconds) {
 
 }  // namespace
 
-long ReplayControls::frameAt(const Layout& layout, int windowX) const {
+long ReplayControls::frameAt(const Viewport& layout, int windowX) const {
     const double fraction = std::clamp(double(windowX) / std::max(1, layout.windowW), 0.0, 1.0);
     return static_cast<long>(fraction * double(runner_.replayFrames()));
 }
@@ -47,7 +47,7 @@ void ReplayControls::seek(long frame) {
     engine_.renderHook = std::move(render);
 }
 
-bool ReplayControls::handle(const SDL_Event& e, const Layout& layout) {
+bool ReplayControls::handle(const SDL_Event& e, const Viewport& layout) {
     const double perSecond =
         runner_.replaySeconds() > 0 ? double(runner_.replayFrames()) / runner_.replaySeconds() : 60;
     const long jump = static_cast<long>(kJumpSeconds * perSecond);
@@ -81,7 +81,7 @@ bool ReplayControls::handle(const SDL_Event& e, const Layout& layout) {
     }
 }
 
-void ReplayControls::draw(const Layout& layout, GameWindow& window) {
+void ReplayControls::draw(const Viewport& layout, GameWindow& window) {
     const double fraction = runner_.replayFrames() > 0
                                 ? double(runner_.framesRun()) / double(runner_.replayFrames())
                                 : 1.0;

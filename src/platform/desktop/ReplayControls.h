@@ -21,14 +21,14 @@ namespace tv {
 class Engine;
 class GameWindow;
 class Runner;
-struct Layout;
+struct Viewport;
 
 class ReplayControls {
   public:
     ReplayControls(Engine& engine, Runner& runner) : engine_(engine), runner_(runner) {}
 
     // An event of the window; true when the replay took it.
-    bool handle(const SDL_Event& e, const Layout& layout);
+    bool handle(const SDL_Event& e, const Viewport& layout);
     bool paused() const { return paused_; }
     // Plays frames without drawing up to `frame`, or asks for a fresh
     // start when `frame` lies behind.
@@ -36,10 +36,10 @@ class ReplayControls {
     // -1, or the frame a fresh replay should start showing from.
     long restartAt() const { return restartAt_; }
     // The bar over the drawn frame, and the title.
-    void draw(const Layout& layout, GameWindow& window);
+    void draw(const Viewport& layout, GameWindow& window);
 
   private:
-    long frameAt(const Layout& layout, int windowX) const;
+    long frameAt(const Viewport& layout, int windowX) const;
 
     Engine& engine_;
     Runner& runner_;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/render/Layout.h"
+#include "platform/render/Viewport.h"
 #include "platform/ui/InputBridge.h"
 
 namespace tv {
@@ -37,7 +37,7 @@ std::string keyName(SDL_Keycode k) {
 
 }  // namespace
 
-void InputBridge::handle(const SDL_Event& e, const Layout& layout, Events& out) {
+void InputBridge::handle(const SDL_Event& e, const Viewport& layout, Events& out) {
     switch (e.type) {
         case SDL_QUIT:
             out.quit = true;

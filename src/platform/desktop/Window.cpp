@@ -111,7 +111,7 @@ int runWindow(Engine& engine, Runner& runner) {
     }
 
     Screen& screen = engine.screen();
-    Layout layout;
+    Viewport layout;
     bool resolutionAsked = false;
     auto refreshLayout = [&] {
         window.windowSize(layout.windowW, layout.windowH);

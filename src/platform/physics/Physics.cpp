@@ -2,7 +2,7 @@
 // of the physics components.
 #include "platform/physics/Physics.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/PlatformComponents.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"

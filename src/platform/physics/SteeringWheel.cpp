@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/ui/Input.h"
 
 namespace tv {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -11,7 +11,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/scene/Animation.h"
+#include "platform/scene/ClipPlayer.h"
 #include "platform/scene/Scene3d.h"
 #include "platform/ui/Input.h"
 
@@ -131,7 +131,7 @@ void ThirdPersonCharacter::fixedStep(float dt) {
 }
 
 void ThirdPersonCharacter::playClip(const char* clip) {
-    auto* anim = object().getInChildren<Animation>();
+    auto* anim = object().getInChildren<ClipPlayer>();
     if (!anim || !anim->hasClip(clip) || anim->current() == clip) return;
     anim->play(clip);
 }

@@ -14,7 +14,7 @@
 // object's origin. Walls stop it and gravity holds it to the ground.
 //
 // Clips: "Walking" while it walks, "Idle" while it stands, on the first
-// Animation of its object or a child that has them.
+// ClipPlayer of its object or a child that has them.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -49,7 +49,7 @@ void Renderer::ensureTarget(int w, int h) {
     fboH_ = h;
 }
 
-void Renderer::render(Engine& engine, const Layout& layout) {
+void Renderer::render(Engine& engine, const Viewport& layout) {
     if (layout.drawableW <= 0 || layout.drawableH <= 0) return;  // minimised
     const int tw = std::max(1, layout.targetW), th = std::max(1, layout.targetH);
     const bool offscreen = tw != layout.drawableW || th != layout.drawableH;

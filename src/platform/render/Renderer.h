@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/render/Font.h"
-#include "platform/render/Layout.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/UiRenderer.h"
+#include "platform/render/Viewport.h"
 
 namespace tv {
 
@@ -23,7 +23,7 @@ class Renderer {
     // Needs a current context. A missing font is logged, not an error.
     bool init(Log& log, std::string& error);
     void release();
-    void render(Engine& engine, const Layout& layout);
+    void render(Engine& engine, const Viewport& layout);
     // The window's back buffer as rows of RGB, top row first.
     bool readPixels(int width, int height, std::vector<std::uint8_t>& rgb) const;
     const SceneRenderer& scene() const { return scene_; }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/render/Gl.h"
-#include "platform/render/Layout.h"
 #include "platform/render/UiBatch.h"
+#include "platform/render/Viewport.h"
 
 namespace tv {
 

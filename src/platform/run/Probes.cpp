@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/sound/Audio.h"

@@ -277,7 +277,7 @@ int Runner::prepare() {
         if (!options_.untilScene.empty() && name == options_.untilScene) untilHit_ = true;
     };
     std::string first = replaying_               ? replay_.scene
-                        : options_.scene.empty() ? engine_.game().firstScene
+                        : options_.scene.empty() ? engine_.manifest().firstScene
                                                  : options_.scene;
     if (first.empty()) {
         std::cerr << "torvane: no scene to start: " << engine_.options().contentDir

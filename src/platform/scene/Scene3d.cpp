@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Screen.h"
 

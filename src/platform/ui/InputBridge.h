@@ -18,7 +18,7 @@
 //              reach it (nothing such as the pause panel covers it), and the
 //              same button gets the pointer up (a click, if it is still
 //              shown) when the key comes up, even if it was hidden meanwhile.
-// Positions are given in canvas pixels (Layout::windowToCanvas). Moves of
+// Positions are given in canvas pixels (Viewport::windowToCanvas). Moves of
 // one pointer within a frame are merged into one.
 //
 // Recording: with a Recorder attached, every call from the front end is
@@ -41,7 +41,7 @@ namespace tv {
 
 class Engine;
 class Recorder;
-struct Layout;
+struct Viewport;
 struct RecordedInput;
 
 class InputBridge {
@@ -73,7 +73,7 @@ class InputBridge {
         bool focusLost = false;
         bool resized = false;
     };
-    void handle(const SDL_Event& e, const Layout& layout, Events& out);
+    void handle(const SDL_Event& e, const Viewport& layout, Events& out);
 
   private:
     void pointer(int id, PointerEvent::Kind kind, Vec2 at);

@@ -1,6 +1,6 @@
 #include "platform/ui/ObjectSwitch.h"
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Object.h"
 
 namespace tv {

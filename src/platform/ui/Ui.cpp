@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/content/Reflection.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineInternals.h"
 #include "platform/sound/Audio.h"

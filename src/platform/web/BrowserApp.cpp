@@ -7,7 +7,7 @@
 //   size       the canvas is drawn at its CSS size times the device pixel
 //              ratio, checked every frame, so resizes and rotations follow;
 //              the 3D view fills it and the 1280 x 720 UI canvas is fitted
-//              and centred inside (Layout.h). A resolution the game asks
+//              and centred inside (Viewport.h). A resolution the game asks
 //              for is recorded but not applied: a phone's screen is what
 //              it is.
 //   touch      each touch is a finger with the browser's identifier; the
@@ -59,7 +59,7 @@ struct Page {
     Engine& engine;
     Runner& runner;
     Renderer renderer;
-    Layout layout;
+    Viewport layout;
     InputBridge& input;
     Mixer mixer;
     WebAudio audio;

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "platform/core/Object.h"
-#include "platform/scene/Animation.h"
+#include "platform/scene/ClipPlayer.h"
 #include "support/Fixture.h"
 
 using namespace tv;
@@ -13,7 +13,7 @@ using namespace tv;
 namespace {
 
 constexpr const char* kScene = R"({"objects": [
-  {"name": "Arm", "components": [{"type": "Animation", "clips": [
+  {"name": "Arm", "components": [{"type": "ClipPlayer", "clips": [
     {"name": "Swing", "length": 2, "loop": false, "tracks": [
       {"position": [[0, 1, 0, 0], [1, 2, 0, 0], [2, 4, 0, 0]]}]}]}]}]})";
 
@@ -34,7 +34,7 @@ TEST(ClipSampling, AnyTimeGivesAPoseOnTheClip) {
         SCOPED_TRACE(row.name);
         EngineFixture f;
         ASSERT_TRUE(f.load(kScene));
-        auto& anim = f.comp<Animation>("/Arm");
+        auto& anim = f.comp<ClipPlayer>("/Arm");
         const Clip* clip = anim.clip("Swing");
         ASSERT_NE(clip, nullptr);
         anim.sample(*clip, row.t);
@@ -46,7 +46,7 @@ TEST(ClipSampling, AnyTimeGivesAPoseOnTheClip) {
 TEST(ClipSampling, ANanFrameTimeHoldsAPose) {
     EngineFixture f;
     ASSERT_TRUE(f.load(kScene));
-    auto& anim = f.comp<Animation>("/Arm");
+    auto& anim = f.comp<ClipPlayer>("/Arm");
     ASSERT_TRUE(anim.play("Swing"));
     anim.advance(std::numeric_limits<float>::quiet_NaN());
     const float x = f.obj("/Arm").localPosition().x;

@@ -33,7 +33,7 @@ inline Fit fitInside(float innerW, float innerH, float outerW, float outerH) {
     return f;
 }
 
-struct Layout {
+struct Viewport {
     int windowW = 1280, windowH = 720;      // window units (events)
     int drawableW = 1280, drawableH = 720;  // pixels of the window's surface
     int targetW = 1280, targetH = 720;      // the render resolution

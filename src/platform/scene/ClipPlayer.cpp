@@ -1,4 +1,4 @@
-#include "platform/scene/Animation.h"
+#include "platform/scene/ClipPlayer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -6,7 +6,8 @@
 #include <fstream>
 
 #include "platform/content/JsonText.h"
-#include "platform/content/Reflection.h"
+#include "platform/content/LoadContext.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Engine.h"
 
 namespace tv {
@@ -86,14 +87,14 @@ Clip parseClip(const std::string& name, const Json& j, LoadContext& ctx) {
     return c;
 }
 
-Animation::Animation() = default;
-Animation::~Animation() = default;
+ClipPlayer::ClipPlayer() = default;
+ClipPlayer::~ClipPlayer() = default;
 
-void Animation::describe(Schema<Animation>& s) {
-    s.field("clips", &Animation::clipsJson).field("playOnStart", &Animation::playOnStart);
+void ClipPlayer::describe(Schema<ClipPlayer>& s) {
+    s.field("clips", &ClipPlayer::clipsJson).field("playOnStart", &ClipPlayer::playOnStart);
 }
 
-void Animation::onLoaded() {
+void ClipPlayer::onLoaded() {
     // Clips are read when content fills the component, so a bad clip is a
     // content error of the scene that uses it.
     LoadContext ctx(engine(), engine().options().contentDir + "/clips");
@@ -105,36 +106,36 @@ void Animation::onLoaded() {
             LoadContext cctx(engine(), path);
             cctx.where = "clip";
             if (name.empty() || name.find('/') != std::string::npos || name.starts_with(".")) {
-                ctx.where = object().path() + ": Animation.clips";
+                ctx.where = object().path() + ": ClipPlayer.clips";
                 ctx.fail("no clip '" + name + "'");
             }
             Json j;
             std::string error;
             if (!readJsonFile(path, j, error)) {
-                ctx.where = object().path() + ": Animation.clips";
+                ctx.where = object().path() + ": ClipPlayer.clips";
                 ctx.fail("no usable clip '" + name + "' (" + error + ")");
             }
             clips_[name] = parseClip(name, j, cctx);
         } else if (entry.is_object() && entry.contains("name") && entry["name"].is_string()) {
-            ctx.where = object().path() + ": Animation.clips";
+            ctx.where = object().path() + ": ClipPlayer.clips";
             std::string name = entry["name"].get<std::string>();
             clips_[name] = parseClip(name, entry, ctx);
         } else {
-            ctx.where = object().path() + ": Animation.clips";
+            ctx.where = object().path() + ": ClipPlayer.clips";
             ctx.fail("a clip entry is a clip name or an object with a \"name\"");
         }
     }
     if (!playOnStart.empty() && !clips_.count(playOnStart)) {
-        ctx.where = object().path() + ": Animation.playOnStart";
+        ctx.where = object().path() + ": ClipPlayer.playOnStart";
         ctx.fail("no clip '" + playOnStart + "' on this player");
     }
 }
 
-void Animation::awake() {
+void ClipPlayer::awake() {
     if (!playOnStart.empty() && !playing_) play(playOnStart);
 }
 
-bool Animation::play(const std::string& name) {
+bool ClipPlayer::play(const std::string& name) {
     auto it = clips_.find(name);
     if (it == clips_.end()) {
         log().engine("no clip '" + name + "' on " + object().path());
@@ -147,27 +148,27 @@ bool Animation::play(const std::string& name) {
     return true;
 }
 
-bool Animation::isPlaying(const std::string& clip) const {
+bool ClipPlayer::isPlaying(const std::string& clip) const {
     return playing_ && current_ == clip;
 }
 
-Clip* Animation::clip(const std::string& name) {
+Clip* ClipPlayer::clip(const std::string& name) {
     auto it = clips_.find(name);
     return it == clips_.end() ? nullptr : &it->second;
 }
 
-void Animation::setSpeed(const std::string& name, float speed) {
+void ClipPlayer::setSpeed(const std::string& name, float speed) {
     Clip* c = clip(name);
     if (!c) throw MissingReference("no clip '" + name + "' on " + object().path());
     c->speed = speed;
 }
 
-float Animation::speedOf(const std::string& name) const {
+float ClipPlayer::speedOf(const std::string& name) const {
     auto it = clips_.find(name);
     return it == clips_.end() ? 0.0f : it->second.speed;
 }
 
-void Animation::advance(float dt) {
+void ClipPlayer::advance(float dt) {
     if (!playing_) return;
     time_ += dt * playing_->speed;
     float t = time_;
@@ -182,7 +183,7 @@ void Animation::advance(float dt) {
     if (finished) playing_ = nullptr;  // holds the last pose
 }
 
-void Animation::sample(const Clip& c, float t) {
+void ClipPlayer::sample(const Clip& c, float t) {
     for (const ClipTrack& track : c.tracks) {
         Object* part = track.path.empty() ? &object() : object().findPath(track.path);
         if (!part || part == nullptr) continue;

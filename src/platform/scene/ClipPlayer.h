@@ -40,11 +40,11 @@ struct Clip {
 // Parse a clip from JSON (throws ContentError through ctx on bad data).
 Clip parseClip(const std::string& name, const Json& j, LoadContext& ctx);
 
-class Animation : public Component {
+class ClipPlayer : public Component {
   public:
-    static void describe(Schema<Animation>& s);
-    Animation();
-    ~Animation() override;
+    static void describe(Schema<ClipPlayer>& s);
+    ClipPlayer();
+    ~ClipPlayer() override;
     void onLoaded() override;
     void awake() override;
 

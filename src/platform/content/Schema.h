@@ -1,12 +1,16 @@
-// Reflection: each component class describes its fields and operations
-// once, by name, in a static `describe`:
+// The schema: what a component class says about itself, once, by name, in
+// a static `describe`, and the registry that lists every class the content
+// may name. This is the one content header a component author includes.
 //
 //   static void describe(Schema<Blink>& s);        // in Blink.h
 //
 //   void Blink::describe(Schema<Blink>& s) {       // in Blink.cpp
 //       s.field("speed", &Blink::speed);
 //       s.op("Toggle", &Blink::Toggle);
+//       s.classWide(&Blink::count, 0);             // every static data member
 //   }
+//
+//   registry.add<Blink>("Blink");                  // in <Folder>Components.cpp
 //
 // Content fills fields by name; buttons, scripts and deferred calls find
 // operations by name. Field types: bool, int, float, std::string, Vec2,
@@ -15,16 +19,14 @@
 // argument, or one std::string, float or int.
 //
 // Include this header only in .cpp files (a component header declares
-// `describe` against the Schema that Component.h declares). JSON is only
-// declared here: reading and writing values lives in Reflection.cpp.
+// `describe` against the Schema that Component.h declares). How values are
+// read while content loads is the loader's business (LoadContext.h).
 #pragma once
 
-#include "platform/content/JsonFwd.h"
-
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,130 +34,11 @@
 #include <vector>
 
 #include "platform/content/Binding.h"
+#include "platform/content/FieldCodec.h"
+#include "platform/content/JsonFwd.h"
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
 
 namespace tv {
-
-// A problem in a content file: names the file, the object path and the field.
-class ContentError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-class Engine;
-
-// What a field reader needs while a scene or template is being built.
-class LoadContext {
-  public:
-    LoadContext(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
-    Engine& engine() const { return engine_; }
-    const std::string& file() const { return file_; }
-    std::string where;  // "object path, field name" of the value being read
-    // Root of a template being copied (paths "./A/B" resolve below it).
-    Object* templateRoot = nullptr;
-    bool isTemplate = false;
-    // Checking a template on its own: paths into the scene ("/A/B") are
-    // resolved only when a copy is made in a running scene.
-    bool scenePathsLater = false;
-    bool leavesForLater(Object* found, const std::string& path) const {
-        return !found && scenePathsLater && path.starts_with("/");
-    }
-    // Objects of the scene being built, for path look-ups.
-    std::vector<Object*>* roots = nullptr;
-
-    // Later, when every object exists: resolve references.
-    void later(std::function<void()> fn) { fixups_.push_back(std::move(fn)); }
-    void runFixups(std::vector<std::string>& errors);
-    // Find an object by content path: "/A/B" from the scene's roots (or the
-    // running scene's), "./A" or "." below `relativeRoot`. nullptr when absent.
-    Object* resolvePath(const std::string& path, Object* relativeRoot) const;
-    [[noreturn]] void fail(const std::string& message) const;
-
-  private:
-    Engine& engine_;
-    std::string file_;
-    std::vector<std::function<void()>> fixups_;
-};
-
-// Numbers in content are finite and within these bounds (positions, scales
-// and rotations of objects have their own, in the content builder).
-inline constexpr double kMaxContentNumber = 1e6;
-inline constexpr double kMaxContentInteger = 1e9;
-
-// A value as shown in an error message: its JSON, cut to a few dozen bytes.
-std::string brief(const Json& j);
-// A number in [-limit, limit]; anything else fails with the value shown.
-float readNumber(const Json& j, LoadContext& ctx, double limit = kMaxContentNumber);
-// A list of n such numbers.
-void readFloats(float* out, int n, const Json& j, LoadContext& ctx,
-                double limit = kMaxContentNumber);
-
-// How a field of type T is read from content and written back. The plain
-// types are read and written in Reflection.cpp; lists and component
-// references are built on top of them here.
-template <class T, class Enable = void>
-struct FieldCodec;
-
-#define TV_PLAIN_CODEC(Type)                                        \
-    template <>                                                     \
-    struct FieldCodec<Type> {                                       \
-        static void read(Type& v, const Json& j, LoadContext& ctx); \
-        static void write(const Type& v, Json& out);                \
-    };
-TV_PLAIN_CODEC(bool)
-TV_PLAIN_CODEC(int)
-TV_PLAIN_CODEC(float)
-TV_PLAIN_CODEC(std::string)
-TV_PLAIN_CODEC(Vec2)
-TV_PLAIN_CODEC(Vec3)
-TV_PLAIN_CODEC(Vec4)  // colours: [r, g, b] or [r, g, b, a], each 0 to 1
-TV_PLAIN_CODEC(Quat)  // Euler degrees
-TV_PLAIN_CODEC(TemplateRef)
-TV_PLAIN_CODEC(ObjectRef)
-TV_PLAIN_CODEC(Binding)
-TV_PLAIN_CODEC(Json)  // any JSON value, kept as it is
-#undef TV_PLAIN_CODEC
-
-// A path to an object, resolved once every object exists; `assign` takes the
-// object found and says whether it has the component the field needs.
-void readComponentPath(const Json& j, LoadContext& ctx, std::function<bool(Object&)> assign);
-// A list: checks `j` is an array, lets `resize` size the vector, then reads
-// each element in place.
-void readList(const Json& j, LoadContext& ctx, const std::function<void(size_t)>& resize,
-              const std::function<void(size_t, const Json&)>& readOne);
-void writeList(size_t n, const std::function<void(size_t, Json&)>& writeOne, Json& out);
-
-template <class T>
-struct FieldCodec<Ref<T>> {
-    static void read(Ref<T>& v, const Json& j, LoadContext& ctx) {
-        readComponentPath(j, ctx, [&v](Object& o) {
-            T* c = o.get<T>();
-            if (c) v = Ref<T>(ObjectRef(&o), c);
-            return c != nullptr;
-        });
-    }
-    static void write(const Ref<T>& v, Json& out) { FieldCodec<ObjectRef>::write(v.object(), out); }
-};
-template <class T>
-struct FieldCodec<std::vector<T>> {
-    // Elements are read in place: references fill them in later, so the
-    // vector must not reallocate after this.
-    static void read(std::vector<T>& v, const Json& j, LoadContext& ctx) {
-        readList(
-            j, ctx,
-            [&v](size_t n) {
-                v.clear();
-                v.resize(n);
-            },
-            [&v, &ctx](size_t i, const Json& e) { FieldCodec<T>::read(v[i], e, ctx); });
-    }
-    static void write(const std::vector<T>& v, Json& out) {
-        writeList(
-            v.size(), [&v](size_t i, Json& e) { FieldCodec<T>::write(v[i], e); }, out);
-    }
-};
 
 struct FieldInfo {
     std::string name;
