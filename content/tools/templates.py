@@ -150,6 +150,8 @@ def enemy_robot():
     return obj("EnemyRobot", tag="enemy", comps=[
         body(), {"type": "CapsuleCollider", "radius": 1.4, "height": 6.2, "center": [0, 3.1, 0]},
         {"type": "NewRobotTocar"},
+        # It comes for the player as it fires.
+        {"type": "ChargeAtPlayer", "Range": 60, "StandOff": 10, "Speed": 7},
         {"type": "PlayerBulletHit", "BlastVehicle": "Blast"},
         {"type": "ShootAtPlayer", "BulletPrefab": "EnemyBullet", "BulletShootPoint1": "./Muzzle"},
         {"type": "ClipPlayer", "clips": ["Idle"], "playOnStart": "Idle"},

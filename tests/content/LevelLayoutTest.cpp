@@ -126,9 +126,11 @@ TEST(LevelLayout, NeighbouringLevelsDifferAndLessonsComeFirst) {
         EXPECT_TRUE(f.layout().isPresent(groups[n].front()));
         EXPECT_FALSE(f.layout().isPresent("no such group"));
     }
-    // Level 1: the convoy up the road (the bus), the saucer in the sky (the
-    // craft), the guard post (on foot), and one range of boards.
-    EXPECT_EQ(groups[1], (std::vector<std::string>{"convoy", "saucer", "guard post", "boards 1"}));
+    // Level 1: the convoy on the cross street (the bus), the saucer in the
+    // sky (the craft), the guard post (on foot), and every range of boards.
+    std::vector<std::string> first{"convoy", "saucer", "guard post"};
+    for (int r = 1; r <= 8; ++r) first.push_back("boards " + std::to_string(r));
+    EXPECT_EQ(groups[1], first);
     for (int n : {2, 3}) {
         ASSERT_GE(groups[n].size(), 3u);
         EXPECT_EQ(std::vector<std::string>(groups[n].begin(), groups[n].begin() + 3),
@@ -154,23 +156,67 @@ TEST(LevelLayout, TheSaucerOfTheFirstLevelFliesOutOfReachOfTheGround) {
     EXPECT_GT(glm::distance(saucer->position(), f.robot()), kGunReach);
 }
 
-TEST(LevelLayout, EveryBoardRangeWhileKillsAreToBeMadeElseOne) {
+// Every level can be won on the kill-count path, and counts only its own
+// kills: whatever an earlier level left in "PlayerHealth" (nothing, a stale
+// 1, too many), the level starts with its own number of kills to make and
+// every range of boards standing, none of them beside a start.
+TEST(LevelLayout, EveryLevelCountsItsOwnKillsWithEveryBoardRangeFarFromTheStart) {
     struct Case {
         int level;
-        int killsToGo;
-        bool allRanges;
+        int leftOver;
     };
-    for (Case c : {Case{1, 0, false}, Case{1, 1, true}, Case{7, 0, false}, Case{7, 7, true},
-                   Case{50, 3, true}, Case{50, 0, false}}) {
-        SCOPED_TRACE("level " + std::to_string(c.level) + ", kills to go " +
-                     std::to_string(c.killsToGo));
-        Level f(c.level, c.killsToGo);
+    for (Case c : {Case{1, 0}, Case{2, 1}, Case{7, 0}, Case{7, 30}, Case{50, 1}, Case{50, 0}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", left over " +
+                     std::to_string(c.leftOver));
+        Level f(c.level, c.leftOver);
         ASSERT_TRUE(f.loadScene("MainLevel"));
         const int all = static_cast<int>(f.components("BulletHit").size());
         ASSERT_EQ(all, 32);
-        EXPECT_EQ(static_cast<int>(f.activeBoards().size()), c.allRanges ? all : all / 2);
-        EXPECT_EQ(f.layout().killCountApplies(), c.killsToGo > 0);
+        EXPECT_EQ(static_cast<int>(f.activeBoards().size()), all);
+        EXPECT_TRUE(f.layout().killCountApplies());
+        EXPECT_EQ(f.layout().killsToGo(), c.level);
+        EXPECT_EQ(f.store().getInt("PlayerHealth"), c.level);
+        for (auto* b : f.activeBoards())
+            EXPECT_GT(glm::distance(b->position(), f.robot()), kGunReach) << b->name();
     }
+}
+
+// Guards that later levels add stand from their level on, and count.
+TEST(LevelLayout, GuardsJoinTheirGroupsFromTheirLevelOn) {
+    for (int n : {1, 2, 3}) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        Level f(n);
+        ASSERT_TRUE(f.loadScene("MainLevel"));
+        auto standing = [&](const char* name) {
+            auto found = f.named(name);
+            return !found.empty() && found[0]->activeInHierarchy();
+        };
+        EXPECT_TRUE(standing("Guard1"));
+        EXPECT_TRUE(standing("Guard3"));
+        EXPECT_EQ(standing("Guard4"), n >= 2);
+        EXPECT_EQ(standing("ConvoyEscort2"), n >= 3);
+        EXPECT_TRUE(standing("RangeGuard1"));  // the range nearest the lessons' start
+        EXPECT_EQ(standing("RangeGuard2"), n >= 2);
+        EXPECT_EQ(standing("RangeGuard3"), n >= 3);
+        EXPECT_FALSE(standing("RangeGuard8"));
+    }
+}
+
+// Enemy fire grows from the first level to the last along the content's
+// curve: faster bullets that reach further, a steadier aim, more lead.
+TEST(LevelLayout, EnemyFireGrowsOverTheLevels) {
+    EnemyFire first, last;
+    for (int n : {1, 50}) {
+        Level f(n);
+        ASSERT_TRUE(f.loadScene("MainLevel"));
+        (n == 1 ? first : last) = f.layout().enemyFire();
+    }
+    EXPECT_GT(last.bulletSpeed, first.bulletSpeed);
+    EXPECT_GT(last.reach(), first.reach());
+    EXPECT_GT(first.reach(), 50.0f);  // beyond a walking robot's first stride
+    EXPECT_LT(last.aimError, first.aimError);
+    EXPECT_GT(last.lead, first.lead);
+    EXPECT_LE(last.lead, 1.0f);
 }
 
 // A level number outside 1 to 50 plays level 1's layout; content whose lists

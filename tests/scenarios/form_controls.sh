@@ -35,15 +35,16 @@ fresh
 play '1.0 press FlyBtn\n' --scene MainLevel --set CurrentLevel=1 --seconds 3
 dump 'assert o("/HUD/RoboWalkUI/Stick")["activeInHierarchy"]'
 
-# The bus drives up the road and rams the first truck of the convoy at
-# about 12.6 s and turns back into the robot at 13.0 s: the wreck is gone
-# 1.5 s after the ram, and the fire with it.
+# The bus turns left at the first crossing and rams the gunner of the board
+# range there at about 12.3 s and turns back into the robot at 12.7 s: the
+# wreck is gone 1.5 s after the ram, and the fire with it. The kill count
+# left at 5 does not carry on: level 2 counts its own two.
 fresh
-play '1.0 press BusBtn\n3.0 down Accelerate\n12.8 up Accelerate\n13.0 press RobotBtn\n' \
-  --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=5 --seconds 15.8
+play '1.0 press BusBtn\n3.0 down Accelerate\n10.4 button SteerLeft 1\n10.9 button SteerLeft 0\n12.5 up Accelerate\n12.7 press RobotBtn\n' \
+  --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=5 --seconds 15.5
 expect_no_engine_errors
-expect_key PlayerHealth 4
-dump 'assert "/Enemies/Convoy1" not in by, "the rammed truck is still there"
+expect_key PlayerHealth 1
+dump 'assert "/Enemies/RangeGuard2" not in by, "the rammed gunner is still there"
 assert near(o("/MeshFireCarHit")["position"], [0, 0, 0]), o("/MeshFireCarHit")["position"]
 assert o("/Player/WalkingRobot")["activeInHierarchy"]'
 echo "1 passed, 0 failed"

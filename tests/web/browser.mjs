@@ -386,8 +386,8 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     await waitFor((sc) => object(sc, '/Player/WalkingRobot').activeInHierarchy, 'the robot again');
   });
 
-  await t.test('driving up to the convoy and firing wins the level, which unlocks level 2', async () => {
-    // From the start again (the pause panel's Retry), the convoy ahead.
+  await t.test('walking up the road and firing round at the first crossing wins the level, which unlocks level 2', async () => {
+    // From the start again (the pause panel's Retry).
     await tap('PauseButton');
     await waitFor((sc) => sc.timeScale === 0 && named(sc, 'Retry'), 'the pause panel');
     await tap('Retry');
@@ -396,17 +396,29 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
       return sc.timeScale === 1 && robot && robot.activeInHierarchy &&
              Math.hypot(robot.position[0] - startPosition[0], robot.position[2] - startPosition[2]) < 0.3;
     }, 'the level to start again');
-    // The convoy is parked up the road, out of reach: the bus drives up to it.
-    await tap('BusBtn');
-    await waitFor((sc) => object(sc, '/Player/Bus').activeInHierarchy, 'the bus form');
-    await sleep(1000);
-    const go = toPage(...named(await dump('scene'), 'Accelerate').position);
-    await touches('touchStart', [{ ...go, id: 3 }]);
-    await sleep(3000);
-    await touches('touchEnd', []);
-    const fire = toPage(...named(await dump('scene'), 'FireBtn').position);
+    // Up the road on foot with FIRE held to the first crossing, some 210
+    // units under the guard post's fire; then round on the spot there until
+    // a board of the range off the crossing falls: level 1's one kill.
+    const s = await dump('scene');
+    const fire = toPage(...named(s, 'FireBtn').position);
+    const stick = toPage(...named(s, 'Stick').position);
+    const hold = (dx, dy) => touches('touchMove', [{ ...fire, id: 1 }, { x: stick.x + dx, y: stick.y + dy, id: 2 }]);
     await touches('touchStart', [{ ...fire, id: 1 }]);
-    await waitScene('Complete', 90000);
+    await sleep(150);
+    await touches('touchStart', [{ ...fire, id: 1 }, { ...stick, id: 2 }]);
+    for (let i = 1; i <= 16; ++i) {
+      await hold(0, -5 * i);
+      await sleep(20);
+    }
+    await waitFor((sc) => sc.scene !== 'MainLevel' ||
+                          object(sc, '/Player/WalkingRobot').position[2] < -30, 'the first crossing', 90000);
+    for (let i = 0; i < 60 && (await dump('scene')).scene === 'MainLevel'; ++i) {
+      await hold(-80, 0);
+      await sleep(300);
+      await hold(0, 0);
+      await sleep(700);
+    }
+    await waitScene('Complete', 30000);
     await touches('touchEnd', []);
     assert.match(await dump('store'), /^TotalLevelsUnlocked=2$/m);
     await sleep(1500);  // the completion screen takes taps once it has faded in

@@ -4,7 +4,9 @@
 # 1 card into the level; there each form once by its key (2 the bus, 3 the
 # flight, 1 the robot) while the objective card shows; a pause in which the
 # form keys do nothing; then up the road on the arrow key with F held for
-# fire until the level's goal is reached and the completion screen shows.
+# fire to the first crossing, and round on the spot there until the range
+# of boards off the crossing gives level 1 its one kill and the completion
+# screen shows.
 # Usage: level_one.sh <torvane binary> <source dir>
 set -u
 BIN=$1
@@ -60,19 +62,19 @@ sleep 0.5
 xdotool key Escape
 sleep 0.5
 
-# Fire, sweeping round on foot, until the goal is met.
-# Up the road ahead, firing, until the convoy there is down; then, should
-# the goal still be short, a sweep round on the spot.
+# Up the road ahead, firing, to the first crossing (some 210 units, under
+# the guard post's fire); then a sweep round on the spot until a board off
+# the crossing falls.
 xdotool keydown f
 xdotool keydown Up
-for i in $(seq 1 30); do
+for i in $(seq 1 22); do
   grep -q "^engine: scene Complete" "$LOG" && break
   sleep 1
 done
 xdotool keyup Up
 for i in $(seq 1 40); do
   grep -q "^engine: scene Complete" "$LOG" && break
-  xdotool keydown Right; sleep 0.3; xdotool keyup Right
+  xdotool keydown Left; sleep 0.3; xdotool keyup Left
   sleep 1
 done
 xdotool keyup f
