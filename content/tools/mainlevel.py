@@ -274,9 +274,10 @@ class Foes:
     def group(self, name):
         self.groups.append(name)
 
-    def add(self, template, pos, rot, comps=None, name=None, children=None, from_level=1):
+    def add(self, template, pos, rot, comps=None, name=None, children=None, from_level=1,
+            tag=None):
         o = obj(name or "%s%02d" % (template, len(self.all) + 1), pos, rot, template=template,
-                comps=comps, children=children)
+                comps=comps, children=children, tag=tag)
         self.all.append(o)
         self.group_of.append(len(self.groups) - 1)
         self.min_level.append(from_level)
@@ -328,7 +329,10 @@ def lessons(foes, p):
     routes.append(skyway(foes, p, "Lesson", -80, 30, -70, -180))
     foes.group("guard post")
     foes.add("GroundGunner", (START[0] + 14, 0, -108), (0, 180, 0), name="Guard1")
-    foes.add("EnemyCar", (START[0] - 14, 0, -96), (0, 90, 0), [robot_watch(p)], name="Guard2")
+    # The post's car turns into a robot as the player comes near; armoured,
+    # so the lesson is a fight on foot, not one ram that ends the level.
+    foes.add("EnemyCar", (START[0] - 14, 0, -96), (0, 90, 0), [robot_watch(p)], name="Guard2",
+             tag="armoured")
     foes.guard((START[0] - 14, -140), "Guard3", 1)
     foes.guard((START[0] + 16, -150), "Guard4", 2)
     return routes
@@ -520,13 +524,15 @@ def gunners(foes, p):
 
 # Firing ranges of four target boards each, in the open corners of the
 # northern blocks (the buildings stand on the other two), beyond the guns'
-# reach of every start and off the roads that lead up from them, each with
-# a gunner in its middle from the level given (the range nearest each start
-# first). The boards stand round the gunner facing out, so one burst downs
-# at most the two on its line: every few kills are a walk or a drive under
-# the gunner's fire, and a level's N kills take several ranges (or rams).
-BOARD_RANGES = [((-13, -67), 1), ((67, -67), 2), ((-93, -67), 3), ((93, -93), 4),
-                ((-173, -67), 5), ((-93, -147), 6), ((67, -147), 7), ((-173, -147), 8)]
+# reach of every start and off the roads that lead up from them. Each range
+# stands from the level given, with a gunner in its middle; its boards stay
+# down until the gunner falls (RangeBoards), and then stand round it facing
+# out, so one burst downs at most the two on its line. Level 1's range is
+# the farthest from the waterfront start, past the saucer's sky: the kill
+# path there is a trip and a fight, not a shot on the way up the road. A
+# level's N kills take several ranges (or rams).
+BOARD_RANGES = [((-93, -147), 1), ((67, -147), 2), ((-173, -67), 3), ((93, -93), 4),
+                ((-13, -67), 5), ((67, -67), 6), ((-93, -67), 7), ((-173, -147), 8)]
 RANGE_ARM = 8
 
 
@@ -542,7 +548,10 @@ def kill_targets(foes):
                               (0, 90 if dx else 0, 0), template="TargetDrone"))
         ranges.append(boards)
         guards.append(foes.guard((x, z), "RangeGuard%d" % (ri + 1), guard_from))
-    return group("KillTargets", [b for r in ranges for b in r]), ranges, guards
+    stand_behind = [{"type": "RangeBoards", "Guard": at(g), "Boards": [at(b) for b in r]}
+                    for g, r in zip(guards, ranges)]
+    return (group("KillTargets", [b for r in ranges for b in r], comps=stand_behind), ranges,
+            guards)
 
 
 def rings():
@@ -589,7 +598,7 @@ def enemies(p):
         names.append("boards %d" % (i + 1))
         members += r
         member_group += [boards[-1]] * len(r)
-        min_level += [1] * len(r)
+        min_level += [BOARD_RANGES[i][1]] * len(r)
         member_group[foes.all.index(guards[i])] = boards[-1]
     starts = [obj("Start%d" % (i + 1), s) for i, s in enumerate(STARTS)]
     layout = obj("LevelLayout", comps=[{

@@ -189,8 +189,9 @@ def shuttle(name, mover):
 
 
 def ground_gunner():
-    """Turns to face the player robot and fires along the muzzle's -z."""
-    return obj("GroundGunner", tag="enemy", comps=[
+    """Turns to face the player robot and fires along the muzzle's -z. A gun
+    post, not a vehicle: the bus cannot ram it down ("armoured")."""
+    return obj("GroundGunner", tag="armoured", comps=[
         body(), box((3.2, 2.4, 3.2), (0, 1.2, 0)),
         {"type": "PlayerBulletHit", "BlastVehicle": "Blast"},
         {"type": "ShootAtPlayer", "BulletPrefab": "EnemyBullet", "BulletShootPoint1": "./Muzzle"},

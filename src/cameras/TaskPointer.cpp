@@ -9,6 +9,7 @@
 #include "platform/content/Schema.h"
 #include "platform/core/Object.h"
 #include "platform/scene/Scene3d.h"
+#include "state/Foes.h"
 
 namespace {
 constexpr float kDegrees = 57.29578f;
@@ -80,7 +81,7 @@ void TaskPointer::lookUp(tv::Vec3 player) {
                 best = d;
                 target_ = o->ref();
             }
-            if (d < PipRange && o->compareTag("enemy")) close.emplace_back(d, o->ref());
+            if (d < PipRange && foes::isFoe(*o)) close.emplace_back(d, o->ref());
         }
     }
     std::sort(close.begin(), close.end(),

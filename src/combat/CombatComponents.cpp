@@ -17,6 +17,7 @@
 #include "combat/NewRobotTocar.h"
 #include "combat/PatrolPursuit.h"
 #include "combat/PlayerBulletHit.h"
+#include "combat/RangeBoards.h"
 #include "combat/ResultRecorder.h"
 #include "combat/RingCollection.h"
 #include "combat/ScoreFeedback.h"
@@ -53,4 +54,5 @@ void registerCombatComponents(tv::Registry& registry) {
     registry.add<HealthReadout>("HealthReadout");
     registry.add<ChargeAtPlayer>("ChargeAtPlayer");
     registry.add<PatrolPursuit>("PatrolPursuit");
+    registry.add<RangeBoards>("RangeBoards");
 }

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/store/Store.h"
+#include "state/Foes.h"
 #include "state/Keys.h"
 #include "state/LevelTargetmanager.h"
 #include "state/Levels.h"
@@ -91,7 +92,8 @@ std::vector<LevelLayout::Group> LevelLayout::measure(tv::Vec3 start) const {
         if (!standsNow(i)) continue;
         Group& g = groups[memberGroup[i]];
         const tv::Object& m = *members[i];
-        if (m.compareTag("enemy")) ++g.enemies;
+        ++g.standing;
+        if (foes::isFoe(m)) ++g.enemies;
         g.nearest = std::min(g.nearest, glm::distance(m.position(), start));
     }
     return groups;
@@ -116,9 +118,10 @@ std::vector<bool> LevelLayout::choose(const std::vector<Group>& groups) const {
     const int first = lesson ? 0 : (level_ * kGroupStride) % std::max(n, 1);
     for (int k = 0; k < n; ++k) take((first + k) % n);
 
-    // Every board range stands: the kill-count path is open in every level.
+    // Every board range whose level has come stands: the kill-count path is
+    // open in every level.
     for (int g = 0; g < n; ++g)
-        if (groups[g].board) chosen[g] = true;
+        if (groups[g].board && groups[g].standing > 0) chosen[g] = true;
     return chosen;
 }
 

@@ -21,8 +21,9 @@
 //     order from a place that moves with the level, so neighbours differ;
 //   - members with a `memberMinLevel` above the level (the guards that
 //     later levels add) are switched off and do not count;
-//   - board ranges: all of them, since every level can be won on the
-//     kill-count path.
+//   - board ranges: every one whose level has come (its members'
+//     `memberMinLevel`), since every level can be won on the kill-count
+//     path.
 // Groups not chosen are switched off, and the player is moved to the start.
 //
 // The kill count: a level counts only its own kills, whatever screen started
@@ -90,7 +91,8 @@ class LevelLayout : public tv::Component {
 
   private:
     struct Group {
-        int enemies = 0;       // members tagged "enemy"
+        int enemies = 0;       // members that are enemies (rammable or armoured)
+        int standing = 0;      // members that stand in this level
         float nearest = 1e9f;  // the nearest member's distance to the start
         bool board = false;
     };

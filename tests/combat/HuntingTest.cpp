@@ -10,6 +10,7 @@
 #include "combat/ChargeAtPlayer.h"
 #include "combat/HealthReadout.h"
 #include "combat/PatrolPursuit.h"
+#include "platform/sound/Audio.h"
 #include "player/PlayerTracker.h"
 
 namespace {
