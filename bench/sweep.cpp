@@ -46,7 +46,7 @@ constexpr float kWalk = 9;        // the robot's walking speed
 constexpr float kFireFrom = 70;   // where the scripted player opens fire
 constexpr float kRouteCap = 600;  // seconds of route at most
 constexpr float kPassiveSeconds = 120;
-constexpr float kGiveUpAfter = 20;  // seconds on one task that will not fall (out of sight)
+constexpr float kGiveUpAfter = 20;  // seconds firing at a task that will not fall (out of sight)
 const float kRoads[] = {-120, -40, 40, 120};
 
 float nearestRoad(float v) {
@@ -82,12 +82,16 @@ struct Level {
     std::vector<tv::Object*> tasks(bool withGunners, bool enemies = true, bool boards = true) {
         std::vector<tv::Object*> out;
         std::vector<const char*> groups;
-        if (enemies) groups.push_back("Enemies");
+        groups.push_back("Enemies");
         if (boards) groups.push_back("KillTargets");
         for (const char* group : groups)
             for (tv::Object* o : engine.find(group)->children()) {
                 if (!o->activeInHierarchy() || o->isDestroyed() || o->position().y > 10) continue;
                 if (!withGunners && o->getInChildren<ShootAtPlayer>()) continue;
+                // A range's boards stay down until its guard falls: on the
+                // kill route the guard is the task first.
+                bool rangeGuard = o->name().rfind("RangeGuard", 0) == 0;
+                if (!enemies && !rangeGuard && std::string(group) == "Enemies") continue;
                 out.push_back(o);
             }
         return out;
@@ -191,7 +195,10 @@ Route straightforwardRoute(int n, int after) {
     float since = 0;
     for (int frame = 0; r.seconds < kRouteCap && l.playing(); r.seconds += kFrame, ++frame) {
         tv::Object* task = l.nearestTask(passed, after);
-        since = task == last ? since + kFrame : 0;
+        // Only the time spent firing at it counts toward giving up: a far
+        // task takes its walk.
+        bool near = task && glm::distance(task->position(), l.robot().position()) <= kFireFrom;
+        since = task == last ? since + (near ? kFrame : 0) : 0;
         last = task;
         if (task && since > kGiveUpAfter) passed.push_back(task);
         if (trace && frame % 600 == 0) {

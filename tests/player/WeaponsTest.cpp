@@ -233,14 +233,14 @@ TEST_P(AimAssistTest, FiresAtAnEnemyInTheCone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Enemies, AimAssistTest,
-    ::testing::Values(AimCase{"OnTheGroundAhead", 60, 0, 40, {}, true},
-                      AimCase{"SlightlyAside", 80, 5, 15, {}, true},
-                      AimCase{"DrivingAcross", 70, 0, 25, {12, 0, 0}, true},
-                      AimCase{"AnArmouredGunPost", 60, 0, 20, {}, true, "armoured"},
-                      AimCase{"RammedAlready", 60, 0, 20, {}, false, "Untagged"},
-                      AimCase{"TooFarAside", 60, 12, 10, {}, false},
+    ::testing::Values(AimCase{"OnTheGroundAhead", 45, 0, 35, {}, true},
+                      AimCase{"SlightlyAside", 60, 4, 10, {}, true},
+                      AimCase{"DrivingAcross", 50, 0, 20, {12, 0, 0}, true},
+                      AimCase{"AnArmouredGunPost", 50, 0, 20, {}, true, "armoured"},
+                      AimCase{"RammedAlready", 50, 0, 20, {}, false, "Untagged"},
+                      AimCase{"TooFarAside", 50, 10, 10, {}, false},
                       AimCase{"StraightBelow", 20, 0, 60, {}, false},
-                      AimCase{"OutOfReach", 100, 0, 0, {}, false}),
+                      AimCase{"OutOfReach", 80, 0, 0, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -35,16 +35,17 @@ fresh
 play '1.0 press FlyBtn\n' --scene MainLevel --set CurrentLevel=1 --seconds 3
 dump 'assert o("/HUD/RoboWalkUI/Stick")["activeInHierarchy"]'
 
-# The bus turns left at the first crossing and rams the gunner of the board
-# range there at about 12.3 s and turns back into the robot at 12.7 s: the
-# wreck is gone 1.5 s after the ram, and the fire with it. The kill count
-# left at 5 does not carry on: level 2 counts its own two.
+# Level 9 from the third start: the bus held at GO up its road rams the
+# car parked across it at the cross street at about 13.7 s (and the next at
+# 14.3 s) and turns back into the robot at 14.7 s: the wreck is gone 1.5 s
+# after the first ram, and the fire with it. The kill count left at 5 does
+# not carry on: level 9 counts its own nine.
 fresh
-play '1.0 press BusBtn\n3.0 down Accelerate\n10.4 button SteerLeft 1\n10.9 button SteerLeft 0\n12.5 up Accelerate\n12.7 press RobotBtn\n' \
-  --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=5 --seconds 15.5
+play '1.0 press BusBtn\n3.0 down Accelerate\n14.5 up Accelerate\n14.7 press RobotBtn\n' \
+  --scene MainLevel --set CurrentLevel=9 --set PlayerHealth=5 --seconds 17.5
 expect_no_engine_errors
-expect_key PlayerHealth 1
-dump 'assert "/Enemies/RangeGuard2" not in by, "the rammed gunner is still there"
+expect_key PlayerHealth 7
+dump 'assert "/Enemies/EnemyCar60" not in by, "the rammed car is still there"
 assert near(o("/MeshFireCarHit")["position"], [0, 0, 0]), o("/MeshFireCarHit")["position"]
 assert o("/Player/WalkingRobot")["activeInHierarchy"]'
 echo "1 passed, 0 failed"
