@@ -133,7 +133,8 @@ def menu_bullet():
 
 
 def enemy_truck():
-    return obj("EnemyTruck", tag="enemy", comps=[
+    # Armoured: the bus cannot ram a truck down (cars it can).
+    return obj("EnemyTruck", tag="armoured", comps=[
         body(), box((3.2, 3.6, 7.0), (0, 1.9, 0)),
         {"type": "PlayerBulletHit", "BlastVehicle": "Blast"},
     ], children=[obj("Model", children=M.enemy_truck_parts())])
