@@ -386,7 +386,7 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     await waitFor((sc) => object(sc, '/Player/WalkingRobot').activeInHierarchy, 'the robot again');
   });
 
-  await t.test('walking up the road and firing round at the first crossing wins the level, which unlocks level 2', async () => {
+  await t.test('driving to the guard post and fighting it on foot wins the level, which unlocks level 2', async () => {
     // From the start again (the pause panel's Retry).
     await tap('PauseButton');
     await waitFor((sc) => sc.timeScale === 0 && named(sc, 'Retry'), 'the pause panel');
@@ -396,25 +396,40 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
       return sc.timeScale === 1 && robot && robot.activeInHierarchy &&
              Math.hypot(robot.position[0] - startPosition[0], robot.position[2] - startPosition[2]) < 0.3;
     }, 'the level to start again');
-    // Up the road on foot with FIRE held to the first crossing, some 210
-    // units under the guard post's fire; then round on the spot there until
-    // a board of the range off the crossing falls: level 1's one kill.
-    const s = await dump('scene');
+    // The bus up the road to the guard post, some 240 units on.
+    await tap('BusBtn');
+    let s = await waitFor(busReady, 'the bus controls');
+    const go = toPage(...named(s, 'Accelerate').position);
+    await touches('touchStart', [{ ...go, id: 3 }]);
+    await waitFor((sc) => sc.scene !== 'MainLevel' || object(sc, '/Player/Bus').position[2] < -60,
+                  'the guard post', 90000);
+    await touches('touchEnd', []);
+    await tap('RobotBtn');
+    s = await waitFor((sc) => shown(sc, '/Player/WalkingRobot') && named(sc, 'Stick'), 'the robot');
+    // On foot with FIRE held: a short push of the stick toward the nearest
+    // enemy on the ground turns the robot to it (the stick's right is the
+    // world's -x, its up the world's -z while the view looks up the road),
+    // and the aim assist does the rest; then the next, until the level is won.
     const fire = toPage(...named(s, 'FireBtn').position);
     const stick = toPage(...named(s, 'Stick').position);
     const hold = (dx, dy) => touches('touchMove', [{ ...fire, id: 1 }, { x: stick.x + dx, y: stick.y + dy, id: 2 }]);
     await touches('touchStart', [{ ...fire, id: 1 }]);
     await sleep(150);
     await touches('touchStart', [{ ...fire, id: 1 }, { ...stick, id: 2 }]);
-    for (let i = 1; i <= 16; ++i) {
-      await hold(0, -5 * i);
-      await sleep(20);
-    }
-    await waitFor((sc) => sc.scene !== 'MainLevel' ||
-                          object(sc, '/Player/WalkingRobot').position[2] < -30, 'the first crossing', 90000);
-    for (let i = 0; i < 60 && (await dump('scene')).scene === 'MainLevel'; ++i) {
-      await hold(-80, 0);
-      await sleep(300);
+    for (let i = 0; i < 90; ++i) {
+      const sc = await dump('scene');
+      if (sc.scene !== 'MainLevel') break;
+      const me = object(sc, '/Player/WalkingRobot').position;
+      const foes = sc.objects.filter((o) => (o.tag === 'enemy' || o.tag === 'armoured') &&
+                                            o.activeInHierarchy && o.position[1] < 5);
+      foes.sort((a, b) => Math.hypot(a.position[0] - me[0], a.position[2] - me[2]) -
+                          Math.hypot(b.position[0] - me[0], b.position[2] - me[2]));
+      if (foes.length) {
+        const dx = foes[0].position[0] - me[0], dz = foes[0].position[2] - me[2];
+        const far = Math.hypot(dx, dz);
+        await hold(-60 * dx / far, 60 * dz / far);
+        await sleep(far > 55 ? 600 : 200);
+      }
       await hold(0, 0);
       await sleep(700);
     }
