@@ -135,8 +135,8 @@ TEST(HealthReadout, WarnsWhileHealthIsLow) {
     }
 }
 
-std::string hunterScene(const std::string& hunter) {
-    return R"({"objects": [
+std::string hunterScene(const std::string& hunter, const std::string& more = "") {
+    return R"({"objects": [)" + more + R"(
         {"name": "Player", "components": [{"type": "PlayerTracker", "Forms": ["/Player/Robot"],
                                            "AimHeights": [2]}],
          "children": [{"name": "Robot", "position": [0, 0, 0]}]},
@@ -184,6 +184,33 @@ TEST(ChargeAtPlayer, ClosesInAndStopsShort) {
         f.runSeconds(9.0f);
         EXPECT_NEAR(f.obj("/Hunter").position().z, c.after10s, 1e-3);
         EXPECT_NEAR(f.obj("/Hunter").position().y, 0, 1e-4);  // over the ground
+    }
+}
+
+// A building between it and the player: the robot walks up to its wall and
+// along it, never into it; square on to a wide wall it stops there.
+TEST(ChargeAtPlayer, SlidesAlongAWallInsteadOfWalkingThroughIt) {
+    struct Case {
+        float wallTurn;  // degrees about y; 0 is square on
+        bool slides;
+    };
+    for (Case c : {Case{0, false}, Case{40, true}}) {
+        SCOPED_TRACE(c.wallTurn);
+        CombatFixture f;
+        f.registerComponents(registerPlayerComponents);
+        const std::string wall = R"({"name": "Wall", "position": [0, 0, 30], "rotation": [0, )" +
+                                 std::to_string(c.wallTurn) + R"(, 0],
+            "components": [{"type": "BoxCollider", "size": [60, 10, 2], "center": [0, 5, 0]}]},)";
+        ASSERT_TRUE(f.load(hunterScene(
+            R"({"type": "ChargeAtPlayer", "Range": 60, "StandOff": 10, "Speed": 7})", wall)));
+        f.obj("/Hunter").setPosition({0, 0, 50});
+        f.frame();
+        f.runSeconds(6.0f);
+        tv::Vec3 at = f.obj("/Hunter").position();
+        // The wall's near face, along the line from the hunter's start.
+        EXPECT_GT(at.z, 30 + 1.0f - std::abs(at.x) * std::tan(c.wallTurn * 3.14159f / 180)) << at.x;
+        EXPECT_LT(at.z, 40);  // it did close in
+        EXPECT_EQ(std::abs(at.x) > 2, c.slides) << at.x;
     }
 }
 
