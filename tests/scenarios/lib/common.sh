@@ -60,14 +60,14 @@ play() {
     # the same objects, flags, texts and values, transforms left out. What
     # the HUD reads off those bodies (the health that enemy bullets took,
     # the red edges of the hits, the distance to the next task and the pips)
-    # and the hits heard may then differ by a bullet or a unit: those are
+    # and the hits and near shots heard may then differ by a bullet or a unit: those are
     # compared as objects, not by value.
     python3 - "$SCENE" "$WORK/twin-scene.json" <<'PY' || fail "the twin build's scene dump differs"
 import json, sys
 READOUTS = {"/HUD/HealthBar", "/HUD/HealthValue", "/HUD/LowHealth", "/HUD/TaskArrow",
             "/HUD/TaskMarker", "/HUD/TaskDistance"} | {"/HUD/Edge" + e for e in
             ("Top", "Bottom", "Left", "Right")} | {"/HUD/EnemyPip%d" % i for i in range(1, 5)}
-HEARD = {"hit", "lowhealth"}
+HEARD = {"hit", "lowhealth", "enemygun"}  # heard by distance to the player
 def same(a, b, where):
     if isinstance(a, dict) and isinstance(b, dict):
         p = a.get("path", "")
