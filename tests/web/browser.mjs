@@ -623,10 +623,15 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
             // A notch on the left and a gesture bar below: the controls step inside.
             await p.addStyleTag({ content: '#safe { padding: 0 0 21px 47px !important; }' });
             await p.evaluate(() => window.dispatchEvent(new Event('resize')));
-            await sleep(300);
-            const l = await layout(p);
-            assert.ok(Math.abs(l.safe[0] - 47) < 0.5 && Math.abs(l.safe[3] - (390 - 21)) < 0.5,
-                      `the safe area was not taken: ${l.safe}`);
+            // The game lays its controls out again on its next frame, which
+            // a busy machine may take a while to draw.
+            const taken = (v) => Math.abs(v.safe[0] - 47) < 0.5 && Math.abs(v.safe[3] - (390 - 21)) < 0.5;
+            let l = await layout(p);
+            for (let i = 0; i < 25 && !taken(l); ++i) {
+              await sleep(200);
+              l = await layout(p);
+            }
+            assert.ok(taken(l), `the safe area was not taken: ${l.safe}`);
             rows.push('#  flight, notch 47 px left, bar 21 px below:',
                       ...checkLayout(l, `${name} with a notch`).map((r) => '#    ' + r));
             await p.screenshot({ path: path.join(outDir, `screen-${name}-notch.png`) });
