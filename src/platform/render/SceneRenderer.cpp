@@ -2,6 +2,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -356,6 +357,13 @@ void SceneRenderer::drawSky() {
     glUniform3fv(loc("uFogColor"), 1, glm::value_ptr(v.fogColor));
     Vec3 bg(v.background);
     glUniform3fv(loc("uBackground"), 1, glm::value_ptr(bg));
+    const Vec3 zenith = bg * Vec3(0.78f, 0.86f, 1.0f);
+    glUniform3fv(loc("uZenith"), 1, glm::value_ptr(zenith));
+    // Clouds and the sun's glow belong to a daylight sky, not to a dark
+    // backdrop behind a screen of buttons.
+    const float brightest = std::max(bg.r, std::max(bg.g, bg.b));
+    const float t = std::clamp((brightest - 0.3f) / 0.3f, 0.0f, 1.0f);
+    glUniform1f(loc("uDay"), t * t * (3 - 2 * t));
     glUniform3fv(loc("uToLight"), 1, glm::value_ptr(v.toLight));
     glUniform3fv(loc("uLightColor"), 1, glm::value_ptr(v.lightColor));
     glUniform1f(loc("uTime"), time_);
