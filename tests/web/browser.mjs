@@ -596,8 +596,13 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
             // A notch on the left and a gesture bar below: the controls step inside.
             await p.addStyleTag({ content: '#safe { padding: 0 0 21px 47px !important; }' });
             await p.evaluate(() => window.dispatchEvent(new Event('resize')));
-            await sleep(300);
-            const l = await layout(p);
+            // The game takes the new safe area in its next frame, which on a
+            // loaded machine at this pixel ratio can be most of a second away.
+            let l = await layout(p);
+            for (let i = 0; i < 50 && Math.abs(l.safe[0] - 47) >= 0.5; ++i) {
+              await sleep(200);
+              l = await layout(p);
+            }
             assert.ok(Math.abs(l.safe[0] - 47) < 0.5 && Math.abs(l.safe[3] - (390 - 21)) < 0.5,
                       `the safe area was not taken: ${l.safe}`);
             rows.push('#  flight, notch 47 px left, bar 21 px below:',
