@@ -53,6 +53,7 @@
 #include <vector>
 
 #include "GameComponents.h"
+#include "GameRun.h"
 #include "combat/PlayerBulletHit.h"
 #include "combat/playerHealthbar.h"
 #include "platform/core/Engine.h"
@@ -82,11 +83,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr int kReplaySteps = 150;  // 3 s of recorded enemy motion
 constexpr int kWarmUpSteps = 300;  // 6 s of play before timing
-
-std::string contentDir() {
-    if (const char* env = std::getenv("TORVANE_CONTENT"); env && *env) return env;
-    return TORVANE_CONTENT_DIR;
-}
 
 constexpr float kCopySpread = 16;   // units between an enemy and each of its copies
 constexpr float kAimDistance = 25;  // from where each volley fires at its enemy
@@ -126,11 +122,11 @@ class ScaledContent {
   public:
     explicit ScaledContent(int scale) {
         if (scale == 1) {
-            dir_ = contentDir();
+            dir_ = gameContentDir();
             return;
         }
         dir_ = folder_.path() + "/content";
-        fs::copy(contentDir(), dir_, fs::copy_options::recursive);
+        fs::copy(gameContentDir(), dir_, fs::copy_options::recursive);
         std::ifstream in(dir_ + "/scenes/MainLevel.json");
         tv::Json scene = tv::Json::parse(in);
         for (tv::Json& root : scene["objects"])
@@ -177,13 +173,6 @@ tv::EngineOptions optionsFor(const ScaledContent& content) {
     tv::EngineOptions o;
     o.contentDir = content.dir();
     return o;
-}
-
-void act(tv::Engine& engine, const char* verb, const char* arg) {
-    tv::ScriptAction a;
-    a.verb = verb;
-    a.args = {arg};
-    tv::applyAction(engine, a);
 }
 
 // Projectiles alive, by the name of the template they were copied from.

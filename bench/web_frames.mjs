@@ -27,6 +27,8 @@
 //
 //   node bench/web_frames.mjs [--build DIR]... [--levels 1,50] [--throttle 1,4,6]
 //        [--seconds 15] [--ratio 1] [--native BIN]... [--node BIN]... [--profile 1]
+//        [--quality 0,1,2,3]  (the graphics quality: 0 automatic, the default; 1 low,
+//                              2 medium, 3 high)
 // DIR defaults to build/web; several --build give "before" and "after"
 // side by side in one run, alternating build by build at each setting.
 import { chromium } from 'playwright-core';
@@ -37,7 +39,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 const opts = { build: [], native: [], node: [], levels: '1,50', throttle: '1,4,6', seconds: '15',
-  ratio: '1', profile: '' };
+  ratio: '1', profile: '', quality: '0' };
 const argv = process.argv.slice(2);
 for (let i = 0; i < argv.length; i += 2) {
   const key = argv[i].replace(/^--/, '');
@@ -49,6 +51,8 @@ const levels = opts.levels.split(',').map(Number);
 const rates = opts.throttle.split(',').map(Number);
 const seconds = Number(opts.seconds);
 const ratio = Number(opts.ratio);
+const qualities = opts.quality.split(',').map(Number);
+const QUALITY = { 0: 'auto', 1: 'low', 2: 'medium', 3: 'high' };
 const W = 844, H = 390;
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 
@@ -67,8 +71,9 @@ async function serve(dir) {
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
-const levelArgs = (level) => ['--set', `CurrentLevel=${level}`, '--set', 'TotalLevelsUnlocked=50',
-  '--set', 'PlayerHealth=1000000', '--scene', 'MainLevel'];
+const levelArgs = (level, quality) => ['--set', `CurrentLevel=${level}`,
+  '--set', 'TotalLevelsUnlocked=50', '--set', 'PlayerHealth=1000000',
+  '--set', `GraphicsQuality=${quality}`, '--scene', 'MainLevel'];
 
 // Installed before the page's own script: hands the game its arguments,
 // times every animation-frame callback and counts WebGL calls.
@@ -127,10 +132,10 @@ const pct = (xs, p) => {
   return s.length ? s[Math.min(s.length - 1, Math.floor(p * s.length))] : NaN;
 };
 
-async function measure(browser, url, level, rate) {
+async function measure(browser, url, level, rate, quality) {
   const context = await browser.newContext({ viewport: { width: W, height: H },
     deviceScaleFactor: ratio, hasTouch: true, isMobile: true, serviceWorkers: 'block' });
-  await context.addInitScript(probe, levelArgs(level));
+  await context.addInitScript(probe, levelArgs(level, quality));
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await page.goto(url);
@@ -238,15 +243,15 @@ const servers = [];
 for (const dir of opts.build) servers.push({ dir, ...(await serve(dir)) });
 console.log(`page ${W} x ${H} at pixel ratio ${ratio} (${W * ratio} x ${H * ratio} drawn), ` +
   `${seconds} s timed after 3 s, FIRE held`);
-console.log('| build | level | CPU | work median ms | work p95 ms | fps | GL calls/frame | ' +
+console.log('| build | level | quality | CPU | work median ms | work p95 ms | fps | GL calls/frame | ' +
   'tab MB | wasm heap MB | wasmBinary kept | bullets |');
-console.log('|---|---|---|---|---|---|---|---|---|---|---|');
+console.log('|---|---|---|---|---|---|---|---|---|---|---|---|');
 for (const level of levels) {
   for (const rate of rates) {
-    for (const s of servers) {
-      const r = await measure(browser, s.url, level, rate);
+    for (const quality of qualities) for (const s of servers) {
+      const r = await measure(browser, s.url, level, rate, quality);
       if (r.scene !== 'MainLevel') console.log(`(${s.dir}: ended in ${r.scene})`);
-      console.log(`| ${s.dir} | ${level} | ${rate}x | ${r.work50.toFixed(2)} | ${r.work95.toFixed(2)} | ` +
+      console.log(`| ${s.dir} | ${level} | ${QUALITY[quality]} | ${rate}x | ${r.work50.toFixed(2)} | ${r.work95.toFixed(2)} | ` +
         `${r.fps.toFixed(1)} | ${r.gl} | ${r.rss.toFixed(0)} | ${r.heap.toFixed(0)} | ` +
         `${r.wasmBinary ? 'yes' : 'no'} | ${r.bullets} |`);
       if (r.profile) console.log(`  profile ${s.dir}, level ${level}, ${rate}x: ${summarise(r.profile)}`);

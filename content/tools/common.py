@@ -156,8 +156,8 @@ def panel(name, pos, size, color, children=None, shape="round", active=None, ray
                active=active)
 
 
-def group(name, children, pos=(0, 0, 0), active=None):
-    return obj(name, pos, children=children, active=active)
+def group(name, children, pos=(0, 0, 0), active=None, comps=None):
+    return obj(name, pos, children=children, active=active, comps=comps)
 
 
 # ---- paths -------------------------------------------------------------------

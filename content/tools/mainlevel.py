@@ -269,16 +269,24 @@ class Foes:
         self.all = []
         self.groups = []       # group names, in the layout's order
         self.group_of = []     # per enemy, its group's number
+        self.min_level = []    # per enemy, the first level it stands in
 
     def group(self, name):
         self.groups.append(name)
 
-    def add(self, template, pos, rot, comps=None, name=None, children=None):
+    def add(self, template, pos, rot, comps=None, name=None, children=None, from_level=1,
+            tag=None):
         o = obj(name or "%s%02d" % (template, len(self.all) + 1), pos, rot, template=template,
-                comps=comps, children=children)
+                comps=comps, children=children, tag=tag)
         self.all.append(o)
         self.group_of.append(len(self.groups) - 1)
+        self.min_level.append(from_level)
         return o
+
+    def guard(self, pos, name, from_level):
+        """A gunner that later levels add to a group."""
+        return self.add("GroundGunner", (pos[0], 0, pos[1]), (0, 180, 0), name=name,
+                        from_level=from_level)
 
 
 def robot_watch(p):
@@ -287,28 +295,46 @@ def robot_watch(p):
             "PlayerRobot": at(p.robot), "PlayerBus": at(p.bus), "PlayerUfo": at(p.craft)}
 
 
+FLAK_RANGE = 90  # its bullets reach 200; it opens up on a craft this near
+
+
 def flak(p, gun, muzzle):
     return {"type": "ShootAtPlayerFlight", "PlayerUfo": at(p.craft), "BulletPrefab": "FlakBullet",
+            "Range": FLAK_RANGE,
             "Gun": at(gun, relative=True), "BulletShootPoint1": at(muzzle, relative=True)}
 
 
-TASKS = {"convoy": "BUS: THE CONVOY UP THE ROAD", "saucer": "FLIGHT: THE SAUCER",
+TASKS = {"convoy": "BUS: THE CONVOY UP AND LEFT", "saucer": "FLIGHT: THE SAUCER",
          "guard post": "ROBOT: THE GUARD POST"}
 
 
 def lessons(foes, p):
     """The first levels' three tasks, all far up the city from the first start:
-    a convoy parked up the road ahead (drive there in the bus), a saucer over
-    the north-west (fly up to it) and a guard post beside the convoy (fight it
-    on foot)."""
+    a convoy of two trucks driving to and fro on the cross street east of the
+    road ahead (drive there in the bus and chase it; the road itself stays
+    clear, so holding GO and FIRE up it hits nothing), a saucer over the
+    north-west (fly up to it) and a guard post at the crossing (fight it on
+    foot). Later levels add gunners to the post and an escort to the convoy."""
     foes.group("convoy")
-    for i, z in enumerate([-84, -93, -102, -111]):
-        foes.add("EnemyTruck", (START[0], 0, z), (0, 180, 0), name="Convoy%d" % (i + 1))
+    z = -120 - 4
+    w1, w2 = obj("W1", (180, 0, z)), obj("W2", (64, 0, z))
+    routes = [group("ConvoyRoute", [w1, w2])]
+    for i, x in enumerate([150, 130]):
+        foes.add("EnemyTruck", (x, 0, z), (0, 90, 0), [
+            {"type": "VehicleMoveVelodrix", "Vehicle": ".", "speed": 12,
+             "target1": at(w1), "target2": at(w2)}], name="Convoy%d" % (i + 1))
+    foes.guard((150, -136), "ConvoyEscort1", 2)
+    foes.guard((110, -108), "ConvoyEscort2", 3)
     foes.group("saucer")
-    routes = [skyway(foes, p, "Lesson", -80, 30, -70, -180)]
+    routes.append(skyway(foes, p, "Lesson", -80, 30, -70, -180))
     foes.group("guard post")
-    foes.add("GroundGunner", (START[0] + 14, 0, -118), (0, 180, 0), name="Guard1")
-    foes.add("EnemyCar", (START[0] - 14, 0, -96), (0, 90, 0), [robot_watch(p)], name="Guard2")
+    foes.add("GroundGunner", (START[0] + 14, 0, -108), (0, 180, 0), name="Guard1")
+    # The post's car turns into a robot as the player comes near; armoured,
+    # so the lesson is a fight on foot, not one ram that ends the level.
+    foes.add("EnemyCar", (START[0] - 14, 0, -96), (0, 90, 0), [robot_watch(p)], name="Guard2",
+             tag="armoured")
+    foes.guard((START[0] - 14, -140), "Guard3", 1)
+    foes.guard((START[0] + 16, -150), "Guard4", 2)
     return routes
 
 
@@ -429,8 +455,21 @@ def patrols(foes):
         end = obj("PatrolEnd%d" % (i + 1), (ex, 0, ez))
         routes.append(end)
         foes.add("EnemyCar", (sx, 0, sz), (0, 0, 0), [
-            {"type": "CarDriving", "mt_endPoint": at(end), "mf_carSpeed": 10}])
+            {"type": "CarDriving", "mt_endPoint": at(end), "mf_carSpeed": 10},
+            {"type": "PatrolPursuit", "EndPoint": at(end), "Range": 90, "StandOff": 22}],
+            children=[turret()])
     return routes
+
+
+def turret():
+    """A gun on a patrol's roof that turns to the player and fires."""
+    muzzle = obj("Muzzle", (0, 0.1, 1.6), (0, 180, 0))
+    return obj("Turret", (0, 2.4, 0), comps=[
+        {"type": "ShootAtPlayer", "BulletPrefab": "EnemyBullet",
+         "BulletShootPoint1": at(muzzle)}],
+        children=[mesh("Mount", (0, 0, 0), (0.9, 0.6, 0.9), "cylinder", M.OLIVE),
+                  mesh("Barrel", (0, 0.1, 0.9), (0.3, 1.2, 0.3), "cylinder", M.DARK,
+                       rot=(90, 0, 0)), muzzle])
 
 
 def parked(foes, p):
@@ -483,14 +522,36 @@ def gunners(foes, p):
                  name="Flak%d" % (i + 1), children=[gun])
 
 
-def kill_targets():
-    # Two firing ranges of target boards: along the waterfront west of the
-    # first start (out of its line of fire), and in the park of the far west.
-    ranges = [[obj("Target%d" % (i + 1), (START[0] - 12 - 6 * i, 0, START[2] + 2), (0, 90, 0),
-                   template="TargetDrone") for i in range(16)],
-              [obj("Target%d" % (i + 17), (-186 + 6 * (i % 4), 0, -60 + 8 * (i // 4)),
-                   (0, 90, 0), template="TargetDrone") for i in range(16)]]
-    return group("KillTargets", ranges[0] + ranges[1]), ranges
+# Firing ranges of four target boards each, in the open corners of the
+# northern blocks (the buildings stand on the other two), beyond the guns'
+# reach of every start and off the roads that lead up from them. Each range
+# stands from the level given, with a gunner in its middle; its boards stay
+# down until the gunner falls (RangeBoards), and then stand round it facing
+# out, so one burst downs at most the two on its line. Level 1's range is
+# the farthest from the waterfront start, past the saucer's sky: the kill
+# path there is a trip and a fight, not a shot on the way up the road. A
+# level's N kills take several ranges (or rams).
+BOARD_RANGES = [((-93, -147), 1), ((67, -147), 2), ((-173, -67), 3), ((93, -93), 4),
+                ((-13, -67), 5), ((67, -67), 6), ((-93, -67), 7), ((-173, -147), 8)]
+RANGE_ARM = 8
+
+
+def kill_targets(foes):
+    """The boards by range, and each range's guard (an enemy of the range's
+    group, so it stands whenever its boards do and the level has come to it)."""
+    ranges, guards, n = [], [], 0
+    for ri, ((x, z), guard_from) in enumerate(BOARD_RANGES):
+        boards = []
+        for dx, dz in [(-1, 0), (1, 0), (0, -1), (0, 1)]:
+            n += 1
+            boards.append(obj("Target%d" % n, (x + dx * RANGE_ARM, 0, z + dz * RANGE_ARM),
+                              (0, 90 if dx else 0, 0), template="TargetDrone"))
+        ranges.append(boards)
+        guards.append(foes.guard((x, z), "RangeGuard%d" % (ri + 1), guard_from))
+    stand_behind = [{"type": "RangeBoards", "Guard": at(g), "Boards": [at(b) for b in r]}
+                    for g, r in zip(guards, ranges)]
+    return (group("KillTargets", [b for r in ranges for b in r], comps=stand_behind), ranges,
+            guards)
 
 
 def rings():
@@ -503,10 +564,19 @@ def rings():
 
 
 # Where a level may start: the first start on the waterfront facing up the
-# city (the lessons), then the waterfront's two far corners, all facing -z.
-STARTS = [START, (-176, 0, 172), (176, 0, 172)]
+# city (the lessons), then the feet of the outer roads, all facing -z up an
+# open road.
+STARTS = [START, (-120, 0, 174), (120, 0, 174)]
 CLEARANCE = 250      # no enemy this near a start (the guns reach 200)
 MAX_ENEMIES = 140    # what the frame budget allows at once (bench/level.cpp)
+
+
+# Enemy fire from level 1 to level 50: faster bullets that reach further,
+# a steadier aim and more of the player's motion led.
+ENEMY_FIRE = {"bulletSpeedFirst": 55, "bulletSpeedLast": 85,
+              "bulletReachFirst": 60, "bulletReachLast": 95,
+              "aimErrorFirst": 0.12, "aimErrorLast": 0.035,
+              "leadFirst": 0.5, "leadLast": 1.0}
 
 
 def enemies(p):
@@ -519,22 +589,25 @@ def enemies(p):
                skyways(foes, p) + patrols(foes))
     parked(foes, p)
     gunners(foes, p)
-    targets, ranges = kill_targets()
+    targets, ranges, guards = kill_targets(foes)
     members, member_group = list(foes.all), list(foes.group_of)
+    min_level = list(foes.min_level)
     names, boards = list(foes.groups), []
     for i, r in enumerate(ranges):
         boards.append(len(names))
         names.append("boards %d" % (i + 1))
         members += r
         member_group += [boards[-1]] * len(r)
+        min_level += [BOARD_RANGES[i][1]] * len(r)
+        member_group[foes.all.index(guards[i])] = boards[-1]
     starts = [obj("Start%d" % (i + 1), s) for i, s in enumerate(STARTS)]
     layout = obj("LevelLayout", comps=[{
         "type": "LevelLayout", "members": [at(m) for m in members],
-        "memberGroup": member_group, "groupNames": names,
+        "memberGroup": member_group, "memberMinLevel": min_level, "groupNames": names,
         "groupTasks": [TASKS.get(n, "") for n in names], "boardGroups": boards,
         "starts": [at(s) for s in starts], "Player": at(lambda: p.group),
         "lessonLevels": 3, "lessonGroups": 3, "clearance": CLEARANCE,
-        "maxEnemies": MAX_ENEMIES}], children=starts)
+        "maxEnemies": MAX_ENEMIES, **ENEMY_FIRE}], children=starts)
     return (layout, group(ROUTES, routes), group("Enemies", foes.all), targets, rings(),
             len(foes.all))
 
@@ -687,7 +760,10 @@ def player(p, h):
     # Every form that goes into the harbour fails the level, as the bus does.
     water = {"type": "IntoWater", "Forms": [at(p.robot), at(p.bus), at(p.craft)],
              "Water": at(lambda: HARBOUR["water"])}
-    p.group = obj("Player", comps=[bounds, water], children=kids + [p.controls])
+    # Where enemies aim: the middle of the form that is out.
+    tracker = {"type": "PlayerTracker", "Forms": [at(p.robot), at(p.bus), at(p.craft)],
+               "AimHeights": [2.3, 2.0, 0.0]}
+    p.group = obj("Player", comps=[bounds, water, tracker], children=kids + [p.controls])
     return p.group
 
 
@@ -696,9 +772,12 @@ def player(p, h):
 def top_bar(h, pause):
     h.health_bar = obj("HealthBar", (250, 696), comps=[
         image((230, 18), (0.2, 0.9, 0.3, 1), "rect", raycast=False, fill=1)])
-    h.shield_slider = obj("ShieldSlider", (250, 672), comps=[
-        image((230, 12), (0.2, 0.5, 1.0, 0.9), "rect", raycast=False),
-        {"type": "Slider", "minValue": 0, "maxValue": 1000, "value": 0, "interactable": False}])
+    # The points left under the bar, and a warning under the clock that
+    # blinks while they run low (HealthReadout).
+    h.health_value = label("HealthValue", (250, 671), "500", 18, size=(120, 24))
+    h.low_health = label("LowHealth", (640, 640), "LOW HEALTH", 30, size=(300, 40),
+                         color=(1, 0.25, 0.15, 1))
+    h.low_health["active"] = False
     h.clock = label("Clock", (640, 690), "05:00", 40, size=(200, 56))
     h.points = label("Points", (850, 678), "0/2000", 28, size=(220, 36))
     h.kills = label("DoneTarget", (1010, 678), "0", 28, size=(100, 36))
@@ -710,8 +789,8 @@ def top_bar(h, pause):
         obj("HealthBack", (250, 696), comps=[image((230, 18), (0.25, 0.05, 0.05, 0.9), "rect",
                                                    raycast=False)]),
         h.health_bar,
-        label("ShieldLabel", (70, 670), "SHIELD", 20, size=(110, 26), align="left"),
-        h.shield_slider,
+        h.health_value,
+        h.low_health,
         h.clock,
         label("PointsLabel", (850, 702), "POINTS", 18, size=(120, 24)),
         h.points,
@@ -968,9 +1047,10 @@ HUD_ANCHORS = {
     "DragArea": ("center", False, False, "xy"),
     "PausePanel": ("center", False, False, "xy"),
     **{n: ("top-left", False, False, None)
-       for n in ("HealthLabel", "HealthBack", "HealthBar", "ShieldLabel", "ShieldSlider")},
+       for n in ("HealthLabel", "HealthBack", "HealthBar", "HealthValue")},
     **{n: ("top", False, False, None)
-       for n in ("Clock", "PointsLabel", "Points", "KillsLabel", "DoneTarget", "ObjectiveCard")},
+       for n in ("Clock", "PointsLabel", "Points", "KillsLabel", "DoneTarget", "ObjectiveCard",
+                 "LowHealth")},
     "MiniMapFrame": ("top-right", False, False, None),
     "PauseButton": ("top-right", True, False, None),
     "CameraButton": ("top-left", True, False, None),
@@ -995,6 +1075,26 @@ def pin(o, table):
     return o
 
 
+def pointers(h):
+    """The task's arrow on the screen's edge (its tip to the right, turned by
+    TaskPointer), its marker while in view, its distance, and the red pips of
+    enemies near but out of view."""
+    gold = (1, 0.85, 0.2, 0.95)
+    h.arrow = obj("TaskArrow", (640, 360), active=False, children=[
+        obj("Shaft", (-14, 0, 0), comps=[image((34, 10), gold, "rect", raycast=False)]),
+        obj("Tip", (6, 0, 0), (0, 0, 45), comps=[image((24, 24), gold, "rect", raycast=False)])])
+    h.marker = obj("TaskMarker", (640, 360), active=False, children=[
+        obj("Diamond", rot=(0, 0, 45), comps=[image((22, 22), gold, "rect", raycast=False)]),
+        obj("Hole", rot=(0, 0, 45), comps=[image((12, 12), (0.1, 0.1, 0.1, 0.6), "rect",
+                                                 raycast=False)])])
+    h.distance = label("TaskDistance", (640, 330), "", 18, size=(120, 24), color=gold)
+    h.distance["active"] = False
+    h.pips = [obj("EnemyPip%d" % (i + 1), (640, 360), (0, 0, 45), active=False,
+                  comps=[image((16, 16), (1, 0.2, 0.15, 0.9), "rect", raycast=False)])
+              for i in range(4)]
+    return [h.arrow, h.marker, h.distance] + h.pips
+
+
 def hud(h, p):
     """The level's controls and read-outs; h collects the parts others point at."""
     def ctl(op):
@@ -1003,8 +1103,9 @@ def hud(h, p):
     def pause(arg):
         return bind(at(lambda: h.root), "pausemenu", "OnButtonClick", arg)
 
-    kids = (damage_edges(h) + [gun_sight(h), robot_controls(h)] + top_bar(h, pause) +
-            [minimap(p)] + forms_and_weapons(h, ctl) + flight_buttons(h, ctl) +
+    kids = (damage_edges(h) + pointers(h) + [gun_sight(h), robot_controls(h)] +
+            top_bar(h, pause) + [minimap(p)] + forms_and_weapons(h, ctl) +
+            flight_buttons(h, ctl) +
             [bus_controls(h, p), arrow_controls(h), view_button(h, p), objective_card(h),
              pause_panel(h, pause), victory_banner(h)])
     h.root = obj("HUD", comps=[
@@ -1014,7 +1115,11 @@ def hud(h, p):
         {"type": "LevelTargetmanager", "LevelTarget": 2000, "CounterText": at(h.points)},
         {"type": "TimeManager", "TimerText": at(h.clock)},
         {"type": "playerHealthbar", "HealthBar": at(h.health_bar), "MaxHealth": 500},
-        {"type": "CheckSliderValue", "PlayerHealthSlider": at(h.shield_slider)},
+        {"type": "HealthReadout", "Bar": at(h.health_bar), "Value": at(h.health_value),
+         "Warning": at(h.low_health), "Full": 500},
+        {"type": "TaskPointer", "Tasks": [at(lambda: p.enemy_group), at(lambda: p.kill_targets)],
+         "Arrow": at(h.arrow), "Marker": at(h.marker), "Distance": at(h.distance),
+         "Pips": [at(x) for x in h.pips]},
         {"type": "FormButtons", "RobotMark": at(h.robotmark), "BusMark": at(h.busmark),
          "FlightMark": at(h.flightmark), "WalkingRobot": at(p.robot),
          "RobotOnly": [at(h.drag_area), at(h.jump)]},
@@ -1039,7 +1144,7 @@ def scene():
     player_group = player(p, h)
     hud_group = hud(h, p)
     layout, routes, foes, targets, ring_group, n = enemies(p)
-    p.kill_targets, p.rings = targets, ring_group
+    p.kill_targets, p.rings, p.enemy_group = targets, ring_group, foes
     objects = [
         layout,
         obj("Settings", comps=[

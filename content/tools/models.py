@@ -19,6 +19,15 @@ PURPLE = (0.38, 0.16, 0.5, 1)
 DPURPLE = (0.22, 0.08, 0.3, 1)
 ENEMYRED = (1.0, 0.15, 0.1, 1)
 OLIVE = (0.33, 0.36, 0.2, 1)
+# Each enemy type has a colour of its own, seen from across the city: the
+# trucks gunmetal with hazard orange, the cars magenta, the robots black
+# and crimson, the saucers green; all carry the enemy's red lights.
+GUNMETAL = (0.3, 0.32, 0.36, 1)
+HAZARD = (0.95, 0.42, 0.05, 1)
+MAGENTA = (0.78, 0.1, 0.62, 1)
+CRIMSON = (0.6, 0.04, 0.1, 1)
+SOOT = (0.1, 0.1, 0.12, 1)
+SAUCER = (0.12, 0.5, 0.3, 1)
 
 
 def machine(parts):
@@ -31,14 +40,14 @@ def machine(parts):
 # ---- the player's robot: 6 units tall, facing +z ---------------------------
 
 @machine
-def robot_parts(main=RED, second=BLUE, trim=SILVER):
+def robot_parts(main=RED, second=BLUE, trim=SILVER, horns=False):
     def arm(side):
         s = 1 if side == "L" else -1
         return pivot("Arm" + side, (1.55 * s, 1.6, 0), [
-            mesh("Shoulder", (0.12 * s, 0.05, 0), (0.95, 0.85, 1.05), "box", second),
+            mesh("Shoulder", (0.12 * s, 0.05, 0), (0.95, 0.85, 1.05), "bevel", second),
             mesh("UpperArm", (0.12 * s, -0.75, 0), (0.55, 1.1, 0.55), "box", trim),
             pivot("Forearm" + side, (0.12 * s, -1.35, 0), [
-                mesh("Gauntlet", (0, -0.15, 0.45), (0.7, 0.7, 1.3), "box", main),
+                mesh("Gauntlet", (0, -0.15, 0.45), (0.7, 0.7, 1.3), "bevel", main),
                 mesh("Cannon", (0, -0.15, 1.35), (0.32, 0.9, 0.32), "cylinder", DARK,
                      rot=(90, 0, 0)),
             ]),
@@ -47,26 +56,35 @@ def robot_parts(main=RED, second=BLUE, trim=SILVER):
     def leg(side):
         s = 1 if side == "L" else -1
         return pivot("Leg" + side, (0.55 * s, -0.2, 0), [
-            mesh("Thigh", (0, -0.6, 0), (0.7, 1.2, 0.8), "box", trim),
+            mesh("Thigh", (0, -0.6, 0), (0.7, 1.2, 0.8), "bevel", trim),
             pivot("Shin" + side, (0, -1.2, 0), [
-                mesh("Shin", (0, -0.5, 0), (0.85, 1.1, 0.95), "box", second),
+                mesh("Shin", (0, -0.5, 0), (0.85, 1.1, 0.95), "bevel", second),
                 mesh("Knee", (0, 0.05, 0.4), (0.6, 0.4, 0.3), "box", main),
-                mesh("Foot", (0, -1.1, 0.2), (0.95, 0.3, 1.45), "box", DARK),
+                mesh("Foot", (0, -1.1, 0.2), (0.95, 0.3, 1.45), "bevel", DARK),
             ]),
         ])
 
+    # An enemy robot wears horns and a red eye-slit; the player's robot a
+    # crest and a cyan visor.
+    head = [
+        mesh("Helmet", (0, 0.45, 0), (0.9, 0.9, 0.9), "bevel", second),
+        mesh("Visor", (0, 0.5, 0.46), (0.72, 0.22, 0.05), "box", ENEMYRED if horns else CYAN,
+             emissive=True),
+    ]
+    if horns:
+        head += [mesh("HornL", (0.42, 1.0, 0), (0.16, 0.7, 0.2), "box", trim, rot=(0, 0, -25)),
+                 mesh("HornR", (-0.42, 1.0, 0), (0.16, 0.7, 0.2), "box", trim, rot=(0, 0, 25))]
+    else:
+        head += [mesh("Crest", (0, 0.97, 0.05), (0.16, 0.35, 0.7), "box", main)]
     return [pivot("Hips", (0, 2.7, 0), [
-        mesh("Pelvis", (0, 0, 0), (1.7, 0.6, 1.0), "box", GREY),
+        mesh("Pelvis", (0, 0, 0), (1.7, 0.6, 1.0), "bevel", GREY),
         pivot("Torso", (0, 0.3, 0), [
-            mesh("Chest", (0, 1.05, 0), (2.5, 1.6, 1.4), "box", main),
-            mesh("ChestPlate", (0, 1.3, 0.72), (1.7, 0.7, 0.1), "box", YELLOW),
+            mesh("Chest", (0, 1.05, 0), (2.5, 1.6, 1.4), "bevel", main),
+            mesh("ChestPlate", (0, 1.3, 0.72), (1.7, 0.7, 0.1), "bevel", YELLOW),
             mesh("Grille", (0, 0.55, 0.72), (1.2, 0.3, 0.08), "box", trim),
-            mesh("Backpack", (0, 1.0, -0.85), (1.8, 1.3, 0.4), "box", second),
-            pivot("Head", (0, 1.9, 0), [
-                mesh("Helmet", (0, 0.45, 0), (0.9, 0.9, 0.9), "box", second),
-                mesh("Visor", (0, 0.5, 0.46), (0.72, 0.22, 0.05), "box", CYAN, emissive=True),
-                mesh("Crest", (0, 0.97, 0.05), (0.16, 0.35, 0.7), "box", main),
-            ]),
+            mesh("Backpack", (0, 1.0, -0.85), (1.8, 1.3, 0.4), "bevel", second),
+            mesh("Exhausts", (0, 1.75, -0.95), (1.3, 0.5, 0.3), "box", DARK),
+            pivot("Head", (0, 1.9, 0), head),
             arm("L"), arm("R"),
         ]),
         leg("L"), leg("R"),
@@ -91,7 +109,10 @@ def bus_parts(body=YELLOW, stripe=BLACK):
         ]))
     return [
         pivot("Body", (0, 2.0, 0), [
-            mesh("Hull", (0, 0, 0), (3.0, 2.6, 10.5), "box", body),
+            mesh("Hull", (0, 0, 0), (3.0, 2.6, 10.5), "bevel", body),
+            mesh("BumperF", (0, -1.15, 5.3), (3.1, 0.35, 0.25), "bevel", DARK),
+            mesh("BumperR", (0, -1.15, -5.3), (3.1, 0.35, 0.25), "bevel", DARK),
+            mesh("Mirrors", (0, 0.5, 5.1), (3.5, 0.35, 0.12), "box", BLACK),
             mesh("Stripe", (0, -0.65, 0), (3.04, 0.35, 10.54), "box", stripe),
             mesh("WindowsL", (1.51, 0.45, -0.3), (0.04, 0.9, 8.6), "box", GLASS),
             mesh("WindowsR", (-1.51, 0.45, -0.3), (0.04, 0.9, 8.6), "box", GLASS),
@@ -101,7 +122,7 @@ def bus_parts(body=YELLOW, stripe=BLACK):
             mesh("Sign", (0, 1.05, 5.27), (1.8, 0.35, 0.05), "box", ORANGE, emissive=True),
         ]),
         pivot("Roof", (0, 3.35, 0), [
-            mesh("RoofPlate", (0, 0, 0), (2.7, 0.2, 9.6), "box", WHITE),
+            mesh("RoofPlate", (0, 0, 0), (2.7, 0.2, 9.6), "bevel", WHITE),
             mesh("Vent", (0, 0.2, -2.5), (1.2, 0.25, 1.6), "box", GREY),
         ]),
     ] + wheels
@@ -119,21 +140,25 @@ def craft_parts(hull=WHITE, trim=CYAN, accent=RED):
         pivot("Disc", (0, 0, 0), [
             mesh("Saucer", (0, 0, 0), (6.0, 0.7, 6.0), "cylinder", hull),
             mesh("Rim", (0, 0, 0), (6.3, 1.6, 6.3), "torus", accent),
-            mesh("Nose", (0, 0, 3.1), (1.2, 0.5, 1.6), "box", hull),
+            mesh("Nose", (0, 0, 3.1), (1.2, 0.5, 1.6), "bevel", hull),
             mesh("Glow", (0, -0.45, 0), (2.4, 0.15, 2.4), "cylinder", trim, emissive=True),
         ]),
         pivot("Dome", (0, 0.35, 0.3), [
             mesh("Canopy", (0, 0.25, 0), (2.2, 1.3, 2.4), "sphere", GLASS),
         ]),
         pivot("WingL", (2.8, 0, -0.6), [
-            mesh("Wing", (1.3, 0, 0), (2.6, 0.18, 1.8), "box", hull),
+            mesh("Wing", (1.3, 0, 0), (2.6, 0.18, 1.8), "bevel", hull),
             mesh("Tip", (2.6, 0.25, 0), (0.2, 0.7, 1.4), "box", accent),
             mesh("Engine", (1.0, -0.3, -0.4), (0.5, 1.4, 0.5), "cylinder", GREY, rot=(90, 0, 0)),
+            mesh("Burner", (1.0, -0.3, -1.12), (0.38, 0.06, 0.38), "cylinder", ORANGE,
+                 rot=(90, 0, 0), emissive=True),
         ]),
         pivot("WingR", (-2.8, 0, -0.6), [
-            mesh("Wing", (-1.3, 0, 0), (2.6, 0.18, 1.8), "box", hull),
+            mesh("Wing", (-1.3, 0, 0), (2.6, 0.18, 1.8), "bevel", hull),
             mesh("Tip", (-2.6, 0.25, 0), (0.2, 0.7, 1.4), "box", accent),
             mesh("Engine", (-1.0, -0.3, -0.4), (0.5, 1.4, 0.5), "cylinder", GREY, rot=(90, 0, 0)),
+            mesh("Burner", (-1.0, -0.3, -1.12), (0.38, 0.06, 0.38), "cylinder", ORANGE,
+                 rot=(90, 0, 0), emissive=True),
         ]),
         pivot("Tail", (0, 0.3, -3.0), [
             mesh("Fin", (0, 0.6, 0), (0.2, 1.3, 1.4), "box", accent),
@@ -150,8 +175,10 @@ def craft_body(name="CraftBody", hull=WHITE, trim=CYAN, accent=RED):
 # ---- enemies -----------------------------------------------------------------
 
 @machine
-def enemy_truck_parts(body=PURPLE, cab=DPURPLE):
-    """An armoured enemy truck, 3.2 wide, 3.6 tall, 7 long, facing +z."""
+def enemy_truck_parts(body=GUNMETAL, cab=HAZARD):
+    """An armoured enemy truck, 3.2 wide, 3.6 tall, 7 long, facing +z: a
+    slab-sided gunmetal box behind a hazard-orange cab, a plough on the
+    nose and a red beacon on top."""
     wheels = []
     for x in (1.45, -1.45):
         for z in (2.2, 0, -2.2):
@@ -159,42 +186,50 @@ def enemy_truck_parts(body=PURPLE, cab=DPURPLE):
                                rot=(0, 0, 90)))
     return [
         mesh("Chassis", (0, 1.0, 0), (3.0, 0.6, 7.0), "box", DARK),
-        mesh("Cargo", (0, 2.3, -1.0), (3.2, 2.4, 4.8), "box", body),
-        mesh("Cab", (0, 2.0, 2.55), (3.0, 1.9, 1.9), "box", cab),
+        mesh("Cargo", (0, 2.3, -1.0), (3.2, 2.4, 4.8), "bevel", body),
+        mesh("Cab", (0, 2.0, 2.55), (3.0, 1.9, 1.9), "bevel", cab),
+        mesh("Plough", (0, 1.0, 3.75), (3.3, 0.9, 0.35), "bevel", GREY, rot=(-20, 0, 0)),
         mesh("Screen", (0, 2.4, 3.51), (2.6, 0.7, 0.05), "box", ENEMYRED, emissive=True),
-        mesh("Skull", (1.62, 2.4, -1.0), (0.05, 1.2, 1.2), "box", ENEMYRED, emissive=True),
-        mesh("Skull2", (-1.62, 2.4, -1.0), (0.05, 1.2, 1.2), "box", ENEMYRED, emissive=True),
+        mesh("Stripe", (0, 2.3, -1.0), (3.24, 0.35, 4.4), "box", HAZARD),
+        mesh("Skull", (1.62, 2.95, -1.0), (0.05, 0.6, 1.2), "box", ENEMYRED, emissive=True),
+        mesh("Skull2", (-1.62, 2.95, -1.0), (0.05, 0.6, 1.2), "box", ENEMYRED, emissive=True),
         mesh("Beacon", (0, 3.7, -1.0), (0.5, 0.35, 0.5), "cylinder", ENEMYRED, emissive=True),
     ] + wheels
 
 
 @machine
-def enemy_car_parts(body=DPURPLE):
-    """A fast enemy car, 2.6 wide, 2.2 tall, 5 long."""
+def enemy_car_parts(body=MAGENTA):
+    """A fast enemy car, 2.6 wide, 2.2 tall, 5 long: low and magenta, a
+    black canopy, a wedge nose and a high red wing."""
     wheels = []
     for x in (1.2, -1.2):
         for z in (1.6, -1.6):
             wheels.append(mesh("Wheel", (x, 0.5, z), (1.0, 0.35, 1.0), "cylinder", BLACK,
                                rot=(0, 0, 90)))
     return [
-        mesh("Hull", (0, 0.95, 0), (2.6, 0.9, 5.0), "box", body),
-        mesh("Top", (0, 1.75, -0.4), (2.2, 0.8, 2.6), "box", DARK),
+        mesh("Hull", (0, 0.95, 0), (2.6, 0.9, 5.0), "bevel", body),
+        mesh("Wedge", (0, 1.25, 1.9), (2.3, 0.25, 1.4), "bevel", body, rot=(-12, 0, 0)),
+        mesh("Top", (0, 1.75, -0.4), (2.2, 0.8, 2.6), "bevel", SOOT),
         mesh("Lights", (0, 1.0, 2.52), (2.2, 0.25, 0.05), "box", ENEMYRED, emissive=True),
-        mesh("Spoiler", (0, 1.7, -2.3), (2.6, 0.15, 0.6), "box", ENEMYRED),
+        mesh("Fins", (0, 1.75, -2.2), (2.0, 0.7, 0.15), "box", SOOT),
+        mesh("Spoiler", (0, 2.15, -2.3), (2.8, 0.15, 0.7), "bevel", ENEMYRED),
     ] + wheels
 
 
 def enemy_robot_parts():
-    return robot_parts(main=PURPLE, second=DARK, trim=GREY)
+    return robot_parts(main=SOOT, second=CRIMSON, trim=GUNMETAL, horns=True)
 
 
 @machine
 def enemy_ufo_parts():
+    """A saucer: green, under a red ring of lights, with a mast on its dome."""
     return [
-        mesh("Saucer", (0, 0, 0), (7.0, 0.9, 7.0), "cylinder", DPURPLE),
+        mesh("Saucer", (0, 0, 0), (7.0, 0.9, 7.0), "cylinder", SAUCER),
         mesh("Ring", (0, 0, 0), (7.4, 1.8, 7.4), "torus", ENEMYRED, emissive=True),
-        mesh("Dome", (0, 0.6, 0), (3.0, 1.8, 3.0), "sphere", PURPLE),
+        mesh("Dome", (0, 0.6, 0), (3.0, 1.8, 3.0), "sphere", DARK),
         mesh("Eye", (0, 0.5, 1.4), (1.0, 0.5, 0.3), "box", ENEMYRED, emissive=True),
+        mesh("Mast", (0, 1.9, 0), (0.15, 1.4, 0.15), "cylinder", GREY),
+        mesh("Belly", (0, -0.55, 0), (2.6, 0.4, 2.6), "cylinder", DARK),
     ]
 
 

@@ -254,6 +254,15 @@ def fail():
     ]}
 
 
+def lowhealth():
+    # Two short falling beeps: health is running low.
+    beep = env(attack=0.004, decay=0.08, sustain=0.4, hold=0.07, release=0.03)
+    return {"length": 0.36, "peak": 0.55, "layers": [
+        layer("square", 0.35, pitch=880, lowpass=3000, envelope=beep),
+        layer("square", 0.35, pitch=660, lowpass=3000, envelope=beep, start=0.18),
+    ]}
+
+
 def bank():
     return {
         "button": "click",
@@ -262,5 +271,5 @@ def bank():
                    "whoosh": whoosh(), "ring": ring(), "click": click(), "music": music(),
                    "harbour": harbour(), "engine-bus": engine_bus(), "engine-craft": engine_craft(),
                    "footstep": footstep(), "splash": splash(), "fanfare": fanfare(), "win": win(),
-                   "fail": fail()},
+                   "fail": fail(), "lowhealth": lowhealth()},
     }

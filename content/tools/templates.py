@@ -41,7 +41,27 @@ def explosion():
         {"type": "Particles", "count": 18, "color": [0.12, 0.11, 0.1, 1],
          "endColor": [0.08, 0.08, 0.08, 0.8], "size": 0.6, "endSize": 0.45, "speed": 15,
          "spread": 60, "lifetime": 1.1, "gravity": [0, -22, 0], "additive": False, "seed": 13},
-    ], children=[mesh("Debris", (0, 0.3, 0), (2.2, 0.4, 2.2), "cylinder", (0.1, 0.1, 0.1, 1))])
+    ], children=[mesh("Debris", (0, 0.3, 0), (2.2, 0.4, 2.2), "cylinder", (0.1, 0.1, 0.1, 1)),
+                 scorch()])
+
+
+# Wreckage that has come down round a blast: (x, z, size, yaw).
+WRECKAGE = [(1.8, 0.6, 0.7, 20), (-1.4, 1.5, 0.5, 65), (0.4, -2.1, 0.6, 110),
+            (-2.2, -0.9, 0.45, 150), (2.6, -1.7, 0.35, 35)]
+
+
+def scorch():
+    """The burn a blast leaves on the ground and the wreckage settled on it:
+    it stays for a while, fades, and only the newest few stay at once."""
+    # Round, darker in the middle: a wide faint disc under a smaller dark one.
+    burn = [mesh("Burn", (0, 0, 0), (6.5, 0.02, 6.5), "cylinder", (0.06, 0.055, 0.05, 0.38)),
+            mesh("Char", (0.3, 0.01, -0.2), (3.6, 0.02, 3.2), "cylinder",
+                 (0.03, 0.028, 0.025, 0.6))]
+    pieces = [mesh("Wreck", (x, size * 0.25, z), (size, size * 0.5, size * 1.4), "bevel",
+                   (0.14, 0.13, 0.12, 1), rot=(0, yaw, 0)) for x, z, size, yaw in WRECKAGE]
+    return obj("Scorch", tag="Scorch", comps=[
+        {"type": "GroundMark", "duration": 14, "settleDelay": 0.9, "limit": 12}],
+        children=burn + pieces)
 
 
 def hit_effect(name="MeshFireCarHit"):
@@ -133,7 +153,8 @@ def menu_bullet():
 
 
 def enemy_truck():
-    return obj("EnemyTruck", tag="enemy", comps=[
+    # Armoured: the bus cannot ram a truck down (cars it can).
+    return obj("EnemyTruck", tag="armoured", comps=[
         body(), box((3.2, 3.6, 7.0), (0, 1.9, 0)),
         {"type": "PlayerBulletHit", "BlastVehicle": "Blast"},
     ], children=[obj("Model", children=M.enemy_truck_parts())])
@@ -150,6 +171,8 @@ def enemy_robot():
     return obj("EnemyRobot", tag="enemy", comps=[
         body(), {"type": "CapsuleCollider", "radius": 1.4, "height": 6.2, "center": [0, 3.1, 0]},
         {"type": "NewRobotTocar"},
+        # It comes for the player as it fires.
+        {"type": "ChargeAtPlayer", "Range": 60, "StandOff": 10, "Speed": 7},
         {"type": "PlayerBulletHit", "BlastVehicle": "Blast"},
         {"type": "ShootAtPlayer", "BulletPrefab": "EnemyBullet", "BulletShootPoint1": "./Muzzle"},
         {"type": "ClipPlayer", "clips": ["Idle"], "playOnStart": "Idle"},
@@ -187,8 +210,9 @@ def shuttle(name, mover):
 
 
 def ground_gunner():
-    """Turns to face the player robot and fires along the muzzle's -z."""
-    return obj("GroundGunner", tag="enemy", comps=[
+    """Turns to face the player robot and fires along the muzzle's -z. A gun
+    post, not a vehicle: the bus cannot ram it down ("armoured")."""
+    return obj("GroundGunner", tag="armoured", comps=[
         body(), box((3.2, 2.4, 3.2), (0, 1.2, 0)),
         {"type": "PlayerBulletHit", "BlastVehicle": "Blast"},
         {"type": "ShootAtPlayer", "BulletPrefab": "EnemyBullet", "BulletShootPoint1": "./Muzzle"},

@@ -28,10 +28,8 @@ shot menu-levels 3.0 '1.0 press PlayButton\n2.0 press PrevArrow\n' --scene Menu 
 # Page 1 with "<" dimmed, and a tap on locked level 5.
 shot level-selection 2.5 '2.0 touch 0 down 340 240\n2.0 touch 0 up 340 240\n' \
   --scene LevelSelection --set TotalLevelsUnlocked=3 --set BestTime1=83 --set BestTime2=142
-# The robot's guns on the convoy: the bus drives up the road into reach,
-# turns back into the robot and fires.
-shot robot 11.5 '1.0 press BusBtn\n3.0 down Accelerate\n7.0 up Accelerate\n7.0 press RobotBtn\n8.5 down FireBtn\n' \
-  --scene MainLevel --set Loaded=3 --set CurrentLevel=1
+# The robot on level 1's road as it starts, both guns firing.
+shot robot 4.0 '1.0 down FireBtn\n' --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 shot bus 5.0 '1.0 press BusBtn\n3.0 down Accelerate\n' --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 shot craft 7.0 '1.0 press FlyBtn\n3.0 down Up\n5.5 up Up\n3.0 axis Vertical 1\n' --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 # Level 1 won from the card strip (the bus up the road, firing at the
@@ -45,7 +43,7 @@ shot complete 18.0 "$WIN" --scene Menu
 shot objective 1.5 ''                              --scene MainLevel --set Loaded=3 --set CurrentLevel=7 --set PlayerHealth=7
 # The first kill of level 1: the bus drives up to the convoy and fires;
 # "+500" where the enemy was, the blast, the points.
-shot kill 9.5 '1.0 press BusBtn\n3.0 down Accelerate\n6.0 up Accelerate\n6.0 down FireBtn\n' \
+shot kill 4.6 '1.0 press BusBtn\n3.0 down Accelerate\n6.0 up Accelerate\n6.0 down FireBtn\n' \
   --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 # The robot folding up into the bus, halfway.
 shot transform 1.45 '1.0 press BusBtn\n'          --scene MainLevel --set Loaded=3 --set CurrentLevel=1

@@ -1,9 +1,9 @@
 #include "cameras/BusFlyCamera.h"
 
 #include "platform/content/Schema.h"
+#include "platform/scene/Scene3d.h"
 #include "platform/ui/Input.h"
 #include "state/DeviceSettings.h"
-#include "platform/scene/Scene3d.h"
 
 namespace {
 const tv::Vec3 kUp{0, 1, 0};

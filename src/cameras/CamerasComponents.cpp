@@ -7,6 +7,7 @@
 #include "cameras/MiniMapRotationScript.h"
 #include "cameras/NewMouseRotateCamera.h"
 #include "cameras/SmoothFollowNew.h"
+#include "cameras/TaskPointer.h"
 #include "platform/content/Schema.h"
 
 void registerCamerasComponents(tv::Registry& registry) {
@@ -17,4 +18,5 @@ void registerCamerasComponents(tv::Registry& registry) {
     registry.add<BusFlyCamera>("BusFlyCamera");
     registry.add<MiniMapRotationScript>("MiniMapRotationScript");
     registry.add<MiniMapBlips>("MiniMapBlips");
+    registry.add<TaskPointer>("TaskPointer");
 }

@@ -4,6 +4,7 @@
 
 #include "platform/content/Schema.h"
 #include "platform/ui/Ui.h"
+#include "state/Foes.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void MiniMapBlips::lookUp() {
     auto mark = [&](tv::Object* of, int kind) {
         if (of->activeInHierarchy()) marks_.push_back({of->ref(), newDot(kind), kind});
     };
-    for (tv::Object* enemy : findAllWithTag("enemy")) mark(enemy, kEnemy);
+    for (tv::Object* enemy : foes::all(*this)) mark(enemy, kEnemy);
     for (tv::Object* board : Boards->children()) mark(board, kBoard);
     for (tv::Object* ring : Rings->children()) mark(ring, kRing);
     for (auto& pool : spare_)

@@ -3,17 +3,21 @@
 #include "combat/AIRobotController.h"
 #include "combat/BulletHit.h"
 #include "combat/CarCollidedCheck.h"
+#include "combat/ChargeAtPlayer.h"
 #include "combat/CheckSliderValue.h"
 #include "combat/DamageEdge.h"
 #include "combat/EnemyBulletHitPlayer.h"
 #include "combat/IntoWater.h"
+#include "combat/HealthReadout.h"
 #include "combat/KillCountFinish.h"
 #include "combat/MenuEnemyaiBullethit.h"
 #include "combat/MenuPlayerShoot.h"
 #include "combat/Menumissilecollision.h"
 #include "combat/MissileCollision.h"
 #include "combat/NewRobotTocar.h"
+#include "combat/PatrolPursuit.h"
 #include "combat/PlayerBulletHit.h"
+#include "combat/RangeBoards.h"
 #include "combat/ResultRecorder.h"
 #include "combat/RingCollection.h"
 #include "combat/ScoreFeedback.h"
@@ -47,4 +51,8 @@ void registerCombatComponents(tv::Registry& registry) {
     registry.add<ScoreFeedback>("ScoreFeedback");
     registry.add<DamageEdge>("DamageEdge");
     registry.add<ResultRecorder>("ResultRecorder");
+    registry.add<HealthReadout>("HealthReadout");
+    registry.add<ChargeAtPlayer>("ChargeAtPlayer");
+    registry.add<PatrolPursuit>("PatrolPursuit");
+    registry.add<RangeBoards>("RangeBoards");
 }

@@ -11,7 +11,10 @@
 void EnemyBulletHitPlayer::describe(tv::Schema<EnemyBulletHitPlayer>&) {}
 
 void EnemyBulletHitPlayer::onCollisionEnter(const tv::Collision& hit) {
-    if (tagOf(hit) != "PlayerRobot") return;
+    const std::string& tag = tagOf(hit);
+    if (tag != "PlayerRobot" && tag != "Player") return;
+    if (lastHit_ == time()) return;  // the same touch, on a second collider
+    lastHit_ = time();
     playerHealthbar::Health -= 1;
     // The shot came along the bullet's own way: the player moved little.
     DamageEdge::hitBy(*this, -hit.relativeVelocity);

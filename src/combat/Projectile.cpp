@@ -9,3 +9,14 @@ tv::ObjectRef fireProjectile(const tv::Component& shooter, const tv::TemplateRef
     shooter.destroy(copy, lifetime);
     return copy;
 }
+
+tv::ObjectRef fireProjectileAlong(const tv::Component& shooter, const tv::TemplateRef& projectile,
+                                  const tv::Object& muzzle, tv::Vec3 direction, float speed,
+                                  float lifetime) {
+    tv::Vec3 from = muzzle.position();
+    tv::ObjectRef copy = shooter.instantiate(projectile, from, muzzle.rotation());
+    copy->lookAt(from - direction);
+    copy->require<tv::RigidBody>().setVelocity(direction * speed);
+    shooter.destroy(copy, lifetime);
+    return copy;
+}

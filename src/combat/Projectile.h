@@ -14,3 +14,8 @@
 // the copy stays without velocity or lifetime.
 tv::ObjectRef fireProjectile(const tv::Component& shooter, const tv::TemplateRef& projectile,
                              const tv::Object& muzzle, float speed, float lifetime);
+// The same, sent along `direction` (a unit vector) at `speed`, the copy
+// turned to face back along it as the enemy bullets do.
+tv::ObjectRef fireProjectileAlong(const tv::Component& shooter, const tv::TemplateRef& projectile,
+                                  const tv::Object& muzzle, tv::Vec3 direction, float speed,
+                                  float lifetime);

@@ -11,5 +11,6 @@ struct MenuBattleGun {
     static constexpr bool kPlayerMayBeMissing = false;
     // A sound of the level, not of the menus.
     static constexpr bool kHeardByPlayer = false;
+    static constexpr bool kHunts = false;  // the mock battle plays as it always has
 };
 using menuShootingAi = PlayerRobotGunner<MenuBattleGun>;

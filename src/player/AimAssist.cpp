@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "state/Foes.h"
+
 namespace {
 
 float pitchOf(tv::Vec3 d) {
@@ -27,7 +29,7 @@ std::optional<tv::Vec3> AimAssist::aim(const tv::Component& by, GunLine line, fl
     if (now - listedAt_ >= kRelist) {
         listedAt_ = now;
         std::vector<Enemy> kept;
-        for (tv::Object* o : by.findAllWithTag("enemy")) {
+        for (tv::Object* o : foes::all(by)) {
             Enemy e{o->ref(), o->position(), false};
             for (const Enemy& old : enemies_)
                 if (old.object.tryGet() == o) e = old;
@@ -44,7 +46,7 @@ std::optional<tv::Vec3> AimAssist::aim(const tv::Component& by, GunLine line, fl
     float bestScore = 1e30f;
     for (Enemy& e : enemies_) {
         tv::Object* o = e.object.tryGet();
-        if (!o || !o->activeInHierarchy() || !o->compareTag("enemy")) {
+        if (!o || !o->activeInHierarchy() || !foes::isFoe(*o)) {
             e.seen = false;
             continue;
         }

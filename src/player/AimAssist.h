@@ -20,7 +20,7 @@ struct GunLine {
 
 class AimAssist {
   public:
-    static constexpr float kReach = 200;       // a bullet's speed times its lifetime
+    static constexpr float kReach = 65;        // about an enemy gun's reach: a fight, not a snipe
     static constexpr float kSideways = 5;      // degrees either side of the line
     static constexpr float kBelow = 40;        // degrees under it
     static constexpr float kAbove = 20;        // degrees over it

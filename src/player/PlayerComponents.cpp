@@ -16,6 +16,7 @@
 #include "player/MoveAiroplane.h"
 #include "player/MoveCharecter.h"
 #include "player/NewSpeedAnim.h"
+#include "player/PlayerTracker.h"
 #include "player/RotateSpaceship.h"
 #include "player/SliderToMoveBus.h"
 #include "player/ThridPersonInput.h"
@@ -42,6 +43,7 @@ void registerPlayerComponents(tv::Registry& registry) {
     registry.add<FixedButton>("FixedButton");
     registry.add<Joystickfadealpha>("Joystickfadealpha");
     registry.add<FormButtons>("FormButtons");
+    registry.add<PlayerTracker>("PlayerTracker");
     registry.add<EngineSound>("EngineSound");
     registry.add<Footsteps>("Footsteps");
     registry.add<WorldBounds>("WorldBounds");

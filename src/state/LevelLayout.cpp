@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/store/Store.h"
+#include "state/Foes.h"
 #include "state/Keys.h"
 #include "state/LevelTargetmanager.h"
 #include "state/Levels.h"
@@ -15,6 +16,11 @@
 #include "state/TimeManager.h"
 
 namespace {
+
+float along(int level, float first, float last) {
+    float t = static_cast<float>(level - 1) / static_cast<float>(kLevelCount - 1);
+    return first + (last - first) * t;
+}
 
 // Later levels begin their walk through the groups this many groups on from
 // the level before.
@@ -25,6 +31,7 @@ constexpr int kGroupStride = 7;
 void LevelLayout::describe(tv::Schema<LevelLayout>& s) {
     s.field("members", &LevelLayout::members)
         .field("memberGroup", &LevelLayout::memberGroup)
+        .field("memberMinLevel", &LevelLayout::memberMinLevel)
         .field("groupNames", &LevelLayout::groupNames)
         .field("groupTasks", &LevelLayout::groupTasks)
         .field("boardGroups", &LevelLayout::boardGroups)
@@ -33,7 +40,15 @@ void LevelLayout::describe(tv::Schema<LevelLayout>& s) {
         .field("lessonLevels", &LevelLayout::lessonLevels)
         .field("lessonGroups", &LevelLayout::lessonGroups)
         .field("clearance", &LevelLayout::clearance)
-        .field("maxEnemies", &LevelLayout::maxEnemies);
+        .field("maxEnemies", &LevelLayout::maxEnemies)
+        .field("bulletSpeedFirst", &LevelLayout::bulletSpeedFirst)
+        .field("bulletSpeedLast", &LevelLayout::bulletSpeedLast)
+        .field("bulletReachFirst", &LevelLayout::bulletReachFirst)
+        .field("bulletReachLast", &LevelLayout::bulletReachLast)
+        .field("aimErrorFirst", &LevelLayout::aimErrorFirst)
+        .field("aimErrorLast", &LevelLayout::aimErrorLast)
+        .field("leadFirst", &LevelLayout::leadFirst)
+        .field("leadLast", &LevelLayout::leadLast);
 }
 
 int LevelLayout::target() const {
@@ -46,6 +61,19 @@ int LevelLayout::seconds() const {
 
 int LevelLayout::enemiesNeeded() const {
     return enemiesNeededFor(target());
+}
+
+EnemyFire LevelLayout::enemyFire() const {
+    EnemyFire f;
+    f.bulletSpeed = std::max(1.0f, along(level_, bulletSpeedFirst, bulletSpeedLast));
+    f.lifetime = std::max(0.0f, along(level_, bulletReachFirst, bulletReachLast)) / f.bulletSpeed;
+    f.aimError = std::max(0.0f, along(level_, aimErrorFirst, aimErrorLast));
+    f.lead = std::clamp(along(level_, leadFirst, leadLast), 0.0f, 1.0f);
+    return f;
+}
+
+bool LevelLayout::standsNow(size_t member) const {
+    return member >= memberMinLevel.size() || memberMinLevel[member] <= level_;
 }
 
 std::string LevelLayout::tasks() const {
@@ -61,9 +89,11 @@ std::vector<LevelLayout::Group> LevelLayout::measure(tv::Vec3 start) const {
     for (int b : boardGroups)
         if (b >= 0 && b < static_cast<int>(groups.size())) groups[b].board = true;
     for (size_t i = 0; i < members.size(); ++i) {
+        if (!standsNow(i)) continue;
         Group& g = groups[memberGroup[i]];
         const tv::Object& m = *members[i];
-        if (m.compareTag("enemy")) ++g.enemies;
+        ++g.standing;
+        if (foes::isFoe(m)) ++g.enemies;
         g.nearest = std::min(g.nearest, glm::distance(m.position(), start));
     }
     return groups;
@@ -88,12 +118,10 @@ std::vector<bool> LevelLayout::choose(const std::vector<Group>& groups) const {
     const int first = lesson ? 0 : (level_ * kGroupStride) % std::max(n, 1);
     for (int k = 0; k < n; ++k) take((first + k) % n);
 
-    // Board ranges: all while kills are to be made, else one in turn.
-    std::vector<int> boards;
+    // Every board range whose level has come stands: the kill-count path is
+    // open in every level.
     for (int g = 0; g < n; ++g)
-        if (groups[g].board) boards.push_back(g);
-    for (size_t b = 0; b < boards.size(); ++b)
-        chosen[boards[b]] = killsToGo_ > 0 || (lesson ? b == 0 : b == (level_ / 2) % boards.size());
+        if (groups[g].board && groups[g].standing > 0) chosen[g] = true;
     return chosen;
 }
 
@@ -112,7 +140,10 @@ void LevelLayout::awake() {
         }
     int n = runLevel(*this);
     level_ = n >= 1 && n <= kLevelCount ? n : 1;
-    killsToGo_ = std::max(0, store().getInt(keys::PlayerHealth));
+    // This level's own kills, whichever screen started it.
+    killsToGo_ = level_;
+    if (store().getInt(keys::PlayerHealth) != killsToGo_)
+        store().setInt(keys::PlayerHealth, killsToGo_);
 
     const int markers = static_cast<int>(starts.size());
     start_ = level_ <= lessonLevels || markers <= 1
@@ -134,7 +165,7 @@ void LevelLayout::awake() {
                 tasks_ += (tasks_.empty() ? "" : "   ") + groupTasks[g];
         }
     for (size_t i = 0; i < members.size(); ++i)
-        if (!chosen[memberGroup[i]]) members[i]->setActive(false);
+        if (!chosen[memberGroup[i]] || !standsNow(i)) members[i]->setActive(false);
     if (Player) Player->setPosition(Player->position() + (to - from));
 
     std::string names;

@@ -19,15 +19,26 @@
 //     first `lessonGroups` groups first (one task for each form); later
 //     levels start at the other markers in turn and take the groups in
 //     order from a place that moves with the level, so neighbours differ;
-//   - board ranges: all of them while kills are still to be made on the
-//     kill-count path ("PlayerHealth" above 0), otherwise one, in turn.
+//   - members with a `memberMinLevel` above the level (the guards that
+//     later levels add) are switched off and do not count;
+//   - board ranges: every one whose level has come (its members'
+//     `memberMinLevel`), since every level can be won on the kill-count
+//     path.
 // Groups not chosen are switched off, and the player is moved to the start.
+//
+// The kill count: a level counts only its own kills, whatever screen started
+// it, so "PlayerHealth" is set to the level number here (a count left over
+// from an earlier level would otherwise win it in one kill).
+//
+// Enemy fire grows along the levels: each `...First` value holds at level 1,
+// each `...Last` at level 50, in a straight line between.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "state/EnemyFire.h"
 #include "state/Levels.h"
 
 class LevelLayout : public tv::Component {
@@ -38,6 +49,7 @@ class LevelLayout : public tv::Component {
     // Content.
     std::vector<tv::ObjectRef> members;
     std::vector<int> memberGroup;
+    std::vector<int> memberMinLevel;  // per member, the first level it stands in (empty: all)
     std::vector<std::string> groupNames;
     // What the player is asked to do about a group in a lesson (empty: nothing).
     std::vector<std::string> groupTasks;
@@ -48,6 +60,10 @@ class LevelLayout : public tv::Component {
     int lessonGroups = 3;
     float clearance = 250;
     int maxEnemies = 140;
+    float bulletSpeedFirst = 50, bulletSpeedLast = 50;
+    float bulletReachFirst = 50, bulletReachLast = 50;
+    float aimErrorFirst = 0, aimErrorLast = 0;
+    float leadFirst = 0, leadLast = 0;
 
     // What was chosen (for the objective card and the tests).
     int level() const { return level_; }
@@ -61,6 +77,8 @@ class LevelLayout : public tv::Component {
     // The kill-count path applies while kills are still to be made.
     bool killCountApplies() const { return killsToGo_ > 0; }
     int killsToGo() const { return killsToGo_; }
+    // The enemy guns of this level.
+    EnemyFire enemyFire() const;
     // In a lesson, the tasks of its groups, three blanks apart (else empty).
     std::string tasks() const;
 
@@ -73,11 +91,13 @@ class LevelLayout : public tv::Component {
 
   private:
     struct Group {
-        int enemies = 0;       // members tagged "enemy"
+        int enemies = 0;       // members that are enemies (rammable or armoured)
+        int standing = 0;      // members that stand in this level
         float nearest = 1e9f;  // the nearest member's distance to the start
         bool board = false;
     };
     std::vector<Group> measure(tv::Vec3 start) const;
+    bool standsNow(size_t member) const;
     std::vector<bool> choose(const std::vector<Group>& groups) const;
 
     int level_ = 1;

@@ -38,7 +38,7 @@ ObjectiveCard::Lines ObjectiveCard::linesFor(int level, int target, int seconds,
     l.clock = clock;
     if (kills > 0)
         l.killPath = "OR " + std::to_string(kills) + (kills == 1 ? " KILL" : " KILLS") +
-                     ": SHOOT RANGE BOARDS OR RAM ENEMIES WITH THE BUS";
+                     ": BOARDS (THEIR GUARD FIRST) OR RAMS WITH THE BUS";
     return l;
 }
 

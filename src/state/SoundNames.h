@@ -23,9 +23,10 @@ inline constexpr const char* Footstep = "footstep";
 inline constexpr const char* Fanfare = "fanfare";
 inline constexpr const char* Win = "win";    // the completion screen's sting
 inline constexpr const char* Fail = "fail";  // the failure screen's sting
+inline constexpr const char* LowHealth = "lowhealth";  // health below its warning line
 
 inline constexpr const char* kAll[] = {Gun,      EnemyGun, Hit,     Missile,   Explosion,
                                        Whoosh,   Ring,     Harbour, EngineBus, EngineCraft,
-                                       Footstep, Splash,   Fanfare, Win,       Fail};
+                                       Footstep, Splash,   Fanfare, Win,       Fail, LowHealth};
 
 }  // namespace sounds

@@ -94,6 +94,11 @@ TEST_F(CarCollidedCheckTest, ARammedEnemyCountsOnceAndGoesWithTheEffect1point5sL
     double hit = ram(where, [&] { return untagged("/Enemy2"); });
     ram(where);  // the same enemy again: no longer an "enemy"
     EXPECT_EQ(f.store().getInt("PlayerHealth"), 4);
+    // An armoured enemy (a gun post) stops the bus and is not rammed down.
+    f.obj("/Enemy3").setTag("armoured");
+    ram(f.obj("/Enemy3").position());
+    EXPECT_EQ(f.store().getInt("PlayerHealth"), 4);
+    EXPECT_EQ(f.obj("/Enemy3").tag(), "armoured");
 
     f.runSeconds(static_cast<float>(hit + 1.4 - f.engine.time()));
     EXPECT_TRUE(f.exists("/Enemy2"));
@@ -102,6 +107,7 @@ TEST_F(CarCollidedCheckTest, ARammedEnemyCountsOnceAndGoesWithTheEffect1point5sL
     EXPECT_NEAR(f.engine.time(), hit + 1.5, 1.0 / 60 + 1e-4);
     EXPECT_EQ(effect(), tv::Vec3(0, 0, 0));
     EXPECT_TRUE(f.exists("/Enemy1"));
+    EXPECT_TRUE(f.exists("/Enemy3"));
 }
 
 TEST_F(CarCollidedCheckTest, WaterFailsHalfASecondLater) {

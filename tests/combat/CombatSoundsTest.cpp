@@ -52,7 +52,7 @@ TEST(CombatSounds, AHitOnThePlayerSoundsOncePerBulletThatHurts) {
         const char* tag;
         int hits;
     };
-    for (Case c : {Case{"PlayerRobot", 1}, Case{"Player", 0}, Case{"enemy", 0}}) {
+    for (Case c : {Case{"PlayerRobot", 1}, Case{"Player", 1}, Case{"enemy", 0}}) {
         SCOPED_TRACE(c.tag);
         CombatFixture f;
         ASSERT_TRUE(f.load(R"({"objects": [

@@ -28,12 +28,14 @@ void volley(CombatFixture& f, int n) {
     }
 }
 
-TEST(EnemyBulletHitPlayer, OnlyThePlayerRobotLosesHealth) {
+// The robot is "PlayerRobot", the bus and the craft "Player": enemy fire
+// hurts whichever form is out, and nothing else.
+TEST(EnemyBulletHitPlayer, EveryFormOfThePlayerLosesHealth) {
     struct Case {
         const char* tag;
         float health;
     };
-    for (Case c : {Case{"PlayerRobot", 499}, Case{"Player", 500}, Case{"Untagged", 500}}) {
+    for (Case c : {Case{"PlayerRobot", 499}, Case{"Player", 499}, Case{"Untagged", 500}}) {
         SCOPED_TRACE(c.tag);
         CombatFixture f;
         ASSERT_TRUE(f.load(healthScene(c.tag)));
@@ -44,6 +46,25 @@ TEST(EnemyBulletHitPlayer, OnlyThePlayerRobotLosesHealth) {
         EXPECT_EQ(playerHealthbar::Health, c.health);
         EXPECT_FLOAT_EQ(f.comp<tv::Image>("/Bar").fillAmount, c.health / 500);
     }
+}
+
+// The craft is a "Player" body with a "PlayerRobot" hull inside: a bullet
+// that meets both in one step is one touch.
+TEST(EnemyBulletHitPlayer, ABulletOnTheCraftAndItsHullAtOnceTakesOnePoint) {
+    CombatFixture f;
+    ASSERT_TRUE(f.load(R"({"objects": [
+        {"name": "Settings", "components": [{"type": "PhysicsSettings"}]},
+        {"name": "Bar", "components": [{"type": "Image"}]},
+        {"name": "Hud", "components": [{"type": "playerHealthbar", "HealthBar": "/Bar"}]},
+        {"name": "Craft", "tag": "Player", "components": [
+            {"type": "RigidBody", "useGravity": false, "isKinematic": true},
+            {"type": "BoxCollider", "size": [2, 2, 2]}],
+         "children": [{"name": "Hull", "tag": "PlayerRobot",
+                       "components": [{"type": "SphereCollider", "radius": 1}]}]}]})"));
+    f.frame();
+    volley(f, 1);
+    f.frames(6);
+    EXPECT_EQ(playerHealthbar::Health, 499);
 }
 
 TEST(EnemyBulletHitPlayer, ABulletThatTouchesTwiceTakesTwoPoints) {

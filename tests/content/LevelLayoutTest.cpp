@@ -7,6 +7,7 @@
 // content that does not add up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <map>
 #include <set>
@@ -14,7 +15,9 @@
 #include <vector>
 
 #include "GameContent.h"
+#include "combat/RangeBoards.h"
 #include "platform/run/Script.h"
+#include "platform/sound/Audio.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
 #include "state/LevelLayout.h"
@@ -45,11 +48,12 @@ struct Level : GameContent {
         EXPECT_EQ(c.size(), 1u);
         return *static_cast<LevelLayout*>(c.at(0));
     }
-    // Active objects tagged "enemy": the level's and any spawned since.
+    // Active enemies, rammable or armoured: the level's and any spawned since.
     std::vector<tv::Object*> enemies() {
         std::vector<tv::Object*> out;
-        for (auto* o : tagged("enemy"))
-            if (o->activeInHierarchy() && !o->isDestroyed()) out.push_back(o);
+        for (const char* tag : {"enemy", "armoured"})
+            for (auto* o : tagged(tag))
+                if (o->activeInHierarchy() && !o->isDestroyed()) out.push_back(o);
         return out;
     }
     std::vector<tv::Object*> activeBoards() {
@@ -126,8 +130,8 @@ TEST(LevelLayout, NeighbouringLevelsDifferAndLessonsComeFirst) {
         EXPECT_TRUE(f.layout().isPresent(groups[n].front()));
         EXPECT_FALSE(f.layout().isPresent("no such group"));
     }
-    // Level 1: the convoy up the road (the bus), the saucer in the sky (the
-    // craft), the guard post (on foot), and one range of boards.
+    // Level 1: the convoy on the cross street (the bus), the saucer in the
+    // sky (the craft), the guard post (on foot), and its one range of boards.
     EXPECT_EQ(groups[1], (std::vector<std::string>{"convoy", "saucer", "guard post", "boards 1"}));
     for (int n : {2, 3}) {
         ASSERT_GE(groups[n].size(), 3u);
@@ -154,23 +158,106 @@ TEST(LevelLayout, TheSaucerOfTheFirstLevelFliesOutOfReachOfTheGround) {
     EXPECT_GT(glm::distance(saucer->position(), f.robot()), kGunReach);
 }
 
-TEST(LevelLayout, EveryBoardRangeWhileKillsAreToBeMadeElseOne) {
+// Every level can be won on the kill-count path, and counts only its own
+// kills: whatever an earlier level left in "PlayerHealth" (nothing, a stale
+// 1, too many), the level starts with its own number of kills to make and
+// a range of boards for each level up to the eighth, none of them beside a
+// start, every one of them guarded, its boards down until the guard falls.
+TEST(LevelLayout, EveryLevelCountsItsOwnKillsWithGuardedBoardRangesFarFromTheStart) {
     struct Case {
         int level;
-        int killsToGo;
-        bool allRanges;
+        int leftOver;
     };
-    for (Case c : {Case{1, 0, false}, Case{1, 1, true}, Case{7, 0, false}, Case{7, 7, true},
-                   Case{50, 3, true}, Case{50, 0, false}}) {
-        SCOPED_TRACE("level " + std::to_string(c.level) + ", kills to go " +
-                     std::to_string(c.killsToGo));
-        Level f(c.level, c.killsToGo);
+    for (Case c : {Case{1, 0}, Case{2, 1}, Case{7, 0}, Case{7, 30}, Case{50, 1}, Case{50, 0}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", left over " +
+                     std::to_string(c.leftOver));
+        Level f(c.level, c.leftOver);
         ASSERT_TRUE(f.loadScene("MainLevel"));
-        const int all = static_cast<int>(f.components("BulletHit").size());
-        ASSERT_EQ(all, 32);
-        EXPECT_EQ(static_cast<int>(f.activeBoards().size()), c.allRanges ? all : all / 2);
-        EXPECT_EQ(f.layout().killCountApplies(), c.killsToGo > 0);
+        ASSERT_EQ(f.components("BulletHit").size(), 32u);
+        EXPECT_TRUE(f.layout().killCountApplies());
+        EXPECT_EQ(f.layout().killsToGo(), c.level);
+        EXPECT_EQ(f.store().getInt("PlayerHealth"), c.level);
+        f.frame();  // the ranges come to life
+        EXPECT_TRUE(f.activeBoards().empty()) << "boards up before their guard fell";
+        int ranges = 0;
+        for (auto* c : f.components("RangeBoards")) {
+            auto& range = *static_cast<RangeBoards*>(c);
+            if (range.raised()) continue;  // not in this level
+            ++ranges;
+            EXPECT_TRUE(range.Guard->activeInHierarchy());
+            for (const tv::ObjectRef& b : range.Boards)
+                EXPECT_GT(glm::distance(b->position(), f.robot()), kGunReach) << b->name();
+        }
+        EXPECT_EQ(ranges, std::min(c.level, 8));
     }
+}
+
+// A range's boards rise out of the ground when its guard falls, shot or
+// gone, and can then be shot down; the other ranges' boards stay down.
+TEST(LevelLayout, ARangesBoardsRiseWhenItsGuardFalls) {
+    Level f(2);
+    ASSERT_TRUE(f.loadScene("MainLevel"));
+    f.frame();
+    tv::Object& guard = *f.named("RangeGuard1").at(0);
+    ASSERT_TRUE(guard.activeInHierarchy());
+    RangeBoards* first = nullptr;
+    for (auto* c : f.components("RangeBoards"))
+        if (static_cast<RangeBoards*>(c)->Guard.tryGet() == &guard)
+            first = static_cast<RangeBoards*>(c);
+    ASSERT_NE(first, nullptr);
+    f.runSeconds(2);
+    EXPECT_TRUE(f.activeBoards().empty());
+    f.engine.destroy(guard.ref());
+    f.frame();
+    f.frame();
+    EXPECT_TRUE(first->raised());
+    ASSERT_EQ(f.activeBoards().size(), 4u) << "only the fallen guard's range";
+    for (auto* b : f.activeBoards()) {
+        EXPECT_LT(b->localScale().y, 0.5f) << "swinging up, not popped up";
+        EXPECT_TRUE(std::find_if(first->Boards.begin(), first->Boards.end(),
+                                 [&](auto& r) { return r.tryGet() == b; }) != first->Boards.end());
+    }
+    f.runSeconds(first->RiseTime + 0.1f);
+    for (auto* b : f.activeBoards()) EXPECT_FLOAT_EQ(b->localScale().y, 1.0f) << b->name();
+    EXPECT_EQ(f.engine.audio().played("whoosh"), 1);
+}
+
+// Guards that later levels add stand from their level on, and count.
+TEST(LevelLayout, GuardsJoinTheirGroupsFromTheirLevelOn) {
+    for (int n : {1, 2, 3}) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        Level f(n);
+        ASSERT_TRUE(f.loadScene("MainLevel"));
+        auto standing = [&](const char* name) {
+            auto found = f.named(name);
+            return !found.empty() && found[0]->activeInHierarchy();
+        };
+        EXPECT_TRUE(standing("Guard1"));
+        EXPECT_TRUE(standing("Guard3"));
+        EXPECT_EQ(standing("Guard4"), n >= 2);
+        EXPECT_EQ(standing("ConvoyEscort2"), n >= 3);
+        EXPECT_TRUE(standing("RangeGuard1"));  // the range nearest the lessons' start
+        EXPECT_EQ(standing("RangeGuard2"), n >= 2);
+        EXPECT_EQ(standing("RangeGuard3"), n >= 3);
+        EXPECT_FALSE(standing("RangeGuard8"));
+    }
+}
+
+// Enemy fire grows from the first level to the last along the content's
+// curve: faster bullets that reach further, a steadier aim, more lead.
+TEST(LevelLayout, EnemyFireGrowsOverTheLevels) {
+    EnemyFire first, last;
+    for (int n : {1, 50}) {
+        Level f(n);
+        ASSERT_TRUE(f.loadScene("MainLevel"));
+        (n == 1 ? first : last) = f.layout().enemyFire();
+    }
+    EXPECT_GT(last.bulletSpeed, first.bulletSpeed);
+    EXPECT_GT(last.reach(), first.reach());
+    EXPECT_GT(first.reach(), 50.0f);  // beyond a walking robot's first stride
+    EXPECT_LT(last.aimError, first.aimError);
+    EXPECT_GT(last.lead, first.lead);
+    EXPECT_LE(last.lead, 1.0f);
 }
 
 // A level number outside 1 to 50 plays level 1's layout; content whose lists

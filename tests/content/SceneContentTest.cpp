@@ -152,11 +152,14 @@ TEST(MainLevelContent, CarriesEveryNameTagAndClip) {
     // copies local coordinates).
     EXPECT_EQ(f.named("Aircroftcontroller")[0]->parent(),
               f.named("AircroftcontrollerAnim")[0]->parent());
-    // The state components the level needs.
+    // The state components the level needs. The stored shield value never
+    // moved in play, so the level shows the health as a number instead.
     for (const char* cls :
-         {"LevelTargetmanager", "TimeManager", "pausemenu", "playerHealthbar", "CheckSliderValue",
-          "TorvaneVehicleControlsSwitch", "VehicleInstantiate", "MiniMapRotationScript"})
+         {"LevelTargetmanager", "TimeManager", "pausemenu", "playerHealthbar", "HealthReadout",
+          "PlayerTracker", "TaskPointer", "TorvaneVehicleControlsSwitch", "VehicleInstantiate",
+          "MiniMapRotationScript"})
         EXPECT_EQ(f.components(cls).size(), 1u) << cls;
+    EXPECT_TRUE(f.components("CheckSliderValue").empty());
 }
 
 TEST(MainLevelContent, TheReloadHappensAtTheFirstFrameOnly) {

@@ -13,6 +13,8 @@ using namespace tv;
 namespace {
 
 constexpr double kPeriod = 1.0 / 60;
+constexpr int kLevelModels = 1000;  // a level's view
+constexpr int kMenuModels = 60;     // a menu's backdrop
 
 struct FrameRun {
     const char* what;
@@ -59,7 +61,7 @@ TEST(QualityGovernor, ChoosesFromTheFirstFramesAndOnlyEverLowers) {
     for (const FrameRun& r : runs) {
         QualityGovernor g;
         g.request(r.requested);
-        for (double share : r.busy) g.frame(share * kPeriod, kPeriod, true);
+        for (double share : r.busy) g.frame(share * kPeriod, kPeriod, kLevelModels);
         EXPECT_EQ(g.level(), r.expected) << r.what;
     }
 }
@@ -68,11 +70,34 @@ TEST(QualityGovernor, FramesWithoutASceneAreNotMeasured) {
     QualityGovernor g;
     g.request(0);
     for (int i = 0; i < 10 * QualityGovernor::kMeasureFrames; ++i)
-        g.frame(0.9 * kPeriod, kPeriod, false);
+        g.frame(0.9 * kPeriod, kPeriod, 0);
     EXPECT_TRUE(g.measuring());
-    for (int i = 0; i < QualityGovernor::kMeasureFrames; ++i) g.frame(0.1 * kPeriod, kPeriod, true);
+    for (int i = 0; i < QualityGovernor::kMeasureFrames; ++i)
+        g.frame(0.1 * kPeriod, kPeriod, kLevelModels);
     EXPECT_FALSE(g.measuring());
     EXPECT_EQ(g.level(), Quality::High);
+}
+
+// A menu's light backdrop would choose high for a level that cannot hold
+// it: the choice waits for frames like play, and late menu frames never
+// lower the level either.
+TEST(QualityGovernor, AMenusLightFramesDoNotChoose) {
+    QualityGovernor g;
+    g.request(0);
+    for (int i = 0; i < 10 * QualityGovernor::kMeasureFrames; ++i)
+        g.frame(0.1 * kPeriod, kPeriod, kMenuModels);
+    EXPECT_TRUE(g.measuring());
+    for (int i = 0; i < QualityGovernor::kMeasureFrames; ++i)
+        g.frame(0.9 * kPeriod, kPeriod, kLevelModels);
+    EXPECT_EQ(g.level(), Quality::Low);
+
+    QualityGovernor h;
+    h.request(0);
+    for (int i = 0; i < QualityGovernor::kMeasureFrames; ++i)
+        h.frame(0.5 * kPeriod, kPeriod, kLevelModels);
+    for (int i = 0; i < 4 * QualityGovernor::kWindow; ++i)
+        h.frame(1.5 * kPeriod, kPeriod, kMenuModels);
+    EXPECT_EQ(h.level(), Quality::Medium);
 }
 
 TEST(QualityGovernor, ANewRequestStartsOver) {

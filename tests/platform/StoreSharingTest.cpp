@@ -110,8 +110,10 @@ TEST(StoreOtherProcess, ReadsSeeWhatAnotherProcessCommitted) {
     auto store = openFileStore(path, log);
     std::string sets;
     for (const SharedKey& k : kSharedKeys) {
-        if (k.here) set(*store, k.key, k.here);
-        if (k.here) ASSERT_EQ(valueOf(*store, k.key, k.here), k.here) << k.key;
+        if (k.here) {
+            set(*store, k.key, k.here);
+            ASSERT_EQ(valueOf(*store, k.key, k.here), k.here) << k.key;
+        }
         sets += std::string(" --set '") + k.key + "=" + k.other + "'";
     }
 

@@ -183,6 +183,7 @@ struct AimCase {
     float ahead, side, below;  // where the enemy stands from the guns' line
     tv::Vec3 velocity;         // how it moves, units per second
     bool assisted;
+    const char* tag = "enemy";  // rammable; a gun post is "armoured"; a rammed one "Untagged"
 };
 
 class AimAssistTest : public ::testing::TestWithParam<AimCase> {};
@@ -201,7 +202,7 @@ TEST_P(AimAssistTest, FiresAtAnEnemyInTheCone) {
     Vec3 flat = glm::normalize(Vec3(line.dir.x, 0, line.dir.z));
     Vec3 right(flat.z, 0, -flat.x);
     tv::Object& enemy = level.f.engine.createObject("Enemy");
-    enemy.setTag("enemy");
+    enemy.setTag(c.tag);
     Vec3 start = line.origin + flat * c.ahead + right * c.side - Vec3(0, c.below, 0) -
                  Vec3(0, AimAssist::kAimHeight, 0);
     enemy.setPosition(start);
@@ -230,13 +231,16 @@ TEST_P(AimAssistTest, FiresAtAnEnemyInTheCone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Enemies, AimAssistTest,
-                         ::testing::Values(AimCase{"OnTheGroundAhead", 80, 0, 40, {}, true},
-                                           AimCase{"SlightlyAside", 120, 6, 20, {}, true},
-                                           AimCase{"DrivingAcross", 100, 0, 30, {12, 0, 0}, true},
-                                           AimCase{"TooFarAside", 60, 12, 10, {}, false},
-                                           AimCase{"StraightBelow", 20, 0, 60, {}, false},
-                                           AimCase{"OutOfReach", 230, 0, 0, {}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Enemies, AimAssistTest,
+    ::testing::Values(AimCase{"OnTheGroundAhead", 45, 0, 35, {}, true},
+                      AimCase{"SlightlyAside", 60, 4, 10, {}, true},
+                      AimCase{"DrivingAcross", 50, 0, 20, {12, 0, 0}, true},
+                      AimCase{"AnArmouredGunPost", 50, 0, 20, {}, true, "armoured"},
+                      AimCase{"RammedAlready", 50, 0, 20, {}, false, "Untagged"},
+                      AimCase{"TooFarAside", 50, 10, 10, {}, false},
+                      AimCase{"StraightBelow", 20, 0, 60, {}, false},
+                      AimCase{"OutOfReach", 80, 0, 0, {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,7 +4,7 @@
 # ("+500" and the edges' directions are tested in-process).
 source "$(dirname "$0")/lib/common.sh" "$@"
 
-# Level 1 from the fifty-level screen: no kill-count path.
+# Level 1 from the fifty-level screen: its own kill count, as from a card.
 play '' --scene MainLevel --set CurrentLevel=1 --seconds 1
 expect_no_engine_errors
 dump 'c = "/HUD/ObjectiveCard/"
@@ -12,7 +12,13 @@ assert o("/HUD/ObjectiveCard")["activeInHierarchy"]
 assert o(c + "Title")["text"] == "LEVEL 1", o(c + "Title")["text"]
 assert o(c + "Goal")["text"] == "DESTROY 4 ENEMIES  (2000 POINTS)", o(c + "Goal")["text"]
 assert o(c + "Clock")["text"] == "TIME 05:00", o(c + "Clock")["text"]
-assert o(c + "KillPath")["text"] == "", o(c + "KillPath")["text"]'
+assert o(c + "KillPath")["text"].startswith("OR 1 KILL: "), o(c + "KillPath")["text"]
+# The nearest task is marked (in view) or pointed at (out of it), with its
+# distance, far up the city.
+shown = [p for p in ("/HUD/TaskMarker", "/HUD/TaskArrow") if o(p)["activeSelf"]]
+assert len(shown) == 1, shown
+m = o("/HUD/TaskDistance")["text"]
+assert m.endswith(" M") and int(m[:-2]) > 200, m'
 # Level 7 from a menu card, 7 kills to go; the card has gone by 7 s.
 fresh
 play '' --scene MainLevel --set CurrentLevel=7 --set PlayerHealth=7 --seconds 1
@@ -32,16 +38,16 @@ fresh
 play '' --scene MainLevel --set CurrentLevel=7 --seconds 7
 dump 'assert "/HUD/ObjectiveCard" not in by'
 
-# The gun nest east of the start fires at the robot walking toward it (level
-# 18 starts in the south-west corner and has the nest on the waterfront);
-# the camera looks south, so east is the screen's left.
+# The guard post ahead fires at the robot walking up the road toward it
+# (level 3, from the first start): the shots come from ahead, so the top
+# edge reddens (a little of the left too, the second gunner standing there).
 fresh
-play '1.0 axis Horizontal -1\n29.4 axis Horizontal 0\n' --scene MainLevel --set CurrentLevel=18 \
-  --seconds 31.9
+play '1.0 axis Vertical 1\n' --scene MainLevel --set CurrentLevel=3 --seconds 28
 expect_no_engine_errors
 dump 'e = {n: o("/HUD/Edge" + n)["opacity"] for n in ("Top", "Bottom", "Left", "Right")}
 assert o("/HUD/HealthBar")["fillAmount"] < 1
-assert e["Left"] > 0.3 and e["Right"] == 0 and e["Top"] == 0 and e["Bottom"] == 0, e'
+assert int(o("/HUD/HealthValue")["text"]) < 500, o("/HUD/HealthValue")["text"]
+assert e["Top"] > 0.3 and e["Right"] == 0 and e["Bottom"] == 0 and e["Left"] < e["Top"] / 2, e'
 
 # The minimap: the player's mark where the robot stands, and a mark for
 # every enemy, target board and ring.

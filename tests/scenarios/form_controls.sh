@@ -35,15 +35,17 @@ fresh
 play '1.0 press FlyBtn\n' --scene MainLevel --set CurrentLevel=1 --seconds 3
 dump 'assert o("/HUD/RoboWalkUI/Stick")["activeInHierarchy"]'
 
-# The bus drives up the road and rams the first truck of the convoy at
-# about 12.6 s and turns back into the robot at 13.0 s: the wreck is gone
-# 1.5 s after the ram, and the fire with it.
+# Level 9 from the third start: the bus held at GO up its road rams the
+# car parked across it at the cross street at about 13.7 s (and the next at
+# 14.3 s) and turns back into the robot at 14.7 s: the wreck is gone 1.5 s
+# after the first ram, and the fire with it. The kill count left at 5 does
+# not carry on: level 9 counts its own nine.
 fresh
-play '1.0 press BusBtn\n3.0 down Accelerate\n12.8 up Accelerate\n13.0 press RobotBtn\n' \
-  --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=5 --seconds 15.8
+play '1.0 press BusBtn\n3.0 down Accelerate\n14.5 up Accelerate\n14.7 press RobotBtn\n' \
+  --scene MainLevel --set CurrentLevel=9 --set PlayerHealth=5 --seconds 17.5
 expect_no_engine_errors
-expect_key PlayerHealth 4
-dump 'assert "/Enemies/Convoy1" not in by, "the rammed truck is still there"
+expect_key PlayerHealth 7
+dump 'assert "/Enemies/EnemyCar60" not in by, "the rammed car is still there"
 assert near(o("/MeshFireCarHit")["position"], [0, 0, 0]), o("/MeshFireCarHit")["position"]
 assert o("/Player/WalkingRobot")["activeInHierarchy"]'
 echo "1 passed, 0 failed"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The three ways to lose a level, each from a fresh store: the clock runs
-# out (level 2 has 240 s), the gun nest on the waterfront shoots the robot
+# out (level 2 has 240 s), the guard post's gunners shoot a passive robot
 # down to no health, and the bus backs off the quay into the harbour. The
 # failure screen says which it was.
 source "$(dirname "$0")/lib/common.sh" "$@"
@@ -18,22 +18,21 @@ t=$(scene_time Fail); python3 -c "assert abs($t - 240.05) < 0.2, $t" || fail "ti
 dump 'assert d["scene"] == "Fail" and o("/Canvas/tittle")["activeInHierarchy"]
 assert o("/Canvas/tittle/Sub")["text"] == "TIME RAN OUT", o("/Canvas/tittle/Sub")["text"]'
 
-# By health: level 18 starts in the south-west corner and has the gun nest
-# on the waterfront; walk east along the waterfront into the nest's range
-# and stand there; 500 enemy bullets later the failure screen loads at once.
+# By health: a passive robot walks up the road from the first start of
+# level 3 into the guard post and stands among its gunners without firing
+# back; the low-health warning blinks and beeps, and the failure screen
+# loads the moment the last point goes, well inside four minutes.
 fresh
-play '1.0 axis Horizontal -1\n29.4 axis Horizontal 0\n' --scene MainLevel --set CurrentLevel=18 \
-  --seconds 35.9
+play '1.0 axis Vertical 1\n' --scene MainLevel --set CurrentLevel=3 --fps 30 --seconds 150
 expect_no_engine_errors
-dump 'f = o("/HUD/HealthBar")["fillAmount"]
-assert 0.3 < f < 0.95, f'
+dump 'assert o("/HUD/HealthBar")["fillAmount"] < 0.6, o("/HUD/HealthBar")["fillAmount"]'
 fresh
-play '1.0 axis Horizontal -1\n29.4 axis Horizontal 0\n' --scene MainLevel --set CurrentLevel=18 \
-  --seconds 63.9
+play '1.0 axis Vertical 1\n' --scene MainLevel --set CurrentLevel=3 --fps 30 --seconds 240
 expect_no_engine_errors
 expect_scenes "MainLevel MainLevel Fail"
 expect_no_log "Fail.."
 expect_no_log "Level fail"
+t=$(scene_time Fail); python3 -c "assert $t < 235, $t" || fail "health ran out only at $t"
 dump 'assert o("/Canvas/tittle/Sub")["text"] == "YOUR HEALTH RAN OUT", o("/Canvas/tittle/Sub")["text"]'
 
 # By water: the bus reverses off the quay; half a second after it touches

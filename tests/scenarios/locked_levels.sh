@@ -9,7 +9,7 @@ expect_no_engine_errors
 expect_scenes "LevelSelection Loading MainLevel MainLevel"
 expect_key TotalLevelsUnlocked 1
 expect_key CurrentLevel 1
-expect_no_key PlayerHealth          # the fifty-level buttons leave it alone
+expect_key PlayerHealth 1           # the level counts its own kills
 t=$(scene_time Loading); python3 -c "assert $t >= 3.0, $t" || fail "a locked level started at $t"
 
 # The menu's card strip with two levels unlocked: it opens on card 2; the

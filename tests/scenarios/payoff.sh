@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The payoff of a level. Level 1 from the card strip, won on points by the
-# bus driving up the road and firing at the convoy: the win slows the
+# The payoff of a level. Level 1 from the card strip, won on points: the
+# bus up the road to the guard post, the robot there turning to each of
+# its guards with FIRE held (the gunner, the car's robot, the second
+# gunner) and the fourth kill as it comes in range: the win slows the
 # level for a moment with a fanfare and "LEVEL COMPLETE!", a second of game
 # time before the completion screen (which, slowed, is longer on the
 # player's clock); the completion screen plays its sting and shows the
@@ -9,10 +11,10 @@
 # star. A level lost to the water splashes and shows its result on the
 # failure screen, and keeps no best.
 source "$(dirname "$0")/lib/common.sh" "$@"
-WIN='1.5 press PlayButton\n2.0 press Level1\n3.0 press BusBtn\n5.0 down Accelerate\n8.0 up Accelerate\n8.0 down FireBtn\n13.0 up FireBtn\n'
+WIN='1.5 press PlayButton\n2.0 press Level1\n3 press BusBtn\n5 down Accelerate\n13.8 up Accelerate\n14.3 press RobotBtn\n17 down FireBtn\n17 axis Horizontal -0.33\n17 axis Vertical 0.94\n17.5 axis Horizontal 0\n17.5 axis Vertical 0\n19.2 axis Horizontal 0.53\n19.2 axis Vertical 0.85\n19.6 axis Horizontal 0\n19.6 axis Vertical 0\n21.2 axis Horizontal 0.21\n21.2 axis Vertical 0.98\n22.4 axis Horizontal 0\n22.4 axis Vertical 0\n'
 
 # Just after the winning kill: slow, the banner up, the fanfare heard.
-play "$WIN" --scene Menu --seconds 13.9
+play "$WIN" --scene Menu --seconds 25.0
 expect_no_engine_errors
 expect_scenes "Menu Loading MainLevel MainLevel"
 grep -q '^Level won t=' "$LOG" || fail "the win was not marked"
@@ -22,7 +24,7 @@ assert d["soundsPlayed"].get("fanfare") == 1, d["soundsPlayed"]'
 expect_no_key BestTime1
 
 fresh
-play "$WIN" --scene Menu --seconds 15.5
+play "$WIN" --scene Menu --seconds 26.7
 expect_no_engine_errors
 expect_scenes "Menu Loading MainLevel MainLevel Complete"
 won=$(sed -n 's/^Level won t=//p' "$LOG")
@@ -30,21 +32,21 @@ won=$(sed -n 's/^Level won t=//p' "$LOG")
 # part (0.3 s at 0.3) makes it 1.7 s, so the game clock lags 0.7 s behind.
 python3 -c "assert abs($(scene_time Complete) - $won - 1.0) < 0.05" ||
   fail "won at $won, completed at $(scene_time Complete)"
-expect_key BestTime1 12
-expect_key BestHealth1 500
-dump 'assert 15.5 - d["time"] > 0.65, d["time"]
+expect_key BestTime1 23
+expect_key BestHealth1 489
+dump 'assert 26.7 - d["time"] > 0.65, d["time"]
 assert d["timeScale"] == 1, d["timeScale"]
 assert d["soundsPlayed"].get("win") == 1, d["soundsPlayed"]
 r = lambda n: o("/Canvas/Result/" + n)["text"]
 assert o("/Canvas/Result")["activeInHierarchy"]
-assert r("Time") == "TIME  0:12", r("Time")
+assert r("Time") == "TIME  0:23", r("Time")
 assert r("Score") == "POINTS  2000/2000", r("Score")  # no kills made: none shown
-assert r("Health") == "HEALTH LEFT  500/500", r("Health")
+assert r("Health") == "HEALTH LEFT  489/500", r("Health")
 assert r("Best") == "NEW BEST TIME!", r("Best")'
 
 # A slower run than the best keeps the best and says what it is.
 fresh
-play "$WIN" --scene Menu --set BestTime1=9 --set BestHealth1=320 --seconds 15.5
+play "$WIN" --scene Menu --set BestTime1=9 --set BestHealth1=320 --seconds 26.7
 expect_key BestTime1 9
 expect_key BestHealth1 320
 dump 'assert o("/Canvas/Result/Best")["text"] == "BEST  0:09", o("/Canvas/Result/Best")["text"]'

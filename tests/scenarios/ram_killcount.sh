@@ -1,40 +1,29 @@
 #!/usr/bin/env bash
-# The kill-count path by ramming: level 2 with two kills to go. The robot
-# turns into the bus, which drives up the road into the convoy parked far
-# ahead (some 250 units, out of the guns' reach of the start); each rammed
-# "enemy" counts "PlayerHealth" down, shows the hit effect there and goes
-# 1.5 s later; the second ram wins the level, which slows for a moment with
-# its fanfare (0.3 s of game time at a third of the speed), and two seconds
-# of game time after it the level completes through the loading scene.
-# Ramming scores no points.
+# The kill-count path by ramming. Level 2: holding GO straight up the road
+# (the old route into a convoy parked on it) rams nothing now; the convoy
+# drives on the cross street and the guard post's car is armoured. Level 9
+# from the third start: the bus held at GO up its road runs into the cars
+# parked across it at the cross street at about 13.7 s and 14.3 s. Each ram
+# counts "PlayerHealth" down from the level's own nine (a count of 1 left
+# over from an earlier level does not win it), scores no points, and the
+# first wreck is gone 1.5 s later; two kills of nine do not complete it.
 source "$(dirname "$0")/lib/common.sh" "$@"
-S='1.0 press BusBtn\n3.0 down Accelerate\n17.05 up Accelerate\n'
-play "$S" --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=2 --seconds 17.15
+play '1.0 press BusBtn\n3.0 down Accelerate\n' --scene MainLevel --set CurrentLevel=2 --seconds 20
+expect_no_engine_errors
+expect_key PlayerHealth 2
+dump 'assert all(p in by for p in ["/Enemies/Convoy1", "/Enemies/Convoy2", "/Enemies/Guard2"])'
+fresh
+S='1.0 press BusBtn\n3.0 down Accelerate\n'
+play "$S" --scene MainLevel --set CurrentLevel=9 --set PlayerHealth=1 --seconds 13.5
+expect_key PlayerHealth 9
+fresh
+play "$S" --scene MainLevel --set CurrentLevel=9 --set PlayerHealth=1 --seconds 17
 expect_no_engine_errors
 expect_scenes "MainLevel MainLevel"
-expect_log "Busbuttion...."
 expect_log "Bus Heare"
-expect_key PlayerHealth 1
+expect_key PlayerHealth 7
 expect_no_log "Level Complete"
-grep -q '^Level won t=' "$LOG" || fail "the win was not marked"
-# The first truck has gone, the second (rammed at the win) goes 1.5 s later.
-dump 'assert "/Enemies/Convoy1" not in by, "the first rammed truck remains"
-assert "/Enemies/Convoy2" in by and "/Enemies/Convoy3" in by, "trucks went early"
-assert d["soundsPlayed"].get("fanfare") == 1, d["soundsPlayed"]
-assert o("/HUD/Points")["text"] == "0/3000", o("/HUD/Points")["text"]
+dump 'assert "/Enemies/EnemyCar60" not in by, "the rammed car remains"
+assert o("/HUD/Points")["text"] == "0/10000", o("/HUD/Points")["text"]
 assert o("/Player/Bus")["activeInHierarchy"] and o("/HUD/Mobile_UI")["activeInHierarchy"]'
-fresh
-play "$S" --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=2 --seconds 17.75
-expect_scenes "MainLevel MainLevel"
-dump 'assert "/Enemies/Convoy2" not in by, "the second rammed truck remains"
-assert "/Enemies/Convoy3" in by, "the third truck should still stand"
-assert d["timeScale"] == 1, d["timeScale"]'
-fresh
-play "$S" --scene MainLevel --set CurrentLevel=2 --set PlayerHealth=2 --seconds 18.75
-expect_scenes "MainLevel MainLevel Loading Complete"
-expect_log "Level Complete"
-expect_key PlayerHealth 1
-expect_key TotalLevelsUnlocked 3
-won=$(sed -n 's/^Level won t=//p' "$LOG")
-python3 -c "assert abs($(scene_time Loading) - $won - 2.0) < 0.05" || fail "won at $won, completed at $(scene_time Loading)"
 echo "1 passed, 0 failed"

@@ -44,23 +44,26 @@ dump 'b = o("/Player/Bus")["position"]
 assert b[0] > -136, "in the building: %s" % b
 assert b[2] < 80, "still at the corner: %s" % b'
 # From the air the guns reach the ground: the craft climbs to about 27,
-# flies up the road with fire held, and what it downs stood on the ground.
-# The reticle is up, locked on an enemy while one is in the cone.
+# flies up the road with fire held, turns a little toward the guard post
+# at 10.5 s, and what it downs stood on the ground. The reticle is up,
+# locked on an enemy while one is in the cone (about 12 s in).
 fresh
-FLY='1.0 press FlyBtn\n3.0 down Up\n5.0 up Up\n3.0 axis Vertical 1\n5.0 down FireBtn\n'
+FLY='1.0 press FlyBtn\n3.0 down Up\n5.0 up Up\n3.0 axis Vertical 1\n5.0 down FireBtn\n10.5 axis Horizontal 0.5\n10.8 axis Horizontal 0\n'
 play "$FLY" $LEVEL1 --seconds 5
 GROUND=$(python3 -c 'import json,sys
 d = json.load(open(sys.argv[1]))
-print(" ".join(o["path"] for o in d["objects"] if o.get("tag") == "enemy" and o["path"].count("/") == 2
+print(" ".join(o["path"] for o in d["objects"] if o.get("tag") in ("enemy", "armoured") and o["path"].count("/") == 2
                and o["activeInHierarchy"] and o["position"][1] < 1))' "$SCENE")
 [ -n "$GROUND" ] || fail "no enemy on the ground"
-play "$FLY" $LEVEL1 --seconds 8
+play "$FLY" $LEVEL1 --seconds 12
+dump 'assert o("/HUD/GunSight")["activeSelf"] and o("/HUD/GunSight/Lock")["activeSelf"]'
+fresh
+play "$FLY" $LEVEL1 --seconds 13.5
 expect_no_engine_errors
 dump 'ground = "'"$GROUND"'".split()
 gone = [p for p in ground if p not in by or not by[p]["activeInHierarchy"]]
 assert gone, "nothing on the ground was hit"
 assert o("/Player/Aircroftcontroller")["position"][1] > 20
-assert o("/HUD/GunSight")["activeSelf"] and o("/HUD/GunSight/Lock")["activeSelf"]
 assert not o("/HUD/Points")["text"].startswith("0/"), o("/HUD/Points")["text"]'
 # After a climb to the top the flight view looks down over the craft at
 # the city ahead, where the guns point: the reticle is on the screen.

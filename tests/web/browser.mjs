@@ -386,8 +386,8 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     await waitFor((sc) => object(sc, '/Player/WalkingRobot').activeInHierarchy, 'the robot again');
   });
 
-  await t.test('driving up to the convoy and firing wins the level, which unlocks level 2', async () => {
-    // From the start again (the pause panel's Retry), the convoy ahead.
+  await t.test('driving to the guard post and fighting it on foot wins the level, which unlocks level 2', async () => {
+    // From the start again (the pause panel's Retry).
     await tap('PauseButton');
     await waitFor((sc) => sc.timeScale === 0 && named(sc, 'Retry'), 'the pause panel');
     await tap('Retry');
@@ -396,17 +396,44 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
       return sc.timeScale === 1 && robot && robot.activeInHierarchy &&
              Math.hypot(robot.position[0] - startPosition[0], robot.position[2] - startPosition[2]) < 0.3;
     }, 'the level to start again');
-    // The convoy is parked up the road, out of reach: the bus drives up to it.
+    // The bus up the road to the guard post, some 240 units on.
     await tap('BusBtn');
-    await waitFor((sc) => object(sc, '/Player/Bus').activeInHierarchy, 'the bus form');
-    await sleep(1000);
-    const go = toPage(...named(await dump('scene'), 'Accelerate').position);
+    let s = await waitFor(busReady, 'the bus controls');
+    const go = toPage(...named(s, 'Accelerate').position);
     await touches('touchStart', [{ ...go, id: 3 }]);
-    await sleep(3000);
+    await waitFor((sc) => sc.scene !== 'MainLevel' || object(sc, '/Player/Bus').position[2] < -60,
+                  'the guard post', 90000);
     await touches('touchEnd', []);
-    const fire = toPage(...named(await dump('scene'), 'FireBtn').position);
+    await tap('RobotBtn');
+    s = await waitFor((sc) => shown(sc, '/Player/WalkingRobot') && named(sc, 'Stick'), 'the robot');
+    // On foot with FIRE held: a short push of the stick toward the nearest
+    // enemy on the ground turns the robot to it (the stick's right is the
+    // world's -x, its up the world's -z while the view looks up the road),
+    // and the aim assist does the rest; then the next, until the level is won.
+    const fire = toPage(...named(s, 'FireBtn').position);
+    const stick = toPage(...named(s, 'Stick').position);
+    const hold = (dx, dy) => touches('touchMove', [{ ...fire, id: 1 }, { x: stick.x + dx, y: stick.y + dy, id: 2 }]);
     await touches('touchStart', [{ ...fire, id: 1 }]);
-    await waitScene('Complete', 90000);
+    await sleep(150);
+    await touches('touchStart', [{ ...fire, id: 1 }, { ...stick, id: 2 }]);
+    for (let i = 0; i < 90; ++i) {
+      const sc = await dump('scene');
+      if (sc.scene !== 'MainLevel') break;
+      const me = object(sc, '/Player/WalkingRobot').position;
+      const foes = sc.objects.filter((o) => (o.tag === 'enemy' || o.tag === 'armoured') &&
+                                            o.activeInHierarchy && o.position[1] < 5);
+      foes.sort((a, b) => Math.hypot(a.position[0] - me[0], a.position[2] - me[2]) -
+                          Math.hypot(b.position[0] - me[0], b.position[2] - me[2]));
+      if (foes.length) {
+        const dx = foes[0].position[0] - me[0], dz = foes[0].position[2] - me[2];
+        const far = Math.hypot(dx, dz);
+        await hold(-60 * dx / far, 60 * dz / far);
+        await sleep(far > 55 ? 600 : 200);
+      }
+      await hold(0, 0);
+      await sleep(700);
+    }
+    await waitScene('Complete', 30000);
     await touches('touchEnd', []);
     assert.match(await dump('store'), /^TotalLevelsUnlocked=2$/m);
     await sleep(1500);  // the completion screen takes taps once it has faded in
@@ -596,15 +623,15 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
             // A notch on the left and a gesture bar below: the controls step inside.
             await p.addStyleTag({ content: '#safe { padding: 0 0 21px 47px !important; }' });
             await p.evaluate(() => window.dispatchEvent(new Event('resize')));
-            // The game takes the new safe area in its next frame, which on a
-            // loaded machine at this pixel ratio can be most of a second away.
+            // The game lays its controls out again on its next frame, which
+            // a busy machine may take a while to draw.
+            const taken = (v) => Math.abs(v.safe[0] - 47) < 0.5 && Math.abs(v.safe[3] - (390 - 21)) < 0.5;
             let l = await layout(p);
-            for (let i = 0; i < 50 && Math.abs(l.safe[0] - 47) >= 0.5; ++i) {
+            for (let i = 0; i < 25 && !taken(l); ++i) {
               await sleep(200);
               l = await layout(p);
             }
-            assert.ok(Math.abs(l.safe[0] - 47) < 0.5 && Math.abs(l.safe[3] - (390 - 21)) < 0.5,
-                      `the safe area was not taken: ${l.safe}`);
+            assert.ok(taken(l), `the safe area was not taken: ${l.safe}`);
             rows.push('#  flight, notch 47 px left, bar 21 px below:',
                       ...checkLayout(l, `${name} with a notch`).map((r) => '#    ' + r));
             await p.screenshot({ path: path.join(outDir, `screen-${name}-notch.png`) });

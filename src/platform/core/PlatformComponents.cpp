@@ -4,6 +4,7 @@
 #include "platform/run/Probes.h"
 #include "platform/scene/ClipPlayer.h"
 #include "platform/scene/Effects.h"
+#include "platform/scene/GroundMark.h"
 #include "platform/scene/Scene3d.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/ObjectSwitch.h"
@@ -26,6 +27,7 @@ void registerPlatformComponents(Registry& r) {
     r.add<ClipPlayer>("ClipPlayer");
     r.add<Flash>("Flash");
     r.add<Particles>("Particles");
+    r.add<GroundMark>("GroundMark");
     r.add<ObjectSwitch>("ObjectSwitch");
     r.add<LogOnClick>("LogOnClick");
     r.add<InputProbe>("InputProbe");

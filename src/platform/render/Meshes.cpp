@@ -12,6 +12,7 @@ Shape shapeFromName(std::string_view n) {
     if (n == "capsule") return Shape::Capsule;
     if (n == "plane") return Shape::Plane;
     if (n == "torus") return Shape::Torus;
+    if (n == "bevel") return Shape::Bevel;
     return Shape::Box;
 }
 
@@ -73,6 +74,8 @@ struct Builder {
 
 using PN = std::pair<Vec3, Vec3>;
 
+constexpr float kBevelCut = 0.1f;
+
 PN onSphere(float u, float v, float radius, float yOffset) {
     float theta = v * kPi;  // from the top pole down
     float phi = u * 2 * kPi;
@@ -85,7 +88,49 @@ PN onSphere(float u, float v, float radius, float yOffset) {
 MeshData makeMesh(Shape shape, int detail) {
     Builder b;
     const bool hi = detail > 0;
+    if (shape == Shape::Bevel && !hi) shape = Shape::Box;
     switch (shape) {
+        case Shape::Bevel: {
+            // Faces inset by the cut, a strip along each edge facing out
+            // between its two faces, a triangle on each corner.
+            const float h = 0.5f - kBevelCut;
+            for (int axis = 0; axis < 3; ++axis)
+                for (float s : {-1.0f, 1.0f}) {
+                    Vec3 n(0), u(0), v(0);
+                    n[axis] = s;
+                    u[(axis + 1) % 3] = h;
+                    v[(axis + 2) % 3] = h;
+                    Vec3 c = n * 0.5f;
+                    b.quad(b.vertex(c - u - v, n), b.vertex(c + u - v, n), b.vertex(c + u + v, n),
+                           b.vertex(c - u + v, n));
+                }
+            for (int a = 0; a < 3; ++a)
+                for (int e = a + 1; e < 3; ++e) {
+                    const int k = 3 - a - e;
+                    for (float sa : {-1.0f, 1.0f})
+                        for (float se : {-1.0f, 1.0f}) {
+                            Vec3 n(0), onA(0), onE(0), along(0);
+                            n[a] = sa;
+                            n[e] = se;
+                            onA[a] = sa * 0.5f;
+                            onA[e] = se * h;
+                            onE[a] = sa * h;
+                            onE[e] = se * 0.5f;
+                            along[k] = h;
+                            b.quad(b.vertex(onA - along, n), b.vertex(onE - along, n),
+                                   b.vertex(onE + along, n), b.vertex(onA + along, n));
+                        }
+                }
+            for (float sx : {-1.0f, 1.0f})
+                for (float sy : {-1.0f, 1.0f})
+                    for (float sz : {-1.0f, 1.0f}) {
+                        Vec3 n(sx, sy, sz);
+                        b.tri(b.vertex({sx * 0.5f, sy * h, sz * h}, n),
+                              b.vertex({sx * h, sy * 0.5f, sz * h}, n),
+                              b.vertex({sx * h, sy * h, sz * 0.5f}, n));
+                    }
+            break;
+        }
         case Shape::Box: {
             for (int axis = 0; axis < 3; ++axis)
                 for (float s : {-1.0f, 1.0f}) {

@@ -2,7 +2,9 @@
 // size (see Model in Scene3d.h): "box" 1 x 1 x 1; "sphere" diameter 1;
 // "cylinder" diameter 1, height 1 along y; "capsule" diameter 1, height 2
 // along y; "plane" 1 x 1 in x-z facing +y; "torus" a ring of outer
-// diameter 1 in x-z with a tube 0.2 thick. All are centred on the origin.
+// diameter 1 in x-z with a tube 0.2 thick; "bevel" the box with its edges
+// and corners cut back by a tenth (flat strips that catch the light; a
+// plain box at the coarse detail). All are centred on the origin.
 // Each triangle winds counter-clockwise seen from outside (its normal,
 // by the right-hand rule, points out of the shape).
 #pragma once
@@ -13,7 +15,7 @@
 
 namespace tv {
 
-enum class Shape : std::uint8_t { Box, Sphere, Cylinder, Capsule, Plane, Torus, Count };
+enum class Shape : std::uint8_t { Box, Sphere, Cylinder, Capsule, Plane, Torus, Bevel, Count };
 
 // The shape of a Model's `shape` text; unknown names draw as a box.
 Shape shapeFromName(std::string_view name);

@@ -39,8 +39,8 @@ void QualityGovernor::request(int requested) {
     level_ = requested != 0 ? static_cast<Quality>(requested) : Quality::Medium;
 }
 
-void QualityGovernor::frame(double busy, double period, bool drewScene) {
-    if (requested_ != 0 || !drewScene || !(period > 0)) return;
+void QualityGovernor::frame(double busy, double period, int modelsDrawn) {
+    if (requested_ != 0 || modelsDrawn < kPlayLikeModels || !(period > 0)) return;
     if (!chosen_) {
         samples_.push_back(busy);
         if (static_cast<int>(samples_.size()) < kMeasureFrames) return;

@@ -10,7 +10,9 @@
 //
 // The game asks for a level through Screen::requestedQuality (0: choose
 // automatically). Chosen automatically, the first `kMeasureFrames` frames
-// that draw a 3D view run at medium and their median busy time picks the
+// whose 3D view is like play (at least `kPlayLikeModels` models drawn: a
+// level's streets, not a menu's few dozen models, which would pick a level
+// the play cannot hold) run at medium and their median busy time picks the
 // level: above 70 % of the frame's period low, below 30 % high, else
 // medium. After that, when more than a quarter of `kWindow` frames in a
 // row run late (busy longer than the period), the level drops by one and
@@ -39,12 +41,14 @@ class QualityGovernor {
   public:
     static constexpr int kMeasureFrames = 30;
     static constexpr int kWindow = 120;
+    static constexpr int kPlayLikeModels = 250;
 
     // 0: automatic; 1 to 3 a fixed level (anything else reads as automatic).
     void request(int requested);
     // After a frame: its busy time and the frame's period in seconds, and
-    // whether it drew a 3D view (only those are measured).
-    void frame(double busy, double period, bool drewScene);
+    // how many models its 3D view drew (0: none); only frames like play
+    // are measured and counted late.
+    void frame(double busy, double period, int modelsDrawn);
     Quality level() const { return level_; }
     bool measuring() const { return requested_ == 0 && !chosen_; }
 

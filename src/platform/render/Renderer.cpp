@@ -72,7 +72,7 @@ void Renderer::render(Engine& engine, const Viewport& layout) {
         loggedAny_ = true;
     }
     scene_.draw(engine, tw, th, offscreen ? fbo_ : 0);
-    drewScene_ = scene_.batch().view().hasCamera;
+    modelsDrawn_ = scene_.batch().view().hasCamera ? scene_.batch().modelCount() : 0;
     screen.quality = static_cast<int>(scene_.quality());
     screen.shadowSize = scene_.shadowSize();
     const ShadowFrame& shadow = scene_.shadow();
@@ -101,7 +101,7 @@ void Renderer::render(Engine& engine, const Viewport& layout) {
 }
 
 void Renderer::frameDone(double busy, double period) {
-    governor_.frame(busy, period, drewScene_);
+    governor_.frame(busy, period, modelsDrawn_);
 }
 
 bool Renderer::readPixels(int w, int h, std::vector<std::uint8_t>& rgb) const {

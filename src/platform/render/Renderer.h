@@ -43,7 +43,7 @@ class Renderer {
     Font font_;
     SceneRenderer scene_;
     QualityGovernor governor_;
-    bool drewScene_ = false;
+    int modelsDrawn_ = 0;  // by the last frame's 3D view
     Quality logged_ = Quality::Medium;
     bool loggedAny_ = false;
     UiRenderer ui_;

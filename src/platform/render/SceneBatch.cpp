@@ -18,6 +18,7 @@ namespace {
 float boundingRadius(Shape s) {
     switch (s) {
         case Shape::Box:
+        case Shape::Bevel:
             return 0.87f;
         case Shape::Capsule:
             return 1.0f;

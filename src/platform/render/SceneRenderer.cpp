@@ -2,6 +2,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -356,6 +357,13 @@ void SceneRenderer::drawSky() {
     u.set3(program, "uFogColor", glm::value_ptr(v.fogColor));
     Vec3 bg(v.background);
     u.set3(program, "uBackground", glm::value_ptr(bg));
+    const Vec3 zenith = bg * Vec3(0.78f, 0.86f, 1.0f);
+    u.set3(program, "uZenith", glm::value_ptr(zenith));
+    // Clouds and the sun's glow belong to a daylight sky, not to a dark
+    // backdrop behind a screen of buttons.
+    const float brightest = std::max(bg.r, std::max(bg.g, bg.b));
+    const float t = std::clamp((brightest - 0.3f) / 0.3f, 0.0f, 1.0f);
+    u.set(program, "uDay", t * t * (3 - 2 * t));
     u.set3(program, "uToLight", glm::value_ptr(v.toLight));
     u.set3(program, "uLightColor", glm::value_ptr(v.lightColor));
     u.set(program, "uTime", time_);

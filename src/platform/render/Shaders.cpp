@@ -131,7 +131,14 @@ void main() {
         vec3 n = normalize(vNormal);
         float shiny = float(m == 5);
         vec3 h = normalize(uToLight + v);
-        lit += uLightColor * (0.5 * shiny * sun * pow(max(dot(n, h), 0.0), 40.0));
+        // The highlight's falloff as the 32nd power, by squaring (no pow per pixel).
+        float sp = max(dot(n, h), 0.0);
+        sp *= sp;
+        sp *= sp;
+        sp *= sp;
+        sp *= sp;
+        sp *= sp;
+        lit += uLightColor * (0.5 * shiny * sun * sp);
         lit = mix(lit, mirrored(v, n), 0.08 * shiny);
     }
 #endif
@@ -181,7 +188,14 @@ void main() {
         vec3 h = normalize(uToLight + v);
         float facing = 1.0 - max(dot(n, v), 0.0);
         vec3 sea = mix(lit, mirrored(v, n), 0.25 + 0.55 * facing * facing * facing);
-        sea += uLightColor * (0.9 * sun * pow(max(dot(n, h), 0.0), 90.0));
+        float gl = max(dot(n, h), 0.0);  // the glint, to the 80th power by squaring
+        gl *= gl;
+        gl *= gl;
+        gl *= gl;
+        gl *= gl;
+        gl *= gl;
+        gl *= gl * sqrt(gl);
+        sea += uLightColor * (0.9 * sun * gl);
         lit = mix(lit, sea, water);
         vec4 t = texture(uNoise, p * vec2(0.03, 0.09) + vec2(uTime * 0.02, 0.0));
         alpha *= mix(1.0, smoothstep(0.4, 0.7, t.r * 0.6 + t.g * 0.6), foam);
@@ -209,10 +223,16 @@ void main() {
 )";
 
 // The sky: the fog colour at the horizon up to the camera's background,
-// the sun and its glow, and clouds drifting on a high flat layer.
+// the sun and its glow, and clouds drifting on a high flat layer. It
+// covers most of the screen, so every pixel's work is kept to straight
+// ramps and products (no powers, no divisions but one), and the clouds
+// read one mip level of the noise (a pixel spans about half a texel of it
+// wherever clouds show, so mipmapping would buy nothing).
 const char* const kSkyFragment = R"(
 uniform vec3 uFogColor;
 uniform vec3 uBackground;
+uniform vec3 uZenith;
+uniform float uDay;  // 1 for a daylight sky, 0 behind a screen of buttons
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform float uTime;
@@ -220,29 +240,31 @@ uniform sampler2D uNoise;
 in vec3 vDir;
 out vec4 fragColor;
 void main() {
-    vec3 d = normalize(vDir);
-    float up = d.y;
-    vec3 zenith = uBackground * vec3(0.78, 0.86, 1.0);
-    vec3 col = mix(uFogColor, uBackground, smoothstep(0.0, 0.3, up));
-    col = mix(col, zenith, smoothstep(0.3, 0.9, up));
-    float s = max(dot(d, uToLight), 0.0);
-    // Clouds and the sun's glow belong to a daylight sky, not to a dark
-    // backdrop behind a screen of buttons.
-    float day = smoothstep(0.3, 0.6, max(uBackground.r, max(uBackground.g, uBackground.b)));
+    float inv = inversesqrt(dot(vDir, vDir));
+    float up = vDir.y * inv;
+    vec3 col = mix(uFogColor, uBackground, clamp(up * 3.3, 0.0, 1.0));
+    col = mix(col, uZenith, clamp((up - 0.3) * 1.7, 0.0, 1.0));
+    float s = max(dot(vDir, uToLight) * inv, 0.0);
 #if CLOUD_OCTAVES > 0
-    vec2 p = d.xz / (max(up, 0.0) + 0.12) * 0.09 + vec2(uTime * 0.0012, uTime * 0.0005);
-    float c = texture(uNoise, p).r * 0.55;
+    vec2 p = vDir.xz * (inv / (max(up, 0.0) + 0.12)) * 0.09 +
+             vec2(uTime * 0.0012, uTime * 0.0005);
+    float c = textureLod(uNoise, p, 0.0).r * 0.55;
 #if CLOUD_OCTAVES > 1
-    c += texture(uNoise, p * 2.7 + 0.3).g * 0.3;
+    c += textureLod(uNoise, p * 2.7 + 0.3, 1.0).g * 0.3;
 #endif
 #if CLOUD_OCTAVES > 2
-    c += texture(uNoise, p * 7.1 + 0.7).a * 0.15;
+    c += textureLod(uNoise, p * 7.1 + 0.7, 2.5).a * 0.15;
 #endif
-    c = smoothstep(0.5, 0.78, c) * smoothstep(0.02, 0.25, up);
+    c = clamp((c - 0.5) * 3.6, 0.0, 1.0) * clamp((up - 0.02) * 4.3, 0.0, 1.0);
     vec3 cloud = mix(vec3(0.82, 0.84, 0.9), vec3(1.0, 0.98, 0.95), 0.5 + 0.5 * s);
-    col = mix(col, cloud, c * 0.9 * day);
+    col = mix(col, cloud, c * (0.9 * uDay));
 #endif
-    col += uLightColor * ((pow(s, 900.0) * 2.0 + pow(s, 10.0) * 0.14) * day);
+    // The glow as s to the tenth, the disc as a steep ramp to the fourth.
+    float s2 = s * s;
+    float s4 = s2 * s2;
+    float disc = clamp((s - 0.996) * 250.0, 0.0, 1.0);
+    disc *= disc;
+    col += uLightColor * ((disc * disc * 2.0 + s4 * s4 * s2 * 0.14) * uDay);
     fragColor = vec4(col, 1.0);
 }
 )";

@@ -12,7 +12,8 @@ namespace tv {
 // "box" (1 x 1 x 1), "sphere" (diameter 1), "cylinder" (diameter 1,
 // height 1, along y), "capsule" (diameter 1, height 2 with its caps,
 // along y), "plane" (1 x 1 in x-z, facing +y), "torus" (ring of outer
-// diameter 1 in x-z, tube 0.2 thick). All are centred on the origin.
+// diameter 1 in x-z, tube 0.2 thick), "bevel" (the box with its edges cut
+// back by a tenth). All are centred on the origin.
 // Effects (flashes, sparks, smoke) are the Flash and Particles components
 // of platform/Effects.h.
 //

@@ -57,10 +57,27 @@ play() {
     done
     # Each build has its own maths library (sines, arc tangents), so bodies
     # that collide drift apart by millimetres and bounce apart after that:
-    # the same objects, flags, texts and values, transforms left out.
+    # the same objects, flags, texts and values, transforms left out. What
+    # the HUD reads off those bodies (the health that enemy bullets took,
+    # the red edges of the hits, the distance to the next task and the pips)
+    # and the hits and near shots heard may then differ by a bullet or a unit: those are
+    # compared as objects, not by value.
     python3 - "$SCENE" "$WORK/twin-scene.json" <<'PY' || fail "the twin build's scene dump differs"
 import json, sys
+READOUTS = {"/HUD/HealthBar", "/HUD/HealthValue", "/HUD/LowHealth", "/HUD/TaskArrow",
+            "/HUD/TaskMarker", "/HUD/TaskDistance"} | {"/HUD/Edge" + e for e in
+            ("Top", "Bottom", "Left", "Right")} | {"/HUD/EnemyPip%d" % i for i in range(1, 5)}
+HEARD = {"hit", "lowhealth", "enemygun"}  # heard by distance to the player
 def same(a, b, where):
+    if isinstance(a, dict) and isinstance(b, dict):
+        p = a.get("path", "")
+        if any(p == r or p.startswith(r + "/") for r in READOUTS):
+            if p != b.get("path"):
+                sys.exit(f"{where}: {p!r} against {b.get('path')!r}")
+            return
+        if where.endswith(".soundsPlayed"):
+            a = {k: v for k, v in a.items() if k not in HEARD}
+            b = {k: v for k, v in b.items() if k not in HEARD}
     if isinstance(a, bool) or isinstance(b, bool) or not isinstance(a, (int, float)):
         if type(a) != type(b):
             sys.exit(f"{where}: {a!r} against {b!r}")
