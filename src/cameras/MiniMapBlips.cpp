@@ -43,7 +43,7 @@ tv::ObjectRef MiniMapBlips::newDot(int kind) {
         tv::ObjectRef dot = spare_[kind].back();
         spare_[kind].pop_back();
         if (dot.tryGet()) {
-            dot->setActive(true);
+            if (!dot->activeSelf()) dot->setActive(true);
             return dot;
         }
     }
@@ -58,11 +58,10 @@ tv::ObjectRef MiniMapBlips::newDot(int kind) {
 
 void MiniMapBlips::lookUp() {
     // Every dot goes back to its pool; the ones still wanted come out again.
+    // A dot is switched only when its state changes: one that is taken
+    // again at once stays shown, and only those left in the pool are hidden.
     for (Mark& m : marks_)
-        if (m.dot.tryGet()) {
-            m.dot->setActive(false);
-            spare_[m.kind].push_back(m.dot);
-        }
+        if (m.dot.tryGet()) spare_[m.kind].push_back(m.dot);
     marks_.clear();
     auto mark = [&](tv::Object* of, int kind) {
         if (of->activeInHierarchy()) marks_.push_back({of->ref(), newDot(kind), kind});
@@ -70,6 +69,9 @@ void MiniMapBlips::lookUp() {
     for (tv::Object* enemy : foes::all(*this)) mark(enemy, kEnemy);
     for (tv::Object* board : Boards->children()) mark(board, kBoard);
     for (tv::Object* ring : Rings->children()) mark(ring, kRing);
+    for (auto& pool : spare_)
+        for (tv::ObjectRef& dot : pool)
+            if (tv::Object* o = dot.tryGet(); o && o->activeSelf()) o->setActive(false);
 }
 
 void MiniMapBlips::update() {

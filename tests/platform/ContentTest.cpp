@@ -102,6 +102,42 @@ TEST(Content, GoodSceneResolvesPathsListsTemplatesAndBindings) {
     EXPECT_NEAR(f.obj("/Root").eulerAngles().y, 90, 1e-3);
 }
 
+// A scene read again soon after its first read is not parsed again, but a
+// file that changed in between is read as it is now, and a broken one is
+// refused even when the last good text is still kept.
+TEST(Content, SceneLoadedAgainIsReadAsTheFileIsNow) {
+    std::string dir = testing::TempDir() + "/tv-reload";
+    std::filesystem::create_directories(dir + "/scenes");
+    auto write = [&](const char* text) { std::ofstream(dir + "/scenes/Level.json") << text; };
+    tv::EngineOptions options;
+    options.contentDir = dir;
+    EngineFixture f(options);
+    auto rootNames = [&] {
+        std::string names;
+        for (tv::Object* r : f.engine.roots()) names += r->name() + " ";
+        return names;
+    };
+    write(R"({"objects": [{"name": "A"}]})");
+    ASSERT_TRUE(f.engine.loadSceneNow("Level"));
+    EXPECT_EQ(rootNames(), "A ");
+    f.frame();
+    ASSERT_TRUE(f.engine.loadSceneNow("Level"));
+    EXPECT_EQ(rootNames(), "A ");
+    write(R"({"objects": [{"name": "B"}, {"name": "C"}]})");
+    ASSERT_TRUE(f.engine.loadSceneNow("Level"));
+    EXPECT_EQ(rootNames(), "B C ");
+    write(R"({"objects": [{"name": "B"}, )");
+    std::vector<std::string> errors;
+    EXPECT_FALSE(f.engine.loadSceneNow("Level", &errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Level.json: line 1"), std::string::npos) << errors[0];
+    EXPECT_EQ(rootNames(), "B C ");
+    write(R"({"objects": [{"name": "B"}, {"name": "C"}]})");
+    f.frames(200);  // long after the load: read from the file afresh
+    ASSERT_TRUE(f.engine.loadSceneNow("Level"));
+    EXPECT_EQ(rootNames(), "B C ");
+}
+
 TEST(Content, ProgramExitsWithStatusTwoOnABrokenScene) {
     std::string dir = testing::TempDir() + "/tv-content";
     std::filesystem::create_directories(dir + "/scenes");

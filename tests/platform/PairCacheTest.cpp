@@ -1,7 +1,8 @@
-// The physics world's pair cache against Bullet's own: two worlds given the
-// same bodies, the same removals and the same additions step alike to the
-// bit, with the same pairs in the same order, and each proxy's partner list
-// names exactly the pairs it is in.
+// The physics world's pair cache and dynamics world against Bullet's own:
+// two worlds given the same bodies, the same removals and the same additions
+// step alike to the bit, with the same pairs in the same order and the same
+// moving bodies in the same order, and each proxy's partner list names
+// exactly the pairs it is in.
 #include <gtest/gtest.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -11,17 +12,27 @@
 #include <set>
 #include <vector>
 
+#include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/PairCache.h"
 
 namespace {
 
 class World {
   public:
-    explicit World(std::unique_ptr<btOverlappingPairCache> cache) : cache_(std::move(cache)) {
+    // Bullet's own cache and world, or the physics world's.
+    explicit World(bool ours) {
+        if (ours)
+            cache_ = std::make_unique<tv::PairCache>();
+        else
+            cache_ = std::make_unique<btHashedOverlappingPairCache>();
         broadphase_ = std::make_unique<btDbvtBroadphase>(cache_.get());
         broadphase_->m_deferedcollide = true;
-        world_ = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, broadphase_.get(),
-                                                           &solver_, &config_);
+        if (ours)
+            world_ = std::make_unique<tv::DynamicsWorld>(&dispatcher_, broadphase_.get(), &solver_,
+                                                         &config_);
+        else
+            world_ = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, broadphase_.get(),
+                                                               &solver_, &config_);
         world_->setGravity(btVector3(0, -9.81f, 0));
         ground_ = add(std::make_unique<btBoxShape>(btVector3(20, 1, 20)), 0, {0, -1, 0});
     }
@@ -61,6 +72,13 @@ class World {
             const auto* p = reinterpret_cast<const unsigned char*>(&t);
             out.insert(out.end(), p, p + sizeof(btTransform));
         }
+        return out;
+    }
+    // The moving bodies as the world steps them: their places, in its order.
+    std::vector<int> moving() const {
+        std::vector<int> out;
+        const auto& all = world_->getNonStaticRigidBodies();
+        for (int i = 0; i < all.size(); ++i) out.push_back(placeOf(all[i]->getBroadphaseHandle()));
         return out;
     }
     int manifolds() const { return dispatcher_.getNumManifolds(); }
@@ -105,8 +123,8 @@ void fill(World& w, int n, float height) {
 }  // namespace
 
 TEST(PairCache, StepsExactlyAsBulletsOwnThroughRemovalsAndAdditions) {
-    World stock(std::make_unique<btHashedOverlappingPairCache>());
-    World ours(std::make_unique<tv::PairCache>());
+    World stock(false);
+    World ours(true);
     for (World* w : {&stock, &ours}) fill(*w, 40, 1);
     for (int s = 0; s < 240; ++s) {
         SCOPED_TRACE("step " + std::to_string(s));
@@ -118,6 +136,7 @@ TEST(PairCache, StepsExactlyAsBulletsOwnThroughRemovalsAndAdditions) {
         for (World* w : {&stock, &ours}) w->step();
         ASSERT_EQ(ours.pairs(), stock.pairs());
         ASSERT_EQ(ours.manifolds(), stock.manifolds());
+        ASSERT_EQ(ours.moving(), stock.moving());
         ASSERT_TRUE(ours.state() == stock.state());
     }
     EXPECT_GT(stock.pairs().size(), 40u);  // the pile did touch

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
+#include "platform/physics/PhysicsWorld.h"
 
 using namespace tv;
 
@@ -367,3 +368,46 @@ TEST(PhysicsContact, DynamicBodyShownAgainStartsAtRestWhereItsObjectIs) {
 }
 
 }  // namespace
+
+// The pair bits on the proxies turn a pair away only where the world's own
+// rule would: for every two kinds of record (static, kinematic or dynamic,
+// trigger or solid), on layers that meet or ignore each other, the bits
+// pass exactly the pairs the motions allow, and every pair the rule allows.
+TEST(PhysicsContact, PairBitsRefuseOnlyPairsTheRuleRefuses) {
+    PhysicsFixture f;
+    f.load(R"({"objects": []})");
+    Physics::Impl& world = physicsOf(f.engine);
+    int ignored = world.layerIndex("Ignored");
+    world.setIgnore(ignored, 0, true);
+    const Motion motions[] = {Motion::Static, Motion::Kinematic, Motion::Dynamic};
+    // The rule, kind by kind: static, kinematic, dynamic, then the same as
+    // triggers. Two triggers never meet; a static or kinematic solid meets
+    // a static one only through a trigger.
+    const bool meets[6][6] = {
+        {false, false, true, false, true, true}, {false, true, true, true, true, true},
+        {true, true, true, true, true, true},    {false, true, true, false, false, false},
+        {true, true, true, false, false, false}, {true, true, true, false, false, false}};
+    BodyRec a, b;
+    for (Motion ma : motions)
+        for (bool ta : {false, true})
+            for (Motion mb : motions)
+                for (bool tb : {false, true})
+                    for (int layer : {0, ignored}) {
+                        a.motion = ma;
+                        a.trigger = ta;
+                        b.motion = mb;
+                        b.trigger = tb;
+                        b.layer = layer;
+                        SCOPED_TRACE(testing::Message() << int(ma) << ta << " with " << int(mb)
+                                                        << tb << " layer " << layer);
+                        bool bits = (pairGroupOf(a) & pairMaskOf(b)) != 0 &&
+                                    (pairGroupOf(b) & pairMaskOf(a)) != 0;
+                        EXPECT_EQ(bits, meets[int(ma) + 3 * ta][int(mb) + 3 * tb]);
+                        if (world.pairAllowed(a, b)) {
+                            EXPECT_TRUE(bits);
+                        }
+                        // Bullet's queries (group 1) meet every body.
+                        EXPECT_NE(pairMaskOf(a) & 1, 0);
+                        EXPECT_EQ(pairGroupOf(a) & 1, 0);
+                    }
+}

@@ -12,8 +12,8 @@
 #include "platform/run/UrlOpener.h"
 #include "platform/scene/ClipPlayer.h"
 #include "platform/sound/Audio.h"
-#include "platform/ui/Input.h"
 #include "platform/ui/Haptics.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Ui.h"
@@ -657,6 +657,10 @@ void Engine::frame(float unscaledDt) {
     input_->endFrame();
 
     // 13. Scene load.
+    if (lastScene_ && --lastSceneFrames_ <= 0) {
+        lastScene_.reset();
+        lastSceneText_ = std::string();
+    }
     if (hasPendingScene_) {
         hasPendingScene_ = false;
         std::string name = std::move(pendingScene_);

@@ -285,6 +285,15 @@ class Engine {
     std::vector<DelayedDestroy> delayedDestroys_;
     std::unordered_map<std::string, std::unique_ptr<Json>> templates_;
 
+    // The scene file read last, as text and parsed, kept for a few frames
+    // after its load: a scene that loads itself again as it starts (a
+    // level's first start does) is parsed once, when its text is the same.
+    const Json* readScene(const std::string& path, std::string& error);
+    std::string lastScenePath_;
+    std::string lastSceneText_;
+    std::unique_ptr<Json> lastScene_;
+    int lastSceneFrames_ = 0;
+
     std::string sceneName_;
     std::string pendingScene_;
     bool hasPendingScene_ = false;

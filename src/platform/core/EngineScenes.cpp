@@ -9,6 +9,7 @@
 #include "platform/content/ContentBuilder.h"
 #include "platform/content/JsonText.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FileText.h"
 #include "platform/ui/Ui.h"
 
 namespace tv {
@@ -35,7 +36,6 @@ bool Engine::loadSceneNow(std::string_view name, std::vector<std::string>* error
         return false;
     }
     std::string path = options_.contentDir + "/scenes/" + n + ".json";
-    Json j;
     std::string error;
     if (!sceneExists(n)) {
         error = "unknown scene '" + n + "' (no file " + path + ")";
@@ -43,12 +43,38 @@ bool Engine::loadSceneNow(std::string_view name, std::vector<std::string>* error
         if (errors) errors->push_back(error);
         return false;
     }
-    if (!readJsonFile(path, j, error)) {
+    const Json* j = readScene(path, error);
+    if (!j) {
         log_.engine(error);
         if (errors) errors->push_back(error);
         return false;
     }
-    return loadSceneFromJson(n, j, errors);
+    return loadSceneFromJson(n, *j, errors);
+}
+
+const Json* Engine::readScene(const std::string& path, std::string& error) {
+    // Long enough for a scene's own start to ask for it again.
+    constexpr int kKeepFrames = 120;
+    std::string text;
+    switch (readFileBounded(path, kMaxContentFileBytes, text, error)) {
+        case FileRead::ok:
+            break;
+        case FileRead::missing:
+            error = path + ": cannot open file";
+            return nullptr;
+        default:
+            return nullptr;
+    }
+    if (!lastScene_ || path != lastScenePath_ || text != lastSceneText_) {
+        lastScene_.reset();
+        auto parsed = std::make_unique<Json>();
+        if (!readJsonText(text, path, *parsed, error)) return nullptr;
+        lastScene_ = std::move(parsed);
+        lastScenePath_ = path;
+        lastSceneText_ = std::move(text);
+    }
+    lastSceneFrames_ = kKeepFrames;
+    return lastScene_.get();
 }
 
 bool Engine::loadSceneFromJson(std::string_view name, const Json& scene,

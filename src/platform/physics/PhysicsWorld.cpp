@@ -11,6 +11,7 @@
 #include "platform/core/Object.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/PairCache.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -27,6 +28,11 @@ class PairFilter : public btOverlapFilterCallback {
   public:
     explicit PairFilter(const Physics::Impl& world) : world_(world) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        // Most pairs the tree finds are of motions that never pair (moving
+        // kinematic bodies over the static scenery): their bits tell.
+        if ((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) == 0 ||
+            (p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0)
+            return false;
         auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
         auto* ra = static_cast<const BodyRec*>(a->getUserPointer());
@@ -55,7 +61,31 @@ ColliderLink* linkOf(Component& c) {
     return nullptr;
 }
 
+// The six kinds of record, by motion and trigger: 0 to 5.
+int kindOf(Motion m, bool trigger) {
+    return static_cast<int>(m) + (trigger ? 3 : 0);
+}
+
 }  // namespace
+
+bool motionsMayPair(Motion a, bool triggerA, Motion b, bool triggerB) {
+    if (triggerA && triggerB) return false;
+    if (a == Motion::Dynamic || b == Motion::Dynamic) return true;
+    if (a == Motion::Static && b == Motion::Static) return false;
+    // Kinematic with kinematic, or with a trigger.
+    return (a == Motion::Kinematic && b == Motion::Kinematic) || triggerA || triggerB;
+}
+
+int pairGroupOf(const BodyRec& r) {
+    return 2 << kindOf(r.motion, r.trigger);
+}
+
+int pairMaskOf(const BodyRec& r) {
+    int mask = 1;
+    for (int k = 0; k < 6; ++k)
+        if (motionsMayPair(r.motion, r.trigger, static_cast<Motion>(k % 3), k >= 3)) mask |= 2 << k;
+    return mask;
+}
 
 Object& ColliderRec::object() const {
     return component->object();
@@ -86,8 +116,8 @@ Physics::Impl::Impl(Engine& e) : engine(e) {
     tree->m_deferedcollide = true;
     broadphase = std::move(tree);
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
-                                                      solver.get(), config.get());
+    world = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                            config.get());
     world->setGravity(btVector3(0, -9.81f, 0));
     // Resting static objects keep their bounds; teleports update them.
     world->setForceUpdateAllAabbs(false);
@@ -494,7 +524,7 @@ void Physics::Impl::applyMotion(BodyRec& r) {
 
 void Physics::Impl::addToWorld(BodyRec& r) {
     if (r.inWorld) return;
-    world->addRigidBody(r.bt.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    world->addRigidBody(r.bt.get(), pairGroupOf(r), pairMaskOf(r));
     r.inWorld = true;
     // In the world again: where its object stands, at rest.
     r.codeVelocity = Vec3(0.0f);
@@ -774,8 +804,7 @@ void Physics::Impl::clearIgnores() {
 void Physics::Impl::refreshPairs() {
     for (BodyRec* r : live) {
         world->removeRigidBody(r->bt.get());
-        world->addRigidBody(r->bt.get(), btBroadphaseProxy::DefaultFilter,
-                            btBroadphaseProxy::AllFilter);
+        world->addRigidBody(r->bt.get(), pairGroupOf(*r), pairMaskOf(*r));
     }
 }
 
@@ -786,11 +815,7 @@ bool Physics::Impl::pairAllowed(const BodyRec& a, const BodyRec& b) const {
     const BodyRec* mb = b.main ? b.main : &b;
     if (ma == mb) return false;
     if (ignores(a.layer, b.layer)) return false;
-    if (a.motion == Motion::Dynamic || b.motion == Motion::Dynamic) return true;
-    if (a.motion == Motion::Static && b.motion == Motion::Static) return false;
-    // Kinematic with kinematic, or with a trigger.
-    return (a.motion == Motion::Kinematic && b.motion == Motion::Kinematic) || a.trigger ||
-           b.trigger;
+    return motionsMayPair(a.motion, a.trigger, b.motion, b.trigger);
 }
 
 // --- collider links -----------------------------------------------------------------

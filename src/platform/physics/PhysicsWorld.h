@@ -222,4 +222,17 @@ btTransform worldTransformOf(const Object& o);
 // The world of the engine's physics.
 Physics::Impl& physicsOf(Engine& engine);
 
+// Whether bodies of these motions may pair at all, whatever their layers:
+// the part of Physics::Impl::pairAllowed that the broadphase can tell from
+// a body's proxy alone.
+bool motionsMayPair(Motion a, bool triggerA, Motion b, bool triggerB);
+
+// A record's pair bits, put on its proxy as Bullet's collision filter group
+// and mask: one bit for its motion and trigger, and the bits of those it
+// may pair with (motionsMayPair). The world's filter turns a pair away on
+// these before it reads the records. Bit 0 is in every mask and in no
+// group, so Bullet's queries (rays and sweeps, of group 1) meet every body.
+int pairGroupOf(const BodyRec& r);
+int pairMaskOf(const BodyRec& r);
+
 }  // namespace tv

@@ -148,6 +148,7 @@ void SceneRenderer::release() {
         p = Programs{};
     }
     if (spriteProgram_) glDeleteProgram(spriteProgram_);
+    uniforms_.forget();
     GLuint textures[] = {noiseTexture_, facadeTexture_};
     glDeleteTextures(2, textures);
     spriteProgram_ = skyVao_ = noiseTexture_ = facadeTexture_ = 0;
@@ -172,23 +173,23 @@ void SceneRenderer::setModelUniforms(GLuint program) {
     const SceneView& v = batch_.view();
     float fogRange = v.fogEnd - v.fogStart;
     glUseProgram(program);
-    auto loc = [program](const char* name) { return glGetUniformLocation(program, name); };
-    glUniformMatrix4fv(loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
-    glUniformMatrix4fv(loc("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadow_.lookup));
-    glUniform1f(loc("uShadowOffset"), shadow_.texelWorld * 1.5f);
-    glUniform1f(loc("uShadowTexel"), shadowSize_ > 0 ? 1.0f / float(shadowSize_) : 0.0f);
-    glUniform1i(loc("uShadow"), kShadowUnit);
-    glUniform1i(loc("uNoise"), kNoiseUnit);
-    glUniform1i(loc("uFacade"), kFacadeUnit);
-    glUniform3fv(loc("uToLight"), 1, glm::value_ptr(v.toLight));
-    glUniform3fv(loc("uLightColor"), 1, glm::value_ptr(v.lightColor));
-    glUniform1f(loc("uAmbient"), v.ambient);
-    glUniform3fv(loc("uEye"), 1, glm::value_ptr(v.eye));
-    glUniform3fv(loc("uFogColor"), 1, glm::value_ptr(v.fogColor));
+    Uniforms& u = uniforms_;
+    u.setMatrix(program, "uViewProj", glm::value_ptr(v.viewProjection));
+    u.setMatrix(program, "uShadowMatrix", glm::value_ptr(shadow_.lookup));
+    u.set(program, "uShadowOffset", shadow_.texelWorld * 1.5f);
+    u.set(program, "uShadowTexel", shadowSize_ > 0 ? 1.0f / float(shadowSize_) : 0.0f);
+    u.set(program, "uShadow", kShadowUnit);
+    u.set(program, "uNoise", kNoiseUnit);
+    u.set(program, "uFacade", kFacadeUnit);
+    u.set3(program, "uToLight", glm::value_ptr(v.toLight));
+    u.set3(program, "uLightColor", glm::value_ptr(v.lightColor));
+    u.set(program, "uAmbient", v.ambient);
+    u.set3(program, "uEye", glm::value_ptr(v.eye));
+    u.set3(program, "uFogColor", glm::value_ptr(v.fogColor));
     Vec3 sky(v.background);
-    glUniform3fv(loc("uSkyColor"), 1, glm::value_ptr(sky));
-    glUniform2f(loc("uFog"), v.fogStart, fogRange > 1e-3f ? 1.0f / fogRange : 1e3f);
-    glUniform1f(loc("uTime"), time_);
+    u.set3(program, "uSkyColor", glm::value_ptr(sky));
+    u.set2(program, "uFog", v.fogStart, fogRange > 1e-3f ? 1.0f / fogRange : 1e3f);
+    u.set(program, "uTime", time_);
 }
 
 void SceneRenderer::draw(Engine& engine, int targetW, int targetH, GLuint targetFbo) {
@@ -286,8 +287,7 @@ void SceneRenderer::drawShadow() {
                      casters.data(), GL_STATIC_DRAW);
     for (GLuint program : {p.sceneryDepth, p.movingDepth}) {
         glUseProgram(program);
-        glUniformMatrix4fv(glGetUniformLocation(program, "uViewProj"), 1, GL_FALSE,
-                           glm::value_ptr(shadow_.viewProjection));
+        uniforms_.setMatrix(program, "uViewProj", glm::value_ptr(shadow_.viewProjection));
     }
     if (!casters.empty()) {
         glUseProgram(p.sceneryDepth);
@@ -350,24 +350,24 @@ void SceneRenderer::drawSky() {
     const SceneView& v = batch_.view();
     const GLuint program = programs_[slotOf(quality_)].sky;
     glUseProgram(program);
-    auto loc = [program](const char* name) { return glGetUniformLocation(program, name); };
+    Uniforms& u = uniforms_;
     glm::mat4 inv = glm::inverse(v.viewProjection);
-    glUniformMatrix4fv(loc("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
-    glUniform3fv(loc("uEye"), 1, glm::value_ptr(v.eye));
-    glUniform3fv(loc("uFogColor"), 1, glm::value_ptr(v.fogColor));
+    u.setMatrix(program, "uInvViewProj", glm::value_ptr(inv));
+    u.set3(program, "uEye", glm::value_ptr(v.eye));
+    u.set3(program, "uFogColor", glm::value_ptr(v.fogColor));
     Vec3 bg(v.background);
-    glUniform3fv(loc("uBackground"), 1, glm::value_ptr(bg));
+    u.set3(program, "uBackground", glm::value_ptr(bg));
     const Vec3 zenith = bg * Vec3(0.78f, 0.86f, 1.0f);
-    glUniform3fv(loc("uZenith"), 1, glm::value_ptr(zenith));
+    u.set3(program, "uZenith", glm::value_ptr(zenith));
     // Clouds and the sun's glow belong to a daylight sky, not to a dark
     // backdrop behind a screen of buttons.
     const float brightest = std::max(bg.r, std::max(bg.g, bg.b));
     const float t = std::clamp((brightest - 0.3f) / 0.3f, 0.0f, 1.0f);
-    glUniform1f(loc("uDay"), t * t * (3 - 2 * t));
-    glUniform3fv(loc("uToLight"), 1, glm::value_ptr(v.toLight));
-    glUniform3fv(loc("uLightColor"), 1, glm::value_ptr(v.lightColor));
-    glUniform1f(loc("uTime"), time_);
-    glUniform1i(loc("uNoise"), kNoiseUnit);
+    u.set(program, "uDay", t * t * (3 - 2 * t));
+    u.set3(program, "uToLight", glm::value_ptr(v.toLight));
+    u.set3(program, "uLightColor", glm::value_ptr(v.lightColor));
+    u.set(program, "uTime", time_);
+    u.set(program, "uNoise", kNoiseUnit);
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -389,12 +389,10 @@ void SceneRenderer::drawSprites() {
     upload(spriteStream_, sprites_.vertices.data(), sprites_.vertices.size() * sizeof(SpriteVertex),
            sprites_.indices);
     glUseProgram(spriteProgram_);
-    glUniformMatrix4fv(glGetUniformLocation(spriteProgram_, "uViewProj"), 1, GL_FALSE,
-                       glm::value_ptr(v.viewProjection));
-    glUniform3fv(glGetUniformLocation(spriteProgram_, "uEye"), 1, glm::value_ptr(v.eye));
+    uniforms_.setMatrix(spriteProgram_, "uViewProj", glm::value_ptr(v.viewProjection));
+    uniforms_.set3(spriteProgram_, "uEye", glm::value_ptr(v.eye));
     float fogRange = v.fogEnd - v.fogStart;
-    glUniform2f(glGetUniformLocation(spriteProgram_, "uFog"), v.fogStart,
-                fogRange > 1e-3f ? 1.0f / fogRange : 1e3f);
+    uniforms_.set2(spriteProgram_, "uFog", v.fogStart, fogRange > 1e-3f ? 1.0f / fogRange : 1e3f);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);

@@ -31,6 +31,7 @@
 #include "platform/render/SceneBatch.h"
 #include "platform/render/ShadowMap.h"
 #include "platform/render/StaticScenery.h"
+#include "platform/render/Uniforms.h"
 #include "platform/render/WorldMesh.h"
 
 namespace tv {
@@ -92,6 +93,7 @@ class SceneRenderer {
     Quality quality_ = Quality::Medium;
     GLuint spriteProgram_ = 0, skyVao_ = 0;
     GLuint noiseTexture_ = 0, facadeTexture_ = 0;  // Patterns.h
+    Uniforms uniforms_;  // every uniform the passes set, but the moving models'
     float time_ = 0;
     size_t triangles_ = 0;
 };
