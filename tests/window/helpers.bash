@@ -9,6 +9,16 @@ export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 cleanup_work() { [ -n "${KEEP_WORK:-}" ] || rm -rf "$WORK"; }
 fail() {
+  # A display that answered xdotool but then not the game (seen under load
+  # of 20 and more) is the server's fault, not the game's, and the game
+  # refused before it opened its store or log: start the test again on a
+  # display of its own (xvfb_reexec retries a run that exits 3 before
+  # "started").
+  if [ -n "${XVFB_INSIDE:-}" ] && grep -qs "no display to open a window on" "$WORK/stderr.txt"; then
+    echo "window test: the display did not answer the game ($*); trying another display"
+    rm -f "$WORK/started" "$WORK/stderr.txt"
+    exit 3
+  fi
   echo "FAIL: $*"
   if [ -f "$LOG" ]; then echo "--- end of the game's log:"; tail -n 40 "$LOG"; fi
   exit 1

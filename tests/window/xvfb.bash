@@ -8,6 +8,7 @@
 xvfb_reexec() {
   local script=$1 bin=$2 src=$3 inside=${4:-}
   if [ "$inside" = "--inside" ]; then
+    XVFB_INSIDE=1
     # SDL and the GL driver keep sockets and caches there; a shared or
     # missing one is a test's business no more.
     export XDG_RUNTIME_DIR="$WORK/runtime"
