@@ -6,7 +6,7 @@
 #include "platform/content/Schema.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/RigidBody.h"
+#include "player/SceneryRay.h"
 
 void ChargeAtPlayer::describe(tv::Schema<ChargeAtPlayer>& s) {
     s.field("Range", &ChargeAtPlayer::Range)
@@ -18,12 +18,6 @@ namespace {
 
 constexpr float kChestHeight = 2.0f;  // the ray's height above the robot's feet
 constexpr float kRadius = 1.6f;       // about the robot's own half width
-
-// Scenery is a collider without a body of its own (buildings, walls).
-bool isScenery(const tv::RayHit& hit) {
-    const tv::Object* o = hit.object.tryGet();
-    return o && !o->get<tv::RigidBody>();
-}
 
 }  // namespace
 
@@ -45,16 +39,14 @@ void ChargeAtPlayer::update() {
     // it (other bodies, the player's among them, are pushed by physics).
     tv::RayHit hit;
     tv::Vec3 chest = here + tv::Vec3(0, kChestHeight, 0);
-    if (physics().raycast(chest, move, step + kRadius, hit, &object()) && isScenery(hit)) {
+    if (sceneryAlong(*this, chest, move, step + kRadius, hit, &object())) {
         tv::Vec3 n(hit.normal.x, 0, hit.normal.z);
         if (glm::length(n) > 1e-4f) {
             n = glm::normalize(n);
             move -= n * glm::dot(move, n);
         }
         if (glm::length(move) < 1e-4f) return;
-        if (physics().raycast(chest, move, glm::length(move) + kRadius, hit, &object()) &&
-            isScenery(hit))
-            return;
+        if (sceneryAlong(*this, chest, move, glm::length(move) + kRadius, hit, &object())) return;
     }
     object().setPosition(here + move);
 }

@@ -5,6 +5,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Input.h"
+#include "player/SceneryRay.h"
 
 namespace {
 
@@ -12,9 +13,7 @@ namespace {
 // `dir` within `reach`; vehicles and bullets are for the contacts.
 bool sceneryAhead(const tv::Component& by, tv::Object& body, tv::Vec3 dir, float reach,
                   tv::RayHit& hit) {
-    if (!by.physics().raycast(body.position(), dir, reach, hit, &body)) return false;
-    tv::Object* o = hit.object.tryGet();
-    return !(o && o->get<tv::RigidBody>());
+    return sceneryAlong(by, body.position(), dir, reach, hit, &body);
 }
 
 // A flying body keeps kFlightClearance from scenery rather than being put

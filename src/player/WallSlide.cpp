@@ -7,6 +7,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Input.h"
+#include "player/SceneryRay.h"
 
 namespace {
 
@@ -45,9 +46,7 @@ void WallSlide::update() {
         tv::Vec3 corner =
             me.position() + me.rotation() * tv::Vec3(side * HalfWidth, RayHeight, Front - kInside);
         tv::RayHit hit;
-        if (!physics().raycast(corner, forward, Reach + kInside, hit, &me)) continue;
-        tv::Object* o = hit.object.tryGet();
-        if (o && o->get<tv::RigidBody>()) continue;  // a vehicle: the contacts see to it
+        if (!sceneryAlong(*this, corner, forward, Reach + kInside, hit, &me)) continue;
         tv::Vec3 face(hit.normal.x, 0, hit.normal.z);
         if (glm::length(face) < 1e-3f) continue;
         face = glm::normalize(face);

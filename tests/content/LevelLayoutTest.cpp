@@ -20,6 +20,7 @@
 #include "platform/sound/Audio.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
+#include "state/Foes.h"
 #include "state/LevelLayout.h"
 #include "state/LevelTargetmanager.h"
 #include "state/Levels.h"
@@ -51,7 +52,7 @@ struct Level : GameContent {
     // Active enemies, rammable or armoured: the level's and any spawned since.
     std::vector<tv::Object*> enemies() {
         std::vector<tv::Object*> out;
-        for (const char* tag : {"enemy", "armoured"})
+        for (const char* tag : {foes::Rammable, foes::Armoured})
             for (auto* o : tagged(tag))
                 if (o->activeInHierarchy() && !o->isDestroyed()) out.push_back(o);
         return out;
