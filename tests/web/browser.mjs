@@ -2,7 +2,9 @@
 // a landscape phone screen (844 x 390 at 3 device pixels per CSS pixel)
 // with touch. Boot, menu, the card strip and level 1 by taps; FIRE held
 // with one finger while another drags the stick; in the bus, one thumb
-// steers while the other fires; a form button; held upright mid-level the
+// steers while the other fires; a gamepad's stick walks the robot as the up
+// key does, and a pad that goes lets go; the screen kept awake in a level
+// only; a form button; held upright mid-level the
 // game stops and draws nothing until turned back and resumed; the sound
 // switched off; then a reload and a browser restart that keep the unlocked
 // level and the sound setting; a second tab's saves reach the first; portrait shows the
@@ -273,10 +275,13 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     console.log(`# first menu frame ${Math.round(times.Menu)} ms after navigation`);
     assert.equal(await page.evaluate(() => document.getElementById('loading').style.display), 'none');
     assertPicture(await look('menu.png'), 'the menu');
+    // The screen is kept awake in a level only, not on the menus.
+    assert.equal(await page.evaluate(() => window.torvane.awake()), false, 'the menu keeps the screen awake');
     await tap('PlayButton');
     await tap('Level1');
     await waitScene('MainLevel');
     await waitFor((s) => named(s, 'FireBtn'), 'the level HUD');
+    await page.waitForFunction(() => window.torvane.awake(), null, { timeout: 10000 });
   });
 
   await t.test('FIRE held with one finger while another drags the stick', async () => {
@@ -388,6 +393,36 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     await waitFor((sc) => object(sc, '/Player/WalkingRobot').activeInHierarchy, 'the robot again');
   });
 
+  await t.test('a gamepad\'s left stick pushed up walks the robot where the up key does', async () => {
+    // The browser's standard pad says -1 for a stick pushed up.
+    const where = async () => object(await dump('scene'), '/Player/WalkingRobot').position;
+    const walk = async (go, stop) => {
+      const a = await where();
+      await go();
+      await sleep(1000);
+      const b = await where();
+      await stop();
+      await sleep(500);
+      return [b[0] - a[0], b[2] - a[2]];
+    };
+    const keys = await walk(() => page.keyboard.down('KeyW'), () => page.keyboard.up('KeyW'));
+    const pad = await walk(() => page.evaluate(() => {
+      const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+      const pad = { id: 'a test pad', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+                    axes: [0, -1, 0, 0], buttons };
+      navigator.getGamepads = () => [pad];
+    }), () => page.evaluate(() => { navigator.getGamepads = () => []; }));
+    // With the pad gone (unplugged), the robot stands.
+    const gone = await walk(async () => {}, async () => {});
+    const length = (v) => Math.hypot(v[0], v[1]);
+    assert.ok(length(gone) < 0.2, `the robot walked ${length(gone).toFixed(2)} on after the pad was gone`);
+    assert.ok(length(keys) > 0.5, `the up key walked the robot only ${length(keys).toFixed(2)}`);
+    assert.ok(length(pad) > 0.5, `the pad walked the robot only ${length(pad).toFixed(2)}`);
+    const along = (keys[0] * pad[0] + keys[1] * pad[1]) / (length(keys) * length(pad));
+    assert.ok(along > 0.7, `the pad walked the robot [${pad.map((v) => v.toFixed(2))}], ` +
+              `the up key [${keys.map((v) => v.toFixed(2))}]`);
+  });
+
   await t.test('driving to the guard post and fighting it on foot wins the level, which unlocks level 2', async () => {
     // From the start again (the pause panel's Retry).
     await tap('PauseButton');
@@ -437,6 +472,7 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     }
     await waitScene('Complete', 30000);
     await touches('touchEnd', []);
+    await page.waitForFunction(() => !window.torvane.awake(), null, { timeout: 10000 });
     assert.match(await dump('store'), /^TotalLevelsUnlocked=2$/m);
     await sleep(1500);  // the completion screen takes taps once it has faded in
     await tap('Retry');  // PLAY AGAIN

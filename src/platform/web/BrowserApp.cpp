@@ -29,7 +29,8 @@
 //              key ("GoBack", "BrowserBack") is the back key, "Escape"
 //   gamepads   the first pad with the browser's standard mapping is read
 //              each frame (the Gamepad API) and given to the input bridge
-//              by its standard names (InputBridge.h)
+//              by its standard names (InputBridge.h); when it goes, what
+//              it held is let go
 //   vibration  the game's vibrations (Haptics.h) are the browser's
 //              navigator.vibrate, where there is one
 //   focus      a hidden page or a window that loses the focus tells the
@@ -85,7 +86,8 @@ struct Page {
     bool focusLost = false;
     bool ended = false;
     bool upright = false;
-    int drawn = 0;  // frames drawn (Module.tvFramesDrawn)
+    bool padRead = false;  // a pad was read last frame
+    int drawn = 0;         // frames drawn (Module.tvFramesDrawn)
     bool paused = false;
     // The 3D view's share of the canvas's pixels (per side), and the
     // frame times it is judged by.
@@ -189,7 +191,14 @@ void pollPad(Page& p) {
         }
         for (int b = 0; b < 10 && b < pad.numButtons; ++b)
             if (kButtons[b]) p.input.button(kButtons[b], pad.digitalButton[b]);
+        p.padRead = true;
         return;
+    }
+    // The pad is gone (unplugged, switched off): whatever it held lets go,
+    // as on the desktop, instead of its stick walking on for ever.
+    if (p.padRead) {
+        p.padRead = false;
+        p.input.releaseAll();
     }
 }
 
