@@ -24,6 +24,7 @@
 #include "state/LevelLayout.h"
 #include "state/LevelTargetmanager.h"
 #include "state/Levels.h"
+#include "support/Fixture.h"
 
 namespace {
 
@@ -220,6 +221,35 @@ TEST(LevelLayout, ARangesBoardsRiseWhenItsGuardFalls) {
     }
     f.runSeconds(first->RiseTime + 0.1f);
     for (auto* b : f.activeBoards()) EXPECT_FLOAT_EQ(b->localScale().y, 1.0f) << b->name();
+    EXPECT_EQ(f.engine.audio().played("whoosh"), 1);
+}
+
+// A board that the layout left out of this level (off when its range
+// starts) stays down when the guard falls; the range's others rise, with
+// one whoosh. A range with none left rises silently.
+TEST(LevelLayout, ABoardLeftOutOfTheLevelStaysDownWhenItsGuardFalls) {
+    EngineFixture f;
+    f.engine.registry().add<RangeBoards>("RangeBoards");
+    f.load(R"({"objects": [
+        {"name": "Guard"}, {"name": "B1"}, {"name": "B2", "active": false}, {"name": "B3"},
+        {"name": "Range", "components": [{"type": "RangeBoards", "Guard": "/Guard",
+                                          "Boards": ["/B1", "/B2", "/B3"]}]},
+        {"name": "Guard2"}, {"name": "C1", "active": false},
+        {"name": "Range2", "components": [{"type": "RangeBoards", "Guard": "/Guard2",
+                                           "Boards": ["/C1"]}]}]})");
+    f.frame();
+    for (const char* b : {"/B1", "/B2", "/B3"}) EXPECT_FALSE(f.obj(b).activeSelf()) << b;
+    f.obj("/Guard2").setActive(false);
+    f.frames(2);
+    EXPECT_TRUE(f.comp<RangeBoards>("/Range2").raised());
+    EXPECT_FALSE(f.obj("/C1").activeSelf());
+    EXPECT_EQ(f.engine.audio().played("whoosh"), 0) << "a whoosh with no board rising";
+    f.obj("/Guard").setActive(false);
+    f.frames(2);
+    EXPECT_TRUE(f.comp<RangeBoards>("/Range").raised());
+    EXPECT_TRUE(f.obj("/B1").activeSelf());
+    EXPECT_FALSE(f.obj("/B2").activeSelf()) << "a board this level does not have";
+    EXPECT_TRUE(f.obj("/B3").activeSelf());
     EXPECT_EQ(f.engine.audio().played("whoosh"), 1);
 }
 
