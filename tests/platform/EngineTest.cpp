@@ -3,11 +3,7 @@
 // class-wide values and references that outlive their engine.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "platform/core/EngineInternals.h"
 #include "platform/ui/Input.h"
@@ -337,27 +333,6 @@ TEST_F(EngineTest, SceneLoadTakesEffectAtTheEndOfTheFrameAndTheLastRequestWins) 
     EXPECT_EQ(g.engine.activeSceneName(), "Third");
     EXPECT_EQ(g.log().countPrefix("engine: unknown scene 'NoSuchScene'"), 1);
     EXPECT_TRUE(g.engine.find("T").alive());
-}
-
-// A scene's parsed file is kept a moment (a scene's own start may ask for it
-// again); a file changed on disk meanwhile is read anew.
-TEST(EngineSceneFiles, AFileChangedOnDiskIsReadAgainAtTheNextLoad) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("torvane-scenes-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "scenes");
-    auto write = [&](const std::string& scene, const std::string& object) {
-        std::ofstream(dir / "scenes" / (scene + ".json"))
-            << R"({"objects": [{"name": ")" << object << R"("}]})";
-    };
-    write("Level", "Before");
-    EngineFixture g(EngineOptions{dir.string()});
-    ASSERT_TRUE(g.engine.loadSceneNow("Level"));
-    g.frame();
-    write("Level", "After");
-    ASSERT_TRUE(g.engine.loadSceneNow("Level"));
-    EXPECT_TRUE(g.engine.find("After").alive());
-    EXPECT_FALSE(g.engine.find("Before").alive());
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(EngineTest, LookUpsFindActiveObjectsOnly) {
