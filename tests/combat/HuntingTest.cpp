@@ -188,19 +188,27 @@ TEST(ChargeAtPlayer, ClosesInAndStopsShort) {
 }
 
 // A building between it and the player: the robot walks up to its wall and
-// along it, never into it; square on to a wide wall it stops there.
+// along it, never into it; square on to a wide wall it stops there; in a
+// corner (side walls 8 units either way) it stops before the side wall.
 TEST(ChargeAtPlayer, SlidesAlongAWallInsteadOfWalkingThroughIt) {
     struct Case {
         float wallTurn;  // degrees about y; 0 is square on
+        bool corner;
         bool slides;
+        float farthest;  // from the line it came along
     };
-    for (Case c : {Case{0, false}, Case{40, true}}) {
+    for (Case c : {Case{0, false, false, 60}, Case{40, false, true, 60}, Case{40, true, true, 7}}) {
         SCOPED_TRACE(c.wallTurn);
+        SCOPED_TRACE(c.corner ? "in a corner" : "one wall");
         CombatFixture f;
         f.registerComponents(registerPlayerComponents);
-        const std::string wall = R"({"name": "Wall", "position": [0, 0, 30], "rotation": [0, )" +
-                                 std::to_string(c.wallTurn) + R"(, 0],
+        std::string wall = R"({"name": "Wall", "position": [0, 0, 30], "rotation": [0, )" +
+                           std::to_string(c.wallTurn) + R"(, 0],
             "components": [{"type": "BoxCollider", "size": [60, 10, 2], "center": [0, 5, 0]}]},)";
+        if (c.corner)
+            for (const char* x : {"8", "-8"})
+                wall += R"({"name": "Side", "position": [)" + std::string(x) + R"(, 0, 35],
+                    "components": [{"type": "BoxCollider", "size": [2, 10, 40], "center": [0, 5, 0]}]},)";
         ASSERT_TRUE(f.load(hunterScene(
             R"({"type": "ChargeAtPlayer", "Range": 60, "StandOff": 10, "Speed": 7})", wall)));
         f.obj("/Hunter").setPosition({0, 0, 50});
@@ -211,6 +219,7 @@ TEST(ChargeAtPlayer, SlidesAlongAWallInsteadOfWalkingThroughIt) {
         EXPECT_GT(at.z, 30 + 1.0f - std::abs(at.x) * std::tan(c.wallTurn * 3.14159f / 180)) << at.x;
         EXPECT_LT(at.z, 40);  // it did close in
         EXPECT_EQ(std::abs(at.x) > 2, c.slides) << at.x;
+        EXPECT_LT(std::abs(at.x), c.farthest);
     }
 }
 
