@@ -81,6 +81,14 @@ class World {
         for (int i = 0; i < all.size(); ++i) out.push_back(placeOf(all[i]->getBroadphaseHandle()));
         return out;
     }
+    // Whether each moving body keeps its place in the world's list (its
+    // second user index), so that its removal takes no search.
+    bool placesKept() const {
+        const auto& all = world_->getNonStaticRigidBodies();
+        for (int i = 0; i < all.size(); ++i)
+            if (all[i]->getUserIndex2() != i) return false;
+        return true;
+    }
     int manifolds() const { return dispatcher_.getNumManifolds(); }
     btOverlappingPairCache& cache() { return *cache_; }
     std::vector<btBroadphaseProxy*> proxies() const {
@@ -138,6 +146,7 @@ TEST(PairCache, StepsExactlyAsBulletsOwnThroughRemovalsAndAdditions) {
         ASSERT_EQ(ours.manifolds(), stock.manifolds());
         ASSERT_EQ(ours.moving(), stock.moving());
         ASSERT_TRUE(ours.state() == stock.state());
+        ASSERT_TRUE(ours.placesKept());
     }
     EXPECT_GT(stock.pairs().size(), 40u);  // the pile did touch
 
