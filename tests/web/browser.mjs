@@ -301,12 +301,19 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     const during = await dump('scene');
     const bullets = during.objects.filter((o) => o.name === 'PlayerBullet' && o.activeInHierarchy);
     await touches('touchEnd', [{ ...fire, id: 1 }]);  // the stick's finger lifts
+    await touches('touchEnd', []);  // and FIRE's, whatever the checks below find
     const moved = object(during, '/Player/WalkingRobot').position;
     const distance = Math.hypot(moved[0] - start[0], moved[2] - start[2]);
     assert.ok(distance > 0.5, `the robot moved only ${distance.toFixed(2)} (${start} -> ${moved})`);
     assert.ok(bullets.length > 0, 'no bullets while FIRE was held');
-    const audio = await page.evaluate(() => ({ state: Module.tvAudio.context.state,
+    const sound = () => page.evaluate(() => ({ state: Module.tvAudio.context.state,
       ahead: Module.tvAudio.next - Module.tvAudio.context.currentTime, peak: Module.tvAudio.peak }));
+    // Sound is queued ahead of the clock as frames come; on a loaded machine
+    // a late frame may find the queue nearly drained at one look, so it is
+    // watched for up to 5 s.
+    await page.waitForFunction(() => Module.tvAudio.next - Module.tvAudio.context.currentTime > 0.02,
+      null, { timeout: 5000 }).catch(() => {});
+    const audio = await sound();
     assert.equal(audio.state, 'running', 'the sound did not start on the taps');
     assert.ok(audio.ahead > 0.02, `no sound queued ahead: ${JSON.stringify(audio)}`);
     // The guns are heard whenever the game's volume is up.
@@ -316,7 +323,6 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     const stats = await look('level.png', { fire: { ...fireBox, r: 12 } });
     assertPicture(stats, 'the level');
     assert.ok(stats.boxes.fire > 0.3, `no FIRE button on screen: ${JSON.stringify(stats.boxes)}`);
-    await touches('touchEnd', []);
   });
 
   await t.test('the play so far, recorded in the page, replays natively to the same state', async (t2) => {
