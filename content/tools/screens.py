@@ -572,8 +572,9 @@ def options():
                    children=[music_text])
     more = more_games_button("MoreBtn", (640, 270), (380, 80), 30, logic)
     # The label names the choice: GraphicsQuality on every frame, Cycle on each press.
-    graphics_text = obj("GraphicsText", comps=[text("GRAPHICS: AUTO", (330, 60), 22)])
-    graphics = button("GraphicsBtn", (1060, 370), (340, 80), BLUEB, None,
+    # Under the right-hand settings, level with MORE GAMES.
+    graphics_text = obj("GraphicsText", comps=[text("GRAPHICS: AUTO", (290, 60), 22)])
+    graphics = button("GraphicsBtn", (1075, 270), (300, 84), BLUEB, None,
                       click=bind(logic, "GraphicsQuality", "Cycle"), children=[graphics_text])
     steering = button("Steering", (450, 110), (340, 76), ORANGE, "STEERING WHEEL", 24,
                       label_color=DARKTXT, click=act("Steering"), children=chosen_mark(-145))
