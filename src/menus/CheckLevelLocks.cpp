@@ -64,6 +64,7 @@ void CheckLevelLocks::start() {
 // Bring the card of the highest unlocked level into view.
 void CheckLevelLocks::SetLevelPositions() {
     int unlocked = storedUnlocked(store());
+    if (Menu) Menu->restOn(unlocked >= 2 && unlocked <= kCardLevels ? unlocked : 1);
     if (unlocked == 1) {
         tweens().move(Levels, {0, 0, 0}, tv::Axis::X).ease("linear").start();
     } else if (unlocked >= 2 && unlocked <= kCardLevels) {

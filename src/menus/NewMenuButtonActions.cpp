@@ -71,6 +71,10 @@ bool NewMenuButtonActions::panelOpen() const {
     return Levels->activeSelf() || RightPopup->activeSelf();
 }
 
+void NewMenuButtonActions::restOn(int level) {
+    for (int k = 1; k <= kCardCount; ++k) card(k).setActive(k >= level);
+}
+
 void NewMenuButtonActions::closeAll() {
     queuedPages_ = 0;
     LvlSelArrows->setActive(false);

@@ -31,6 +31,10 @@ class NewMenuButtonActions : public tv::Component {
     // The level strip or a pop-up is open over the main buttons (the back
     // key closes it first, with RightCloseButton).
     bool panelOpen() const;
+    // The strip is placed with `level`'s card in view: the cards before it
+    // are hidden, as paging leaves them, so that nothing off the screen's
+    // left edge answers a tap; "<" brings them back one by one.
+    void restOn(int level);
 
     tv::ObjectRef RightPopup;
     tv::ObjectRef LvlSelArrows;

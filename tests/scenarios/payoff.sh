@@ -52,9 +52,11 @@ expect_key BestHealth1 320
 dump 'assert o("/Canvas/Result/Best")["text"] == "BEST  0:09", o("/Canvas/Result/Best")["text"]'
 
 # The cards: level 1 with its best, level 2 completed before bests were
-# kept, level 3 unlocked and not yet completed.
+# kept, level 3 unlocked and not yet completed (the strip opens on level 3
+# and is paged back to level 1 to show them all).
 fresh
-play '0.5 press PlayButton\n' --scene Menu --set TotalLevelsUnlocked=3 --set BestTime1=102 --seconds 1.5
+play '0.5 press PlayButton\n1.5 press PrevArrow\n2.5 press PrevArrow\n' --scene Menu \
+  --set TotalLevelsUnlocked=3 --set BestTime1=102 --seconds 3.5
 dump 'c = lambda n, p: o("/Canvas/Levels/Level%d/%s" % (n, p))
 assert c(1, "Best")["text"] == "BEST 1:42" and c(1, "Done")["activeInHierarchy"]
 assert c(2, "Best")["text"] == "COMPLETED" and c(2, "Done")["activeSelf"]

@@ -8,7 +8,8 @@
 // game stops and draws nothing until turned back and resumed; the sound
 // switched off; then a reload and a browser restart that keep the unlocked
 // level and the sound setting; a second tab's saves reach the first; portrait shows the
-// turn-your-phone overlay; a full or
+// turn-your-phone overlay; the menu and level 1 at each graphics quality (level
+// 1 reached by paging the card strip back, as a player after a win would); a full or
 // refused storage is said once on screen; the console stays quiet; offline, the
 // service worker starts the game again. On three screens (844 x 390 at 3, 667 x 375
 // at 2, a 1024 x 768 tablet) the level's controls and texts, measured from the game's
@@ -134,6 +135,28 @@ async function tap(name) {
   const at = toPage(o.position[0], o.position[1]);
   await page.touchscreen.tap(at.x, at.y);
   return at;
+}
+// The card strip's cards that are shown, and whether the strip rests with
+// one of them in view (the tween's last step lands exactly on it).
+const CARD = /^\/Canvas\/Levels\/Level\d+$/;
+const cardInView = (s, level) => {
+  const c = object(s, `/Canvas/Levels/Level${level}`);
+  return c && c.activeInHierarchy && c.position[0] === CANVAS.width / 2;
+};
+const stripRests = (s) => s.objects.some((o) => CARD.test(o.path) && o.activeInHierarchy &&
+                                                 o.position[0] === CANVAS.width / 2);
+// With the strip open, pages back with "<" (a tap each, waiting for the
+// strip to rest) until `level`'s card is in view, then taps it.
+async function tapCard(level) {
+  let s = await waitFor(stripRests, 'the card strip at rest');
+  for (let pages = 0; !cardInView(s, level); ++pages) {
+    assert.ok(pages < 15, `level ${level}'s card never came into view`);
+    const x = object(s, '/Canvas/Levels').localPosition[0];
+    await tap('PrevArrow');
+    s = await waitFor((n) => stripRests(n) && object(n, '/Canvas/Levels').localPosition[0] !== x,
+      'the card strip paged back');
+  }
+  return tap(`Level${level}`);
 }
 // Raw touches through the DevTools protocol: several fingers at once.
 async function touches(type, points) {
@@ -658,6 +681,34 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
       }
     } finally {
       await browser.close();
+    }
+  });
+
+  await t.test('each graphics quality draws the menu and level 1', async () => {
+    const names = { 1: 'low', 2: 'medium', 3: 'high' };
+    try {
+      for (const q of [1, 2, 3]) {
+        await page.evaluate((v) => localStorage.setItem('torvane/GraphicsQuality', 'i:' + v), q);
+        await page.reload();
+        await waitScene('Menu');
+        assertPicture(await look(`quality-${q}-menu.png`), `the menu at ${names[q]}`);
+        await tap('PlayButton');
+        // Level 1 is won by now: the strip opens on level 2's card.
+        await tapCard(1);
+        await waitScene('MainLevel');
+        await waitFor((s) => named(s, 'FireBtn'), 'the level HUD');
+        assertPicture(await look(`quality-${q}-level1.png`), `level 1 at ${names[q]}`);
+        const log = await page.evaluate(() => window.torvane.log);
+        assert.ok(log.includes(`engine: window: graphics quality ${names[q]}, asked`),
+          `not drawn at ${names[q]}: ${log.filter((l) => l.includes('quality')).join(' | ')}`);
+        const bad = log.filter((l) => /^engine: window:.*(refused|cannot|error|does not)/.test(l));
+        assert.deepEqual(bad, [], `graphics ${names[q]}`);
+        const scene = await dump('scene');
+        assert.equal(scene.render.quality, q);
+        assert.equal(scene.render.shadowSize, q === 1 ? 0 : q === 2 ? 1024 : 2048);
+      }
+    } finally {
+      await page.evaluate(() => localStorage.removeItem('torvane/GraphicsQuality'));
     }
   });
 

@@ -7,9 +7,9 @@ namespace tv {
 namespace {
 
 const QualitySettings kSettings[] = {
-    {0, 0, 0, 1, 2},
-    {1024, 90, 1, 2, 3},
-    {2048, 120, 4, 3, 4},
+    {0, 0, 0, 1, 2, 0.75f},
+    {1024, 90, 1, 2, 3, 1},
+    {2048, 120, 4, 3, 4, 1},
 };
 
 }  // namespace

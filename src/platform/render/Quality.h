@@ -1,12 +1,12 @@
 // Graphics quality: what each level draws, and the governor that picks the
 // level a run draws at.
 //
-// Levels: low (no shadow, clouds of one octave, two waves on the sea),
-// medium (a 1024 shadow map with one filtered tap, clouds of two octaves,
-// three waves), high (a 2048 shadow map over a wider area with four
-// filtered taps, clouds of three octaves, four waves). Every level draws
-// the same materials, fog, sun and sky gradient, so low looks plain, not
-// broken.
+// Levels: low (no shadow, clouds of one octave, two waves on the sea, the
+// 3D view drawn at three quarters of the render resolution and scaled up,
+// the UI still sharp at the window's pixels), medium (a 1024 shadow map with one filtered tap,
+// clouds of two octaves, three waves), high (a 2048 shadow map over a wider area with four filtered
+// taps, clouds of three octaves, four waves). Every level draws the same materials, fog, sun and
+// sky gradient, so low looks plain, not broken.
 //
 // The game asks for a level through Screen::requestedQuality (0: choose
 // automatically). Chosen automatically, the first `kMeasureFrames` frames
@@ -32,6 +32,7 @@ struct QualitySettings {
     int shadowTaps;          // filtered taps per lookup
     int cloudOctaves;        // noise lookups per cloud pixel; 0: no clouds
     int waves;               // wave trains on the water
+    float viewScale;         // the 3D view's pixels per render-resolution pixel, each way
 };
 
 const QualitySettings& settingsOf(Quality q);

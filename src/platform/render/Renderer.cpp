@@ -53,13 +53,6 @@ void Renderer::ensureTarget(int w, int h) {
 
 void Renderer::render(Engine& engine, const Viewport& layout) {
     if (layout.drawableW <= 0 || layout.drawableH <= 0) return;  // minimised
-    const int tw = std::max(1, layout.targetW), th = std::max(1, layout.targetH);
-    const bool offscreen = tw != layout.drawableW || th != layout.drawableH;
-    if (offscreen) {
-        ensureTarget(tw, th);
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
     Screen& screen = engine.screen();
     governor_.request(screen.requestedQuality);
     if (!loggedAny_ || governor_.level() != logged_) {
@@ -70,6 +63,18 @@ void Renderer::render(Engine& engine, const Viewport& layout) {
                                 (screen.requestedQuality == 0 ? ", chosen" : ", asked"));
         logged_ = governor_.level();
         loggedAny_ = true;
+    }
+    // The 3D view at the level's share of the render resolution; scaled
+    // into the same place on the window, so the UI's fit does not change.
+    const float scale = settingsOf(scene_.quality()).viewScale;
+    const int tw = std::max(1, static_cast<int>(std::lround(float(layout.targetW) * scale)));
+    const int th = std::max(1, static_cast<int>(std::lround(float(layout.targetH) * scale)));
+    const bool offscreen = tw != layout.drawableW || th != layout.drawableH ||
+                           layout.targetW != layout.drawableW || layout.targetH != layout.drawableH;
+    if (offscreen) {
+        ensureTarget(tw, th);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     scene_.draw(engine, tw, th, offscreen ? fbo_ : 0);
     modelsDrawn_ = scene_.batch().view().hasCamera ? scene_.batch().modelCount() : 0;
@@ -91,8 +96,8 @@ void Renderer::render(Engine& engine, const Viewport& layout) {
     Fit f = layout.targetInDrawable();
     auto x0 = static_cast<GLint>(std::lround(f.offset.x)),
          y0 = static_cast<GLint>(std::lround(f.offset.y));
-    auto x1 = static_cast<GLint>(std::lround(f.offset.x + tw * f.scale));
-    auto y1 = static_cast<GLint>(std::lround(f.offset.y + th * f.scale));
+    auto x1 = static_cast<GLint>(std::lround(f.offset.x + float(layout.targetW) * f.scale));
+    auto y1 = static_cast<GLint>(std::lround(f.offset.y + float(layout.targetH) * f.scale));
     glBlitFramebuffer(0, 0, tw, th, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // The UI at the window's own pixels, over the scaled 3D view.

@@ -1,8 +1,9 @@
-// One rendered frame: the 3D view at the game's render resolution, then
-// the UI over it. When that resolution differs from the window's surface
-// the 3D view is drawn off screen and scaled into the window, centred with
-// its aspect ratio kept (black bars fill the rest), and the UI is drawn
-// after it at the window's own pixels.
+// One rendered frame: the 3D view at the game's render resolution (times
+// the quality level's view scale, Quality.h), then the UI over it. When
+// that differs from the window's surface the 3D view is drawn off screen
+// and scaled into the window, centred with its aspect ratio kept (black
+// bars fill the rest), and the UI is drawn after it at the window's own
+// pixels.
 //
 // The graphics quality is the one the game asks for on the engine's
 // Screen, or the governor's choice (Quality.h); the renderer writes back on

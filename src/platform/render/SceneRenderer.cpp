@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,20 @@ GLuint makePattern(const std::vector<std::uint8_t>& pixels, int size) {
 // Texture units: 0 the moving models' instances, 1 the shadow map, 2 and
 // 3 the patterns.
 constexpr int kShadowUnit = 1, kNoiseUnit = 2, kFacadeUnit = 3;
+
+// Whether any of the box `lo` to `hi` may fall inside the sun's view
+// (clip space x and y within -1 to 1; its depth reaches far enough).
+bool inSunView(const glm::mat4& viewProjection, Vec3 lo, Vec3 hi) {
+    glm::vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec4 c =
+            viewProjection * glm::vec4(corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y,
+                                       corner & 4 ? hi.z : lo.z, 1.0f);
+        least = glm::min(least, glm::vec2(c) / c.w);
+        most = glm::max(most, glm::vec2(c) / c.w);
+    }
+    return least.x <= 1 && most.x >= -1 && least.y <= 1 && most.y >= -1;
+}
 
 int slotOf(Quality q) {
     return static_cast<int>(q) - 1;
@@ -291,8 +306,24 @@ void SceneRenderer::drawShadow() {
     }
     if (!casters.empty()) {
         glUseProgram(p.sceneryDepth);
-        glDrawElements(GL_TRIANGLES, GLsizei(casters.size()), GL_UNSIGNED_INT, nullptr);
-        triangles_ += casters.size() / 3;
+        // Squares of scenery whose box falls wholly to one side of the
+        // sun's view are left out (their triangles would all be clipped);
+        // the squares kept in a row are one draw.
+        size_t first = 0, count = 0;
+        auto flush = [&] {
+            if (count == 0) return;
+            glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                           at(first * sizeof(std::uint32_t)));
+            triangles_ += count / 3;
+            count = 0;
+        };
+        for (const StaticScenery::CasterCell& cell : scenery_.casterCells()) {
+            if (!inSunView(shadow_.viewProjection, cell.lo, cell.hi)) continue;
+            if (count > 0 && first + count != cell.first) flush();
+            if (count == 0) first = cell.first;
+            count += cell.count;
+        }
+        flush();
     }
     triangles_ += moving_.draw(false, p.movingDepth);
     glDisable(GL_POLYGON_OFFSET_FILL);

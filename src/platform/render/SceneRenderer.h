@@ -13,9 +13,9 @@
 // in the vertices (software GL slows badly when fragment uniforms change
 // between draws): opaque scenery that stands still is one draw from
 // vertices uploaded when it settled (StaticScenery.h), and casts its
-// shadow in one more; moving models are drawn from their per-object
-// transforms, one draw per shape and detail (MovingModels.h); all sprites
-// are one draw.
+// shadow in a few more (only the squares of it near the sun's view); moving models are drawn from
+// their per-object transforms, one draw per shape and detail (MovingModels.h); all sprites are one
+// draw.
 //
 // The quality level (Quality.h) picks the shadow map's size and filter,
 // the clouds and the waves; each level's programs are built the first

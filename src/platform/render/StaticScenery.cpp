@@ -1,7 +1,10 @@
 #include "platform/render/StaticScenery.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 namespace tv {
 
@@ -74,13 +77,42 @@ const std::vector<std::uint32_t>& StaticScenery::casterIndices() {
     castersStale_ = false;
     castersChanged_ = true;
     casters_.clear();
+    cells_.clear();
+    // (row, column) of each caster's square, sorted: a square's models lie
+    // together, and neighbouring squares of a row follow each other.
+    std::vector<std::pair<std::pair<long, long>, const Entry*>> order;
     for (const auto& [model, e] : entries_) {
         // The ground and the water only take shadows: flat, they cast none
         // worth a pass over the whole map.
         const int group = groupOf(static_cast<Material>(std::lround(e.inst.n[3])));
         if (!e.stored || group == 2 || group == 3) continue;
+        const long row = std::lround(std::floor(e.inst.m[11] / kCasterCell));
+        const long column = std::lround(std::floor(e.inst.m[3] / kCasterCell));
+        order.push_back({{row, column}, &e});
+    }
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        // Entries of one square keep a fixed order (by their first index),
+        // whatever order the map holds them in.
+        return a.first != b.first ? a.first < b.first : a.second->first[0] < b.second->first[0];
+    });
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i == 0 || order[i].first != order[i - 1].first) {
+            CasterCell cell;
+            cell.first = static_cast<std::uint32_t>(casters_.size());
+            cell.lo = Vec3(std::numeric_limits<float>::max());
+            cell.hi = Vec3(std::numeric_limits<float>::lowest());
+            cells_.push_back(cell);
+        }
+        CasterCell& cell = cells_.back();
+        const Entry& e = *order[i].second;
         const auto* from = indices_.data() + e.first[0];
+        for (const auto* k = from; k != from + e.count[0]; ++k) {
+            const WorldVertex& v = vertices_[*k];
+            cell.lo = glm::min(cell.lo, Vec3(v.x, v.y, v.z));
+            cell.hi = glm::max(cell.hi, Vec3(v.x, v.y, v.z));
+        }
         casters_.insert(casters_.end(), from, from + e.count[0]);
+        cell.count = static_cast<std::uint32_t>(casters_.size()) - cell.first;
     }
     return casters_;
 }

@@ -51,8 +51,16 @@ class StaticScenery {
     bool takeChanged();
     // Every stored model at its coarse detail, in view or not, but for the
     // ground and the water: what casts shadows. Rebuilt only after models
-    // settled or left.
+    // settled or left. The models are grouped by the square of the ground
+    // (`kCasterCell` a side) their centre stands on, row after row, so that
+    // the shadow pass can leave out whole squares far from the sun's view.
+    struct CasterCell {
+        std::uint32_t first = 0, count = 0;  // a range of casterIndices()
+        Vec3 lo{0.0f}, hi{0.0f};             // the box round its triangles
+    };
+    static constexpr float kCasterCell = 48;
     const std::vector<std::uint32_t>& casterIndices();
+    const std::vector<CasterCell>& casterCells() const { return cells_; }
     // The caster list changed since the last call.
     bool takeCastersChanged();
     std::size_t settledCount() const { return settled_; }
@@ -78,6 +86,7 @@ class StaticScenery {
     std::vector<std::uint32_t> indices_;  // per stored model, both levels
     std::vector<std::uint32_t> frameIndices_[kMaterialGroups];
     std::vector<std::uint32_t> casters_;
+    std::vector<CasterCell> cells_;
     bool castersStale_ = true, castersChanged_ = true;
     std::size_t deadVertices_ = 0, settled_ = 0;
     long frame_ = 0;
