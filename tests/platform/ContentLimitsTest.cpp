@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateCase{"as its own base",
                      {{"Self", R"({"template": "Self", "name": "S"})"}},
                      "template 'Self' includes itself"},
-        TemplateCase{"too many copies", fanOut(), "more than 20000 objects"}),
+        TemplateCase{"too many copies", fanOut(), "objects in one build (templates that include"}),
     [](const auto& info) {
         std::string n = info.param.what;
         for (char& c : n)

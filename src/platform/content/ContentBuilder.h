@@ -20,15 +20,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/content/Schema.h"
 #include "platform/content/LoadContext.h"
+#include "platform/content/Schema.h"
 
 namespace tv {
 
 class Engine;
 class Object;
 
-inline constexpr std::size_t kMaxBuiltObjects = 20000;
+// A few times what the level benchmark's eight-fold level builds; far
+// below what templates that include each other too often reach.
+inline constexpr std::size_t kMaxBuiltObjects = 50000;
 inline constexpr std::size_t kMaxComponentsPerObject = 64;
 
 class ContentBuilder {
