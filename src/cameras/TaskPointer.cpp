@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "platform/content/Schema.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/scene/Scene3d.h"
 #include "state/Foes.h"
 
 namespace {
-constexpr float kDegrees = 57.29578f;
 constexpr float kCanvasHalfHeight = 360;
 constexpr float kCanvasCentreX = 640;
 }  // namespace
@@ -42,7 +42,7 @@ TaskPointer::OnScreen TaskPointer::place(tv::Vec3 world) const {
     float ahead = glm::dot(v, eye.forward());
     float across = glm::dot(v, eye.right());
     float up = glm::dot(v, eye.up());
-    float tanHalf = std::tan(cam->fieldOfView * 0.5f / kDegrees);
+    float tanHalf = std::tan(cam->fieldOfView * 0.5f * tv::kDeg2Rad);
     float halfWidth = kCanvasHalfHeight * cam->effectiveAspect();
     tv::Vec2 centre(kCanvasCentreX, kCanvasHalfHeight);
     if (ahead > 0.5f) {
@@ -63,7 +63,7 @@ TaskPointer::OnScreen TaskPointer::place(tv::Vec3 world) const {
     float k = std::min(std::abs(d.x) > 1e-4f ? half.x / std::abs(d.x) : 1e9f,
                        std::abs(d.y) > 1e-4f ? half.y / std::abs(d.y) : 1e9f);
     s.at = mid + d * k;
-    s.angle = std::atan2(d.y, d.x) * kDegrees;
+    s.angle = std::atan2(d.y, d.x) * tv::kRad2Deg;
     return s;
 }
 

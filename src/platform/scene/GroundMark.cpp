@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/content/Schema.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/scene/Scene3d.h"
 
@@ -33,7 +34,7 @@ void GroundMark::start() {
     }
     // Flat on the ground, turned only about the vertical like its parent.
     const Vec3 f = o.forward();
-    const float yaw = std::atan2(f.x, f.z) * 57.29578f;
+    const float yaw = std::atan2(f.x, f.z) * kRad2Deg;
     o.setParent(nullptr, true);
     o.setPositionAndRotation({at.x, groundHeight + lift, at.z}, quatFromEuler({0, yaw, 0}));
     start_ = time();
