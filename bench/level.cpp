@@ -9,7 +9,10 @@
 //                     present exactly when the level's layout keeps the
 //                     original; N volleys a frame, volley k aimed at the
 //                     enemies of copy k from 25 units away, one enemy at a
-//                     time until it is destroyed
+//                     time until it is destroyed; the robot stands on the
+//                     ground 30 units off the first volley's enemy, inside
+//                     the reach of the guns around it, so they fire back
+//                     (its health topped up each frame, as a shield would)
 //   BM_BareWorld/N    a bare Bullet world holding a copy of every body of
 //                     that game after its warm-up: the same shapes, places,
 //                     velocities, sweep settings and pair rules; the enemies
@@ -33,6 +36,8 @@
 // content into a temporary folder of its own.
 //   build/rel/bench_level --benchmark_filter='MainLevel|BareWorld'
 //   TORVANE_BENCH_FRAMES=300 build/rel/bench_level ...  (fewer frames timed)
+//   TORVANE_BENCH_BULLET_WALK=1 build/rel/bench_level ...  (the fast bodies'
+//       sweeps walk Bullet's own trees, as before SweepBroadphase)
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 #include <stdlib.h>
@@ -209,6 +214,9 @@ class Fight {
         engine_.setStore(tv::makeMemoryStore());
         engine_.store().setInt("CurrentLevel", 50);
         engine_.store().setInt("TotalLevelsUnlocked", 50);
+        // TORVANE_BENCH_BULLET_WALK=1: the sweeps walk Bullet's own trees.
+        if (const char* walk = std::getenv("TORVANE_BENCH_BULLET_WALK"); walk && *walk == '1')
+            tv::physicsOf(engine_).shortSweeps = false;
         engine_.onSceneLoaded = [this](const std::string& name) {
             if (name == "MainLevel") sortEnemies();
         };
