@@ -28,7 +28,10 @@ class Engine;
 struct RunOptions {
     bool headless = true;
     float fps = 60;
-    double seconds = -1;    // how long to run, unscaled; < 0: no limit
+    // How long to run, in unscaled time; < 0: no limit. Headless that is
+    // seconds x fps frames; in a window, whose frames take what they take,
+    // the run ends at the frame that reaches it.
+    double seconds = -1;
     long frames = -1;       // the same in frames; wins over seconds
     std::string storePath;  // empty: the default path
     std::string scene;      // empty: the first scene content/game.json names
@@ -113,6 +116,7 @@ class Runner {
                          std::string& error);
 
   private:
+    bool limitReached() const;
     void applyRecordedFrame(float& dt, bool& focusLost, std::vector<ScriptAction>& script);
     void recordScreen();
     void recordCanvas();
@@ -141,6 +145,7 @@ class Runner {
     size_t nextAction_ = 0;
     long frames_ = 0;
     long frameLimit_ = -1;
+    double timeLimit_ = -1;  // a window run's --seconds
     bool checked_ = false;
     bool stop_ = false;
     bool untilHit_ = false;
