@@ -334,6 +334,14 @@ bool Runner::limitReached() const {
     return timeLimit_ >= 0 && engine_.unscaledTime() >= timeLimit_ - 1e-6;
 }
 
+void Runner::traceClock() {
+    if (!options_.traceClock || engine_.unscaledTime() < nextClock_ - 1e-6) return;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "clock t=%.3f", engine_.unscaledTime());
+    engine_.log().engine(buf);
+    while (nextClock_ <= engine_.unscaledTime() + 1e-6) nextClock_ += 0.1;
+}
+
 bool Runner::step(float dt, bool focusLost) {
     if (stop_ || engine_.quitRequested()) return false;
     if (limitReached()) return false;
@@ -384,6 +392,7 @@ bool Runner::step(float dt, bool focusLost) {
     }
     for (auto& k : keys) engine_.input().releaseKey(k);
     ++frames_;
+    traceClock();
     if (untilHit_) stop_ = true;
     return !stop_ && !engine_.quitRequested() && !limitReached();
 }

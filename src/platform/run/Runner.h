@@ -38,6 +38,9 @@ struct RunOptions {
     std::vector<std::pair<std::string, std::string>> sets;  // KEY=VALUE
     std::string logFile;
     bool traceScenes = false;
+    // Log "engine: clock t=SECONDS" each tenth of a second of unscaled time
+    // (for tests that drive a window from outside on the game's clock).
+    bool traceClock = false;
     std::string untilScene;
     bool dumpStore = false;
     std::string dumpSceneFile;
@@ -117,6 +120,7 @@ class Runner {
 
   private:
     bool limitReached() const;
+    void traceClock();
     void applyRecordedFrame(float& dt, bool& focusLost, std::vector<ScriptAction>& script);
     void recordScreen();
     void recordCanvas();
@@ -146,6 +150,7 @@ class Runner {
     long frames_ = 0;
     long frameLimit_ = -1;
     double timeLimit_ = -1;  // a window run's --seconds
+    double nextClock_ = 0;   // the next --trace-clock line's time
     bool checked_ = false;
     bool stop_ = false;
     bool untilHit_ = false;
