@@ -99,16 +99,26 @@ const named = (scene, name) => scene.objects.find((o) => o.name === name && o.ac
 async function waitScene(name, timeout = 60000) {
   await page.waitForFunction((n) => window.torvane && window.torvane.scene === n, name, { timeout });
 }
+// Waits for the game to reach a state. The time allowed is the game's own
+// (its unscaled clock, Module.tvClock), not the wall's: a loaded machine
+// gives a large canvas a frame a second or less, each at most a tenth of a
+// second of play, and a form that takes two seconds to form may take
+// twenty to the wall. A game whose clock stands still for a minute fails too.
 async function waitFor(check, what, timeout = 20000) {
-  const end = Date.now() + timeout;
+  const clock = () => page.evaluate(() => (typeof Module !== 'undefined' && Module.tvClock) || 0);
+  let from = await clock(), last = from, moved = Date.now();
   for (;;) {
     const scene = await dump('scene');
     if (check(scene)) return scene;
-    if (Date.now() > end) {
+    const now = await clock();
+    if (now < last) from = now;  // a page loaded again starts its clock again
+    if (now !== last) [last, moved] = [now, Date.now()];
+    if (now - from > timeout / 1000 || Date.now() - moved > 60000) {
       const shot = path.join(outDir, 'timeout-' + what.replace(/\W+/g, '-') + '.png');
       await page.screenshot({ path: shot });
       const log = await page.evaluate(() => window.torvane.log.slice(-8).join(' | '));
-      assert.fail(`timed out waiting for ${what} in scene ${scene.scene} (${shot}; log: ${log})`);
+      assert.fail(`timed out waiting for ${what} in scene ${scene.scene} after ${(now - from).toFixed(1)} s ` +
+        `of play (${shot}; log: ${log})`);
     }
     await sleep(200);
   }
@@ -283,7 +293,9 @@ function assertPicture(stats, what) {
   assert.ok(stats.colours > 40 && stats.spread > 10, `${what} looks blank: ${JSON.stringify(stats)}`);
 }
 
-test('the browser build on a phone', { timeout: 600000 }, async (t) => {
+// Under the ctest limit of 900 s: at a load of 100 the whole walk takes
+// 550 s and more, its waits following the game's slowed clock.
+test('the browser build on a phone', { timeout: 850000 }, async (t) => {
   t.after(async () => {
     await close();
     server.close();
@@ -313,7 +325,9 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     const s = await dump('scene');
     const fire = toPage(...named(s, 'FireBtn').position);
     const stick = toPage(...named(s, 'Stick').position);
+    const audioClock = () => page.evaluate(() => Module.tvAudio.context.currentTime);
     await touches('touchStart', [{ ...fire, id: 1 }]);
+    const heardFrom = await audioClock();
     await sleep(150);
     await touches('touchStart', [{ ...fire, id: 1 }, { ...stick, id: 2 }]);
     for (let i = 1; i <= 10; ++i) {
@@ -322,6 +336,7 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     }
     await sleep(700);
     const during = await dump('scene');
+    const heardTo = await audioClock();
     const bullets = during.objects.filter((o) => o.name === 'PlayerBullet' && o.activeInHierarchy);
     await touches('touchEnd', [{ ...fire, id: 1 }]);  // the stick's finger lifts
     await touches('touchEnd', []);  // and FIRE's, whatever the checks below find
@@ -329,16 +344,23 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     const distance = Math.hypot(moved[0] - start[0], moved[2] - start[2]);
     assert.ok(distance > 0.5, `the robot moved only ${distance.toFixed(2)} (${start} -> ${moved})`);
     assert.ok(bullets.length > 0, 'no bullets while FIRE was held');
-    const sound = () => page.evaluate(() => ({ state: Module.tvAudio.context.state,
-      ahead: Module.tvAudio.next - Module.tvAudio.context.currentTime, peak: Module.tvAudio.peak }));
-    // Sound is queued ahead of the clock as frames come; on a loaded machine
-    // a late frame may find the queue nearly drained at one look, so it is
-    // watched for up to 5 s.
-    await page.waitForFunction(() => Module.tvAudio.next - Module.tvAudio.context.currentTime > 0.02,
-      null, { timeout: 5000 }).catch(() => {});
-    const audio = await sound();
+    // What a player heard while FIRE was held: the share of that time the
+    // queued blocks cover (a hole between two is silence). One look at the
+    // queue said little: on a loaded machine the page's frames come a
+    // quarter second apart, and just before each the queue is near empty
+    // whether or not the sound goes on.
+    const audio = await page.evaluate(([from, to]) => {
+      const a = Module.tvAudio;
+      let heard = 0;
+      for (const [start, end] of a.blocks) heard += Math.max(0, Math.min(end, to) - Math.max(start, from));
+      return { state: a.context.state, peak: a.peak, heard: heard / (to - from), seconds: to - from,
+        frameGap: a.slow, firstBlock: a.blocks.length ? a.blocks[0][0] : null };
+    }, [heardFrom, heardTo]);
     assert.equal(audio.state, 'running', 'the sound did not start on the taps');
-    assert.ok(audio.ahead > 0.02, `no sound queued ahead: ${JSON.stringify(audio)}`);
+    assert.ok(audio.firstBlock !== null && audio.firstBlock <= heardFrom, `no sound queued: ${JSON.stringify(audio)}`);
+    assert.ok(audio.heard > 0.8, `the sound stopped while FIRE was held: ${JSON.stringify(audio)}`);
+    console.log(`# sound heard ${(100 * audio.heard).toFixed(1)}% of ${audio.seconds.toFixed(2)} s, ` +
+      `frames up to ${Math.round(1000 * audio.frameGap)} ms apart`);
     // The guns are heard whenever the game's volume is up.
     if (during.volume > 0) assert.ok(audio.peak > 0.05, `the guns were not heard: ${JSON.stringify(audio)}`);
     console.log(`# game volume ${during.volume}, loudest sample ${audio.peak.toFixed(3)}`);
@@ -479,7 +501,9 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     const fire = toPage(...named(s, 'FireBtn').position);
     const stick = toPage(...named(s, 'Stick').position);
     const hold = (dx, dy) => touches('touchMove', [{ ...fire, id: 1 }, { x: stick.x + dx, y: stick.y + dy, id: 2 }]);
+    const audioClock = () => page.evaluate(() => Module.tvAudio.context.currentTime);
     await touches('touchStart', [{ ...fire, id: 1 }]);
+    const heardFrom = await audioClock();
     await sleep(150);
     await touches('touchStart', [{ ...fire, id: 1 }, { ...stick, id: 2 }]);
     for (let i = 0; i < 90; ++i) {

@@ -47,6 +47,12 @@ wait_line() {
     [ $t -ge $((limit * 5)) ] && fail "no '$line' (x$want) in the log after ${limit}s"
   done
 }
+. "$HERE/clock.bash"
+# wait_clock SECONDS: until the game run with --trace-clock has played that
+# much more of its time (clock.bash).
+wait_clock() {
+  clock_wait "$1" || fail "the game's clock did not move on ${1}s (at $(game_clock))"
+}
 pixels() { python3 "$HERE/pixels.py" "$@"; }
 # record_sound NAME SCRIPT-TEXT ARGS...: a run with SDL's "disk" audio
 # driver writing what it plays to $WORK/NAME.raw (32-bit float stereo at
