@@ -7,8 +7,8 @@
 // seconds; the player is the level's PlayerTracker. Places on the screen
 // are in canvas pixels (1280 x 720, the origin bottom-left), kept inside
 // `EdgeMin`..`EdgeMax` so they clear the bars and the controls; the
-// distance's centre stays inside `LabelMin`..`LabelMax`, left of the form
-// buttons and the minimap, however close to the edge the marker stands.
+// distance's centre stays inside `LabelMin`..`LabelMax`, clear of the
+// controls on the right, however close to the edge the marker stands.
 #pragma once
 
 #include <vector>

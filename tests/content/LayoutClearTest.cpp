@@ -270,7 +270,8 @@ TEST(LayoutClear, MinimapMarksStayOnTheDisc) {
 
 // The task's distance follows its marker or arrow about the screen, its
 // centre kept inside the pointer's LabelMin..LabelMax: anywhere in there, a
-// long distance ("9999 M") stays clear of the controls on the right.
+// long distance ("9999 M") stays clear of the controls on the right, those
+// of every form.
 TEST(LayoutClear, TaskDistanceStaysClearOfTheControls) {
     ASSERT_TRUE(uiFont().loaded());
     const auto& objects = scene("MainLevel").objects;
@@ -294,7 +295,8 @@ TEST(LayoutClear, TaskDistanceStaysClearOfTheControls) {
         for (const char* control :
              {"/HUD/FormUI/FormLabel", "/HUD/FormUI/RobotMark", "/HUD/FormUI/BusMark",
               "/HUD/FormUI/FlightMark", "/HUD/MiniMapFrame/MiniMap/Disc", "/HUD/CommonUI/FireBtn",
-              "/HUD/CommonUI/misiileBtn", "/HUD/TopBar"}) {
+              "/HUD/CommonUI/misiileBtn", "/HUD/TopBar", "/HUD/Up", "/HUD/down",
+              "/HUD/Mobile_UI/Accelerate"}) {
             auto c = objects.find(control);
             ASSERT_NE(c, objects.end()) << "MainLevel has no " << control;
             Rect rc = *coverOf(c->second);
