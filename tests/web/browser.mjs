@@ -99,16 +99,26 @@ const named = (scene, name) => scene.objects.find((o) => o.name === name && o.ac
 async function waitScene(name, timeout = 60000) {
   await page.waitForFunction((n) => window.torvane && window.torvane.scene === n, name, { timeout });
 }
+// Waits for the game to reach a state. The time allowed is the game's own
+// (its unscaled clock, Module.tvClock), not the wall's: a loaded machine
+// gives a large canvas a frame a second or less, each at most a tenth of a
+// second of play, and a form that takes two seconds to form may take
+// twenty to the wall. A game whose clock stands still for a minute fails too.
 async function waitFor(check, what, timeout = 20000) {
-  const end = Date.now() + timeout;
+  const clock = () => page.evaluate(() => (typeof Module !== 'undefined' && Module.tvClock) || 0);
+  let from = await clock(), last = from, moved = Date.now();
   for (;;) {
     const scene = await dump('scene');
     if (check(scene)) return scene;
-    if (Date.now() > end) {
+    const now = await clock();
+    if (now < last) from = now;  // a page loaded again starts its clock again
+    if (now !== last) [last, moved] = [now, Date.now()];
+    if (now - from > timeout / 1000 || Date.now() - moved > 60000) {
       const shot = path.join(outDir, 'timeout-' + what.replace(/\W+/g, '-') + '.png');
       await page.screenshot({ path: shot });
       const log = await page.evaluate(() => window.torvane.log.slice(-8).join(' | '));
-      assert.fail(`timed out waiting for ${what} in scene ${scene.scene} (${shot}; log: ${log})`);
+      assert.fail(`timed out waiting for ${what} in scene ${scene.scene} after ${(now - from).toFixed(1)} s ` +
+        `of play (${shot}; log: ${log})`);
     }
     await sleep(200);
   }
@@ -283,7 +293,9 @@ function assertPicture(stats, what) {
   assert.ok(stats.colours > 40 && stats.spread > 10, `${what} looks blank: ${JSON.stringify(stats)}`);
 }
 
-test('the browser build on a phone', { timeout: 600000 }, async (t) => {
+// Under the ctest limit of 900 s: at a load of 100 the whole walk takes
+// 550 s and more, its waits following the game's slowed clock.
+test('the browser build on a phone', { timeout: 850000 }, async (t) => {
   t.after(async () => {
     await close();
     server.close();

@@ -82,10 +82,17 @@ printf "$WIN" > "$WORK/win.txt"
   fail "the headless run of the winning route failed"
 grep -q "^Level won" "$WORK/rec-log.txt" || fail "the winning route did not win headless"
 : > "$LOG"
-"$BIN" --store "$WORK/watch.sqlite" --log "$LOG" --trace-scenes --replay "$WORK/win.rec" \
+"$BIN" --store "$WORK/watch.sqlite" --log "$LOG" --trace-scenes --trace-clock --replay "$WORK/win.rec" \
   --screenshot "$WORK/shot.png" 2> "$WORK/stderr.txt" &
 PID=$!
-wait_scene Complete 1 120
+# The window plays the recorded frames as fast as it can draw them, slower
+# than they were played on a loaded machine: the completion screen must
+# come within the recording's 26 s of play, however long the wall takes.
+until [ "$(scenes | tr ' ' '\n' | grep -cx Complete)" -ge 1 ]; do
+  clock_wait 1 || fail "the replay ended or stood still at $(game_clock) s before the completion screen: $(scenes)"
+  awk -v t="$(game_clock)" 'BEGIN { exit !(t + 0 < 26) }' ||
+    fail "no completion screen in the recording's 26 s of play: $(scenes)"
+done
 sleep 1
 kill -TERM $PID 2>/dev/null
 wait $PID 2>/dev/null

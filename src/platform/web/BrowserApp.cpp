@@ -42,7 +42,8 @@
 //              the store ("store") as the headless runner dumps them, the
 //              run's recording so far ("recording") or the placed UI
 //              ("layout", UiReport.h); Module.tvPaused(on) is called when
-//              the game's clock stops or starts again
+//              the game's clock stops or starts again; Module.tvClock is
+//              the game's unscaled time in seconds after each frame
 //   reports    a problem report is offered as a download
 //              (torvane-report-FRAME.txt) through Module.tvDownload
 #include <emscripten.h>
@@ -221,6 +222,9 @@ void frame(void* arg) {
     // frame took here (the GPU's share shows up as time in the GL calls).
     p.renderer.frameDone((emscripten_get_now() - now) / 1000.0, 1.0 / 60);
     p.audio.pump();
+    // clang-format off
+    EM_ASM({ Module.tvClock = $0; }, p.engine.unscaledTime());
+    // clang-format on
     if (const bool paused = p.engine.timeScale() <= 0; paused != p.paused) {
         p.paused = paused;
         // clang-format off
