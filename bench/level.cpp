@@ -9,7 +9,10 @@
 //                     present exactly when the level's layout keeps the
 //                     original; N volleys a frame, volley k aimed at the
 //                     enemies of copy k from 25 units away, one enemy at a
-//                     time until it is destroyed
+//                     time until it is destroyed; the robot stands on the
+//                     ground 30 units off the first volley's enemy, inside
+//                     the reach of the guns around it, so they fire back
+//                     (its health topped up each frame, as a shield would)
 //   BM_BareWorld/N    a bare Bullet world holding a copy of every body of
 //                     that game after its warm-up: the same shapes, places,
 //                     velocities, sweep settings and pair rules; the enemies
@@ -28,11 +31,13 @@
 //
 // Counters: the median and 99th percentile frame, in wall-clock time and in
 // the thread's processor time (cpu_, steadier on a shared machine), bullets and enemies alive
-// (averaged over the timed frames), kills and explosions in the timed
-// frames, cost per enemy, bodies in the world. Each run copies its content
-// into a temporary folder of its own.
+// (averaged over the timed frames), kills, explosions and the enemies' hits
+// on the player in the timed frames, cost per enemy, bodies in the world. Each run copies its
+// content into a temporary folder of its own.
 //   build/rel/bench_level --benchmark_filter='MainLevel|BareWorld'
 //   TORVANE_BENCH_FRAMES=300 build/rel/bench_level ...  (fewer frames timed)
+//   TORVANE_BENCH_BULLET_WALK=1 build/rel/bench_level ...  (the fast bodies'
+//       sweeps walk Bullet's own trees, as before SweepBroadphase)
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 #include <stdlib.h>
@@ -84,8 +89,9 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kReplaySteps = 150;  // 3 s of recorded enemy motion
 constexpr int kWarmUpSteps = 300;  // 6 s of play before timing
 
-constexpr float kCopySpread = 16;   // units between an enemy and each of its copies
-constexpr float kAimDistance = 25;  // from where each volley fires at its enemy
+constexpr float kCopySpread = 16;     // units between an enemy and each of its copies
+constexpr float kAimDistance = 25;    // from where each volley fires at its enemy
+constexpr float kStandDistance = 30;  // where the robot stands, off the first volley's enemy
 
 // A folder of our own under the system's temporary folder, removed at the end.
 class TempFolder {
@@ -208,6 +214,9 @@ class Fight {
         engine_.setStore(tv::makeMemoryStore());
         engine_.store().setInt("CurrentLevel", 50);
         engine_.store().setInt("TotalLevelsUnlocked", 50);
+        // TORVANE_BENCH_BULLET_WALK=1: the sweeps walk Bullet's own trees.
+        if (const char* walk = std::getenv("TORVANE_BENCH_BULLET_WALK"); walk && *walk == '1')
+            tv::physicsOf(engine_).shortSweeps = false;
         engine_.onSceneLoaded = [this](const std::string& name) {
             if (name == "MainLevel") sortEnemies();
         };
@@ -219,19 +228,27 @@ class Fight {
     bool ok() const { return loaded_ && engine_.activeSceneName() == "MainLevel"; }
     tv::Engine& engine() { return engine_; }
     long kills() const { return kills_; }
+    long hitsTaken() const { return hits_; }
 
     // One frame: the volleys and the game's frame (timed), the guns back
     // home (untimed). The volleys are what FIRE held fires, one a frame,
     // with the muzzles turned on their enemies first.
     template <class Timer>
     void frame(Timer&& timed) {
-        // Neither kills nor points end the level, and enemy fire does not
-        // end the player.
+        // Neither kills nor points end the level: the kill count
+        // ("PlayerHealth") never comes down to its last kill and the points
+        // are taken away as they come. The enemies' fire does not end the
+        // player either: its health is topped up through the game's own
+        // class-wide value, as a shield would.
         engine_.store().setInt("PlayerHealth", 1000000);
-        playerHealthbar::Health = 1e9f;
+        playerHealthbar::Health = kTopHealth;
         kills_ += LevelTargetmanager::TargetsFinished / 500;
         LevelTargetmanager::TargetsFinished = 0;
         Muzzles m = muzzles();
+        if (firing_ && m.ok) {
+            for (int k = 0; k < scale_; ++k) pickTarget(k);
+            standByTarget(m);
+        }
         timed([&] {
             if (firing_ && m.ok && engine_.timeScale() != 0)
                 for (int k = 0; k < scale_; ++k) {
@@ -240,6 +257,7 @@ class Fight {
                 }
             engine_.frame(kFrame);
         });
+        hits_ += static_cast<long>(kTopHealth - playerHealthbar::Health);
         if (m.ok) m.home();
     }
     void frame() {
@@ -300,9 +318,9 @@ class Fight {
         }
     }
 
-    // Volley k's muzzles 25 units from an enemy of copy k still standing,
-    // aimed at it (bullets leave backwards out of the muzzle).
-    void aim(Muzzles& m, int k) {
+    // Copy k's target: the one it had while it stands, else the first of
+    // the copy's enemies still standing.
+    void pickTarget(int k) {
         tv::ObjectRef& target = targets_[static_cast<std::size_t>(k)];
         auto standing = [](const tv::ObjectRef& r) {
             tv::Object* o = r.tryGet();
@@ -318,7 +336,22 @@ class Fight {
                     break;
                 }
         }
-        tv::Object* t = target.tryGet();
+    }
+
+    // The robot on the ground behind the first volley's muzzles, well
+    // inside the reach of the guns around its target, so that they fire
+    // back as they do at a player who takes them on.
+    void standByTarget(Muzzles& m) {
+        tv::Object* robot = m.controls->WalkingRobot.tryGet();
+        tv::Object* t = targets_.empty() ? nullptr : targets_[0].tryGet();
+        if (!robot || !t) return;
+        robot->setPosition(t->position() + kStandDistance * glm::normalize(tv::Vec3(0.3f, 0, 1)));
+    }
+
+    // Volley k's muzzles 25 units from copy k's target, aimed at it
+    // (bullets leave backwards out of the muzzle).
+    void aim(Muzzles& m, int k) {
+        tv::Object* t = targets_[static_cast<std::size_t>(k)].tryGet();
         if (!t) return;
         // Led by the way it moved since the last frame, for the bullet's
         // quarter of a second on the way.
@@ -340,6 +373,9 @@ class Fight {
     bool loaded_ = false;
     bool firing_ = false;
     long kills_ = 0;
+    long hits_ = 0;
+    // Health the bench keeps the player at (a float that still counts single hits).
+    static constexpr float kTopHealth = 1e6f;
     std::vector<std::vector<tv::ObjectRef>> groups_;
     std::vector<tv::ObjectRef> targets_;
     struct Target {
@@ -409,6 +445,7 @@ void BM_MainLevel(benchmark::State& state) {
     FrameTimes times, cpu;
     long i = 0, blasts = 0;
     const long killsBefore = fight.kills();
+    const long hitsBefore = fight.hitsTaken();
     TIMED_FRAMES_BEGIN_END();
     for (auto _ : state) {
         fight.frame([&](auto&& f) {
@@ -439,6 +476,7 @@ void BM_MainLevel(benchmark::State& state) {
     state.counters["enemy_bullets"] = enemyShots.value();
     state.counters["enemies"] = enemies.value();
     state.counters["kills"] = static_cast<double>(fight.kills() - killsBefore);
+    state.counters["hits_taken"] = static_cast<double>(fight.hitsTaken() - hitsBefore);
     state.counters["blasts"] = static_cast<double>(blasts) * 30 / static_cast<double>(i);
     state.counters["bodies"] = fight.engine().physics().bodyCount();
 }

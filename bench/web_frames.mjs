@@ -29,6 +29,7 @@
 //        [--seconds 15] [--ratio 1] [--native BIN]... [--node BIN]... [--profile 1]
 //        [--quality 0,1,2,3]  (the graphics quality: 0 automatic, the default; 1 low,
 //                              2 medium, 3 high)
+//        [--pages 0]  (only the headless programs, no browser pages)
 // DIR defaults to build/web; several --build give "before" and "after"
 // side by side in one run, alternating build by build at each setting.
 import { chromium } from 'playwright-core';
@@ -39,7 +40,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 const opts = { build: [], native: [], node: [], levels: '1,50', throttle: '1,4,6', seconds: '15',
-  ratio: '1', profile: '', quality: '0' };
+  ratio: '1', profile: '', quality: '0', pages: '1' };
 const argv = process.argv.slice(2);
 for (let i = 0; i < argv.length; i += 2) {
   const key = argv[i].replace(/^--/, '');
@@ -226,7 +227,7 @@ function headless(bin, level) {
   const run = (s) => {
     const t0 = process.hrtime.bigint();
     execFileSync(bin, ['--headless', '--seconds', String(s), '--store', path.join(dir, `s${s}.json`),
-      '--script', script, ...levelArgs(level), '--log', path.join(dir, 'log.txt')], { stdio: 'ignore' });
+      '--script', script, ...levelArgs(level, 0), '--log', path.join(dir, 'log.txt')], { stdio: 'ignore' });
     return Number(process.hrtime.bigint() - t0) / 1e6;
   };
   const runs = [];
@@ -235,31 +236,33 @@ function headless(bin, level) {
   return pct(runs, 0.5);
 }
 
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'],
-});
-const servers = [];
-for (const dir of opts.build) servers.push({ dir, ...(await serve(dir)) });
-console.log(`page ${W} x ${H} at pixel ratio ${ratio} (${W * ratio} x ${H * ratio} drawn), ` +
-  `${seconds} s timed after 3 s, FIRE held`);
-console.log('| build | level | quality | CPU | work median ms | work p95 ms | fps | GL calls/frame | ' +
-  'tab MB | wasm heap MB | wasmBinary kept | bullets |');
-console.log('|---|---|---|---|---|---|---|---|---|---|---|---|');
-for (const level of levels) {
-  for (const rate of rates) {
-    for (const quality of qualities) for (const s of servers) {
-      const r = await measure(browser, s.url, level, rate, quality);
-      if (r.scene !== 'MainLevel') console.log(`(${s.dir}: ended in ${r.scene})`);
-      console.log(`| ${s.dir} | ${level} | ${QUALITY[quality]} | ${rate}x | ${r.work50.toFixed(2)} | ${r.work95.toFixed(2)} | ` +
-        `${r.fps.toFixed(1)} | ${r.gl} | ${r.rss.toFixed(0)} | ${r.heap.toFixed(0)} | ` +
-        `${r.wasmBinary ? 'yes' : 'no'} | ${r.bullets} |`);
-      if (r.profile) console.log(`  profile ${s.dir}, level ${level}, ${rate}x: ${summarise(r.profile)}`);
+if (opts.pages !== '0') {
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'],
+  });
+  const servers = [];
+  for (const dir of opts.build) servers.push({ dir, ...(await serve(dir)) });
+  console.log(`page ${W} x ${H} at pixel ratio ${ratio} (${W * ratio} x ${H * ratio} drawn), ` +
+    `${seconds} s timed after 3 s, FIRE held`);
+  console.log('| build | level | quality | CPU | work median ms | work p95 ms | fps | GL calls/frame | ' +
+    'tab MB | wasm heap MB | wasmBinary kept | bullets |');
+  console.log('|---|---|---|---|---|---|---|---|---|---|---|---|');
+  for (const level of levels) {
+    for (const rate of rates) {
+      for (const quality of qualities) for (const s of servers) {
+        const r = await measure(browser, s.url, level, rate, quality);
+        if (r.scene !== 'MainLevel') console.log(`(${s.dir}: ended in ${r.scene})`);
+        console.log(`| ${s.dir} | ${level} | ${QUALITY[quality]} | ${rate}x | ${r.work50.toFixed(2)} | ${r.work95.toFixed(2)} | ` +
+          `${r.fps.toFixed(1)} | ${r.gl} | ${r.rss.toFixed(0)} | ${r.heap.toFixed(0)} | ` +
+          `${r.wasmBinary ? 'yes' : 'no'} | ${r.bullets} |`);
+        if (r.profile) console.log(`  profile ${s.dir}, level ${level}, ${rate}x: ${summarise(r.profile)}`);
+      }
     }
   }
+  await browser.close();
+  for (const s of servers) s.server.close();
 }
-await browser.close();
-for (const s of servers) s.server.close();
 for (const level of levels) {
   for (const bin of [...opts.native, ...opts.node])
     console.log(`headless ${bin}, level ${level}, fire held: ${headless(bin, level).toFixed(3)} ms a frame`);

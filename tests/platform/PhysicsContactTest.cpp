@@ -3,8 +3,12 @@
 // layers that ignore each other; destroyed and hidden bodies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "PhysicsTestSupport.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SweepBroadphase.h"
 
 using namespace tv;
 
@@ -410,4 +414,86 @@ TEST(PhysicsContact, PairBitsRefuseOnlyPairsTheRuleRefuses) {
                         EXPECT_NE(pairMaskOf(a) & 1, 0);
                         EXPECT_EQ(pairGroupOf(a) & 1, 0);
                     }
+}
+
+// The sweeps of fast bodies walk a tree of their own that leaves out what no
+// sweeper of the step could meet (SweepBroadphase). Both ways, a crowded
+// fight on the level's layers steps to the same bits: streams of player
+// bullets past one another into a thin wall, over the ground at a graze, through a trigger and into
+// a crossing kinematic target, enemy bullets the other way at the player,
+// every place and every entry the same.
+TEST(PhysicsContact, ShortSweepsStepExactlyAsBulletsOwnWalk) {
+    struct Run {
+        std::vector<float> places;
+        std::vector<std::string> entries;
+        int kept = 0, bodies = 0;
+    };
+    auto fight = [](bool shortSweeps) {
+        PhysicsFixture f;
+        std::string objects = R"({"name": "Settings", "components": [{"type": "PhysicsSettings",
+            "ignore": ["PlayerProjectile:PlayerProjectile", "PlayerProjectile:Player",
+                       "EnemyBullet:EnemyBullet", "EnemyBullet:PlayerProjectile"]}]}, )" +
+                              groundJson(R"(, {"type": "Recorder"})") + R"(,
+          {"name": "Wall", "position": [0, 2, 30],
+           "components": [{"type": "BoxCollider", "size": [6, 4, 0.1]}, {"type": "Recorder"}]},
+          {"name": "Gate", "position": [3, 2, 15],
+           "components": [{"type": "BoxCollider", "size": [4, 4, 1], "isTrigger": true},
+                          {"type": "Recorder"}]},
+          {"name": "Target", "position": [-8, 1.5, 45],
+           "components": [{"type": "RigidBody", "isKinematic": true},
+                          {"type": "BoxCollider", "size": [3, 3, 3]}, {"type": "Recorder"}]},
+          {"name": "Player", "position": [0, 1, 60],
+           "components": [{"type": "RigidBody", "useGravity": false, "mass": 500,
+                           "layer": "Player"},
+                          {"type": "BoxCollider", "size": [2, 2, 2]}, {"type": "Recorder"}]})";
+        for (int i = 0; i < 60; ++i) {
+            const bool enemy = i % 5 == 4;
+            objects +=
+                R"(, {"name": "Shot)" + std::to_string(i) + R"(", "position": [)" +
+                std::to_string(-4.0f + 0.13f * static_cast<float>(i % 60)) + ", " +
+                std::to_string(i % 3 == 0 ? 0.12f : 0.5f + 0.05f * static_cast<float>(i % 7)) +
+                ", " + (enemy ? "80" : std::to_string(-0.4f * static_cast<float>(i))) +
+                R"(], "components": [{"type": "RigidBody", "useGravity": false,
+                           "mass": 0.05, "continuous": true, "layer": ")" +
+                (enemy ? "EnemyBullet" : "PlayerProjectile") +
+                R"("}, {"type": "SphereCollider", "radius": 0.1}, {"type": "Recorder"}]})";
+        }
+        f.load(R"({"objects": [)" + objects + "]}");
+        Physics::Impl& world = physicsOf(f.engine);
+        world.shortSweeps = shortSweeps;
+        for (int i = 0; i < 60; ++i) {
+            const bool enemy = i % 5 == 4;
+            float down = i % 3 == 0 ? -0.4f : 0;
+            f.body("/Shot" + std::to_string(i))
+                .setVelocity(enemy ? Vec3(0.1f, 0, -90) : Vec3(0.05f * (i % 4), down, 100));
+        }
+        Run run;
+        for (int frame = 0; frame < 90; ++frame) {
+            f.obj("/Target").setPosition(Vec3(-8 + 0.25f * frame, 1.5f, 45));
+            f.frame();
+            const btCollisionObjectArray& all = world.world->getCollisionObjectArray();
+            for (int k = 0; k < all.size(); ++k) {
+                const btVector3& p = all[k]->getWorldTransform().getOrigin();
+                run.places.insert(run.places.end(), {p.x(), p.y(), p.z()});
+            }
+        }
+        for (const char* who : {"/Ground", "/Wall", "/Gate", "/Target", "/Player"})
+            for (const Received& g : f.got(who))
+                run.entries.push_back(std::string(who) + " " + g.kind + " " + g.other);
+        run.kept = static_cast<SweepBroadphase&>(*world.broadphase).keptLeaves();
+        run.bodies = world.world->getNumCollisionObjects();
+        return run;
+    };
+    Run bullets = fight(false), shorter = fight(true);
+    ASSERT_EQ(bullets.places.size(), shorter.places.size());
+    EXPECT_EQ(0, std::memcmp(bullets.places.data(), shorter.places.data(),
+                             bullets.places.size() * sizeof(float)));
+    EXPECT_EQ(bullets.entries, shorter.entries);
+    // The fight met everything on the way, and the short walks left bodies out.
+    for (const char* who : {"/Ground", "/Wall", "/Gate", "/Target", "/Player"})
+        EXPECT_TRUE(std::any_of(shorter.entries.begin(), shorter.entries.end(),
+                                [&](const std::string& e) { return e.starts_with(who); }))
+            << who;
+    EXPECT_GT(shorter.kept, 0);
+    EXPECT_LT(shorter.kept, shorter.bodies / 2);
 }

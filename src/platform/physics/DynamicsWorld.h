@@ -5,9 +5,15 @@
 // (-1: not in the list). The body at the end takes the freed place, exactly
 // as Bullet's own removal does, so the list keeps the same order and the
 // world steps as it did.
+//
+// Around the two phases of its step that sweep fast bodies (the predictive
+// contacts and the clamped motion) it calls `openSweeps` and `closeSweeps`,
+// so the broadphase can prepare its walks for that phase's casts.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
+
+#include <functional>
 
 namespace tv {
 
@@ -38,6 +44,27 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
         }
         body->setUserIndex2(-1);
         btCollisionWorld::removeCollisionObject(body);
+    }
+
+    // The bodies Bullet may sweep: the moving ones, in its own list.
+    const btAlignedObjectArray<btRigidBody*>& movingBodies() const {
+        return m_nonStaticRigidBodies;
+    }
+
+    std::function<void()> openSweeps;
+    std::function<void()> closeSweeps;
+
+    void createPredictiveContacts(btScalar timeStep) override {
+        if (openSweeps) openSweeps();
+        btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+        if (closeSweeps) closeSweeps();
+    }
+
+  protected:
+    void integrateTransforms(btScalar timeStep) override {
+        if (openSweeps) openSweeps();
+        btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+        if (closeSweeps) closeSweeps();
     }
 
   private:

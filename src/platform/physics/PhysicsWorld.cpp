@@ -17,6 +17,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/RoadVehicle.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/physics/SweepBroadphase.h"
 #include "platform/physics/ThirdPersonCharacter.h"
 
 namespace tv {
@@ -109,15 +110,18 @@ Physics::Impl::Impl(Engine& e) : engine(e) {
     config = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     pairs = std::make_unique<PairCache>();
-    auto tree = std::make_unique<btDbvtBroadphase>(pairs.get());
+    auto tree = std::make_unique<SweepBroadphase>(pairs.get());
     // Pairs are found once per step for all moved bounds together, not by
     // one tree query per moved body: the same pairs before contacts are
     // computed, at a fraction of the cost when hundreds of bodies move.
     tree->m_deferedcollide = true;
     broadphase = std::move(tree);
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                            config.get());
+    auto moving = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                  config.get());
+    moving->openSweeps = [this] { openSweeps(); };
+    moving->closeSweeps = [this] { static_cast<SweepBroadphase&>(*broadphase).closeSweeps(); };
+    world = std::move(moving);
     world->setGravity(btVector3(0, -9.81f, 0));
     // Resting static objects keep their bounds; teleports update them.
     world->setForceUpdateAllAabbs(false);
@@ -809,13 +813,58 @@ void Physics::Impl::refreshPairs() {
 }
 
 bool Physics::Impl::pairAllowed(const BodyRec& a, const BodyRec& b) const {
-    if (a.shapeless || b.shapeless) return false;
-    if (a.trigger && b.trigger) return false;
     const BodyRec* ma = a.main ? a.main : &a;
     const BodyRec* mb = b.main ? b.main : &b;
-    if (ma == mb) return false;
+    return ma != mb && kindsMayPair(a, b);
+}
+
+bool Physics::Impl::kindsMayPair(const BodyRec& a, const BodyRec& b) const {
+    if (a.shapeless || b.shapeless) return false;
+    if (a.trigger && b.trigger) return false;
     if (ignores(a.layer, b.layer)) return false;
     return motionsMayPair(a.motion, a.trigger, b.motion, b.trigger);
+}
+
+// A sweep turns a body away before it casts at it when their bits, the
+// world's filter or their contact response say they never meet (Bullet's
+// "closest, not me" callback). Which bodies some sweeper of this phase
+// could still meet depends only on the sweepers' kinds, so those are
+// gathered first: every moving dynamic body Bullet may sweep, one of each
+// kind of bits, layer, motion and trigger.
+void Physics::Impl::openSweeps() {
+    auto& tree = static_cast<SweepBroadphase&>(*broadphase);
+    if (!shortSweeps) return;
+    std::vector<SweeperKind>& kinds = sweeperKinds_;
+    kinds.clear();
+    const auto& moving = static_cast<DynamicsWorld&>(*world).movingBodies();
+    for (int i = 0; i < moving.size(); ++i) {
+        const btRigidBody* b = moving[i];
+        const btBroadphaseProxy* p = b->getBroadphaseHandle();
+        if (!p || b->isStaticOrKinematicObject() || b->getCcdSquareMotionThreshold() == 0) continue;
+        auto* rec = static_cast<const BodyRec*>(b->getUserPointer());
+        bool known = false;
+        for (const SweeperKind& k : kinds)
+            if (k.group == p->m_collisionFilterGroup && k.mask == p->m_collisionFilterMask &&
+                (k.rec == rec ||
+                 (k.rec && rec && k.rec->layer == rec->layer && k.rec->motion == rec->motion &&
+                  k.rec->trigger == rec->trigger && k.rec->shapeless == rec->shapeless))) {
+                known = true;
+                break;
+            }
+        if (!known) kinds.push_back({p->m_collisionFilterGroup, p->m_collisionFilterMask, rec});
+    }
+    tree.openSweeps([this, &kinds](const btBroadphaseProxy& p) {
+        auto* o = static_cast<const btCollisionObject*>(p.m_clientObject);
+        if (!o->hasContactResponse()) return false;
+        auto* rec = static_cast<const BodyRec*>(o->getUserPointer());
+        for (const SweeperKind& k : kinds) {
+            if ((p.m_collisionFilterGroup & k.mask) == 0 ||
+                (k.group & p.m_collisionFilterMask) == 0)
+                continue;
+            if (!rec || !k.rec || kindsMayPair(*rec, *k.rec)) return true;
+        }
+        return false;
+    });
 }
 
 // --- collider links -----------------------------------------------------------------

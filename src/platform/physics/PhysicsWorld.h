@@ -131,6 +131,16 @@ struct Physics::Impl {
     void clearIgnores();
     void refreshPairs();  // re-add every object so pairs are filtered anew
     bool pairAllowed(const BodyRec& a, const BodyRec& b) const;
+    // pairAllowed without its rule on owners (two parts of one body never
+    // pair): what the records' kinds and layers allow.
+    bool kindsMayPair(const BodyRec& a, const BodyRec& b) const;
+
+    // --- the sweeps of fast bodies -----------------------------------------
+    // Before each phase of Bullet's step that sweeps fast bodies: the
+    // broadphase's walks for that phase leave out every body no sweeper of
+    // the phase could meet (SweepBroadphase). Off, they walk Bullet's trees.
+    void openSweeps();
+    bool shortSweeps = true;
 
     Engine& engine;
     std::unique_ptr<btDefaultCollisionConfiguration> config;
@@ -195,6 +205,12 @@ struct Physics::Impl {
 
     std::vector<std::string> layerNames_;
     std::uint32_t ignore_[32] = {};
+    // One sweeper of each kind this phase (its proxy's bits and its record).
+    struct SweeperKind {
+        int group, mask;
+        const BodyRec* rec;
+    };
+    std::vector<SweeperKind> sweeperKinds_;
     bool inStep_ = false;
 };
 
