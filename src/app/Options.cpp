@@ -45,6 +45,8 @@ int parseCommandLine(int argc, const char* const* argv, RunOptions& opt, std::os
     app.add_option("--log", opt.logFile, "Write the log to FILE instead of standard output");
     app.add_flag("--trace-scenes", opt.traceScenes,
                  "Log 'engine: scene NAME t=SECONDS' at each scene load");
+    app.add_flag("--trace-clock", opt.traceClock,
+                 "Log 'engine: clock t=SECONDS' each tenth of a second of unscaled time");
     app.add_option("--until-scene", opt.untilScene, "Stop after the frame in which NAME loaded");
     app.add_flag("--dump-store", opt.dumpStore, "At exit print every key as KEY=VALUE, sorted");
     app.add_option("--dump-scene", opt.dumpSceneFile, "At exit write the active scene as JSON");

@@ -31,7 +31,7 @@ echo '{"firstScene": "Boot"}' > "$WORK/content/game.json"
 # Help lists every option.
 "$BIN" --help > "$WORK/help.txt" || fail "--help exit status"
 for opt in --headless --fps --seconds --frames --store --scene --set --log --trace-scenes \
-    --until-scene --dump-store --dump-scene --script --screenshot; do
+    --trace-clock --until-scene --dump-store --dump-scene --script --screenshot; do
   grep -q -- "$opt" "$WORK/help.txt" || fail "--help does not list $opt"
 done
 
@@ -73,6 +73,12 @@ assert v["components"] == ["Image", "Slider"]
 assert v["position"] == [640, 100, 0] and v["activeInHierarchy"] is True
 assert objs["/Canvas/Label"]["text"] == "hello"
 PY
+
+# --trace-clock: a line at the first frame and at each tenth of a second of
+# unscaled time after it (at 20 frames a second, every other frame).
+run --fps 20 --seconds 0.35 --trace-clock --log "$WORK/clock.txt" > /dev/null || fail "clock run"
+printf 'engine: clock t=0.050\nengine: clock t=0.100\nengine: clock t=0.200\nengine: clock t=0.300\n' |
+  diff - "$WORK/clock.txt" || fail "--trace-clock lines"
 
 # --until-scene stops after the frame the scene loaded in; a script's quit stops too.
 run --until-scene Boot --dump-scene "$WORK/u.json" > /dev/null || fail "until-scene run"

@@ -30,15 +30,31 @@ for t in $(seq 1 150); do
 done
 xdotool getdisplaygeometry > /dev/null 2>&1 || { echo "display $DISPLAY did not answer within 15 s"; exit 3; }
 tap() { xdotool mousemove "$1" $((720 - $2)) click 1; }
-"$BIN" --store "$WORK/prefs.sqlite" --log "$WORK/log.txt" --trace-scenes "$@" > "$WORK/out.txt" &
+"$BIN" --store "$WORK/prefs.sqlite" --log "$WORK/log.txt" --trace-scenes --trace-clock "$@" \
+  > "$WORK/out.txt" &
 PID=$!
 WID=$(xdotool search --sync --name Torvane | head -1)
 xdotool windowfocus "$WID" 2> /dev/null || true
 # "0 scene NAME [COUNT]" waits (up to a minute) until NAME has loaded, so the steps
 # after it keep their timing however slowly a loaded machine starts a scene.
 loaded() { grep -c "^engine: scene $1 " "$WORK/log.txt" 2> /dev/null || true; }
+# Each step's wait is in the game's own unscaled time (its clock lines),
+# not the wall's: on a loaded machine the game's frames are capped at a
+# tenth of a second, so its clock runs slow, and a tap timed by the wall
+# would come before the menu's button has risen or a form has formed.
+clock() { sed -n 's/^engine: clock t=//p' "$WORK/log.txt" 2> /dev/null | tail -n 1; }
+wait_clock() {  # SECONDS of game time from now
+  local from t
+  from=$(clock)
+  for t in $(seq 1 1500); do
+    awk -v now="$(clock)" -v from="${from:-0}" -v wait="$1" \
+      'BEGIN { exit !(now != "" && now + 0 >= from + wait) }' && return
+    kill -0 $PID 2> /dev/null || return
+    sleep 0.1
+  done
+}
 while read -r wait action a b; do
-  sleep "$wait"
+  wait_clock "$wait"
   case $action in
     tap) tap "$a" "$b" ;;
     key) xdotool key "$a" ;;
@@ -69,7 +85,7 @@ drive() {  # STEPS-TEXT ARGS...: run the window with these timed steps
       sleep 0.1
     done
     if [ -s "$WORK/display" ]; then
-      DISPLAY=":$(head -n 1 "$WORK/display")" timeout 180 bash "$WORK/drive.sh" "$BIN" "$WORK" "$@"
+      DISPLAY=":$(head -n 1 "$WORK/display")" timeout 300 bash "$WORK/drive.sh" "$BIN" "$WORK" "$@"
       status=$?
     else
       status=3
@@ -93,11 +109,11 @@ for line in "Busbuttion...." "called here" " Bus outcalled here" "current level.
   expect_log "$line"
 done
 grep -q "^engine: scene Menu" "$LOG" || fail "no menu"
-errs=$(grep '^engine: ' "$LOG" | grep -v '^engine: scene \|^engine: window: ' || true)
+errs=$(grep '^engine: ' "$LOG" | grep -v '^engine: scene \|^engine: clock \|^engine: window: ' || true)
 [ -z "$errs" ] || fail "engine errors: $errs"
 grep -q '^f \|^m d ' "$WORK/window.rec" || fail "the recording holds no taps"
 grep -q '^k 2 1$' "$WORK/window.rec" || fail "the recording holds no key 2"
-"$BIN" --headless --log "$WORK/replay-log.txt" --trace-scenes --dump-store \
+"$BIN" --headless --log "$WORK/replay-log.txt" --trace-scenes --trace-clock --dump-store \
   --dump-scene "$WORK/replay-scene.json" --replay "$WORK/window.rec" > "$WORK/replay-keys.txt" ||
   fail "the replay of the window run exited with status $?"
 grep -v '^engine: window: ' "$LOG" > "$WORK/window-log.txt"

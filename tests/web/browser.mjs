@@ -313,7 +313,9 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     const s = await dump('scene');
     const fire = toPage(...named(s, 'FireBtn').position);
     const stick = toPage(...named(s, 'Stick').position);
+    const audioClock = () => page.evaluate(() => Module.tvAudio.context.currentTime);
     await touches('touchStart', [{ ...fire, id: 1 }]);
+    const heardFrom = await audioClock();
     await sleep(150);
     await touches('touchStart', [{ ...fire, id: 1 }, { ...stick, id: 2 }]);
     for (let i = 1; i <= 10; ++i) {
@@ -322,6 +324,7 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     }
     await sleep(700);
     const during = await dump('scene');
+    const heardTo = await audioClock();
     const bullets = during.objects.filter((o) => o.name === 'PlayerBullet' && o.activeInHierarchy);
     await touches('touchEnd', [{ ...fire, id: 1 }]);  // the stick's finger lifts
     await touches('touchEnd', []);  // and FIRE's, whatever the checks below find
@@ -329,16 +332,23 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     const distance = Math.hypot(moved[0] - start[0], moved[2] - start[2]);
     assert.ok(distance > 0.5, `the robot moved only ${distance.toFixed(2)} (${start} -> ${moved})`);
     assert.ok(bullets.length > 0, 'no bullets while FIRE was held');
-    const sound = () => page.evaluate(() => ({ state: Module.tvAudio.context.state,
-      ahead: Module.tvAudio.next - Module.tvAudio.context.currentTime, peak: Module.tvAudio.peak }));
-    // Sound is queued ahead of the clock as frames come; on a loaded machine
-    // a late frame may find the queue nearly drained at one look, so it is
-    // watched for up to 5 s.
-    await page.waitForFunction(() => Module.tvAudio.next - Module.tvAudio.context.currentTime > 0.02,
-      null, { timeout: 5000 }).catch(() => {});
-    const audio = await sound();
+    // What a player heard while FIRE was held: the share of that time the
+    // queued blocks cover (a hole between two is silence). One look at the
+    // queue said little: on a loaded machine the page's frames come a
+    // quarter second apart, and just before each the queue is near empty
+    // whether or not the sound goes on.
+    const audio = await page.evaluate(([from, to]) => {
+      const a = Module.tvAudio;
+      let heard = 0;
+      for (const [start, end] of a.blocks) heard += Math.max(0, Math.min(end, to) - Math.max(start, from));
+      return { state: a.context.state, peak: a.peak, heard: heard / (to - from), seconds: to - from,
+        frameGap: a.slow, firstBlock: a.blocks.length ? a.blocks[0][0] : null };
+    }, [heardFrom, heardTo]);
     assert.equal(audio.state, 'running', 'the sound did not start on the taps');
-    assert.ok(audio.ahead > 0.02, `no sound queued ahead: ${JSON.stringify(audio)}`);
+    assert.ok(audio.firstBlock !== null && audio.firstBlock <= heardFrom, `no sound queued: ${JSON.stringify(audio)}`);
+    assert.ok(audio.heard > 0.8, `the sound stopped while FIRE was held: ${JSON.stringify(audio)}`);
+    console.log(`# sound heard ${(100 * audio.heard).toFixed(1)}% of ${audio.seconds.toFixed(2)} s, ` +
+      `frames up to ${Math.round(1000 * audio.frameGap)} ms apart`);
     // The guns are heard whenever the game's volume is up.
     if (during.volume > 0) assert.ok(audio.peak > 0.05, `the guns were not heard: ${JSON.stringify(audio)}`);
     console.log(`# game volume ${during.volume}, loudest sample ${audio.peak.toFixed(3)}`);
@@ -479,7 +489,9 @@ test('the browser build on a phone', { timeout: 600000 }, async (t) => {
     const fire = toPage(...named(s, 'FireBtn').position);
     const stick = toPage(...named(s, 'Stick').position);
     const hold = (dx, dy) => touches('touchMove', [{ ...fire, id: 1 }, { x: stick.x + dx, y: stick.y + dy, id: 2 }]);
+    const audioClock = () => page.evaluate(() => Module.tvAudio.context.currentTime);
     await touches('touchStart', [{ ...fire, id: 1 }]);
+    const heardFrom = await audioClock();
     await sleep(150);
     await touches('touchStart', [{ ...fire, id: 1 }, { ...stick, id: 2 }]);
     for (let i = 0; i < 90; ++i) {

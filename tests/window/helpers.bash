@@ -47,6 +47,25 @@ wait_line() {
     [ $t -ge $((limit * 5)) ] && fail "no '$line' (x$want) in the log after ${limit}s"
   done
 }
+# wait_clock SECONDS: until the game run with --trace-clock has played that
+# much more unscaled time (its "engine: clock" lines). A loaded machine's
+# frames are capped at a tenth of a second, so the game's clock runs slower
+# than the wall's: a tap timed by the wall could come before a button has
+# slid in or a form has formed.
+game_clock() { sed -n 's/^engine: clock t=//p' "$LOG" 2> /dev/null | tail -n 1; }
+wait_clock() {
+  local from t
+  from=$(game_clock)
+  for t in $(seq 1 1500); do
+    awk -v now="$(game_clock)" -v from="${from:-0}" -v wait="$1" \
+      'BEGIN { exit !(now != "" && now + 0 >= from + wait) }' && return
+    if [ -n "${PID:-}" ] && ! kill -0 "$PID" 2>/dev/null; then
+      fail "the game ended while waiting for ${1}s of its time"
+    fi
+    sleep 0.1
+  done
+  fail "the game's clock did not advance ${1}s in 150s (at $(game_clock))"
+}
 pixels() { python3 "$HERE/pixels.py" "$@"; }
 # record_sound NAME SCRIPT-TEXT ARGS...: a run with SDL's "disk" audio
 # driver writing what it plays to $WORK/NAME.raw (32-bit float stereo at

@@ -15,7 +15,7 @@ xvfb_reexec "$0" "$BIN" "$SRC" "${3:-}"
 
 . "$(dirname "$0")/helpers.bash"
 touch "$WORK/started"
-"$BIN" --store "$WORK/store.sqlite" --log "$LOG" --trace-scenes --seconds 900 \
+"$BIN" --store "$WORK/store.sqlite" --log "$LOG" --trace-scenes --trace-clock --seconds 900 \
   --screenshot "$WORK/shot.png" --dump-scene "$WORK/scene.json" 2> "$WORK/stderr.txt" &
 PID=$!
 trap 'kill -9 $PID 2>/dev/null' EXIT
@@ -34,32 +34,33 @@ wait_scene() {  # NAME [COUNT] [SECONDS]
 }
 
 # The title card, then the menu; PLAY opens the card strip, card 1 the level.
+# Every wait is in the game's time (wait_clock).
 wait_scene Menu
-sleep 2.5
+wait_clock 2.5
 tap 640 190
-sleep 1.5
+wait_clock 1.5
 tap 640 370
 wait_scene MainLevel 2 90   # the flight camera's one reload
-sleep 1.5
+wait_clock 1.5
 
 # Each form once, by its key, while the objective card is up.
 xdotool key 2
 wait_line "Busbuttion...."
-sleep 2.5
+wait_clock 2.5
 xdotool key 3
 wait_line "called here"
-sleep 2.5
+wait_clock 2.5
 xdotool key 1
-sleep 2.0
+wait_clock 2.0
 
 # Paused, the form keys reach nothing under the pause panel.
 xdotool key Escape
-sleep 0.5
+wait_clock 0.5
 xdotool key 2
-sleep 0.5
+wait_clock 0.5
 [ "$(count_line "Busbuttion....")" -eq 1 ] || fail "key 2 transformed the player while paused"
 xdotool key Escape
-sleep 0.5
+wait_clock 0.5
 
 # That run ends here; the fight for the win is the playthrough's own
 # winning route (the bus to the guard post, the robot turning to each of
@@ -70,7 +71,7 @@ wait $PID 2>/dev/null
 # Nothing in the engine's log but the scene traces (in both runs).
 no_engine_errors() {
   local errs
-  errs=$(grep '^engine: ' "$LOG" | grep -v '^engine: scene \|^engine: window: ' || true)
+  errs=$(grep '^engine: ' "$LOG" | grep -v '^engine: scene \|^engine: clock \|^engine: window: ' || true)
   [ -z "$errs" ] || fail "engine errors: $errs"
 }
 no_engine_errors

@@ -57,6 +57,13 @@ rows = [y for y in range(60, 110) if any(min(img.at(x, y)) > 150 for x in range(
 assert rows and rows[-1] - rows[0] + 1 >= 13, "ink rows %s" % rows
 PY
 
+# A window run's --seconds is the game's time, not a count of frames: at
+# --fps 1000, which no frame drawn here keeps up with, 0.5 s still ends
+# within a frame (at most a tenth of a second) of 0.5 s of play.
+shot UiTest 0.5 "$WORK/ui-fast.png" --fps 1000 --dump-scene "$WORK/ui-fast.json"
+python3 -c 'import json, sys; t = json.load(open(sys.argv[1]))["time"]; assert 0.5 <= t < 0.6, "ran to %s s" % t' \
+  "$WORK/ui-fast.json" || fail "--seconds 0.5 in the window at --fps 1000"
+
 shot ModelTest 1.0 "$WORK/models.png"
 # The camera at (0, 2, -10) looks along +z with a vertical field of view of
 # 60 degrees: a point (x, y, z) lands at window pixel

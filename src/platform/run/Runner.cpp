@@ -141,8 +141,10 @@ int Runner::check() {
     }
     if (options_.frames >= 0)
         frameLimit_ = options_.frames;
-    else if (options_.seconds >= 0)
+    else if (options_.seconds >= 0 && options_.headless)
         frameLimit_ = std::lround(options_.seconds * options_.fps);
+    else if (options_.seconds >= 0)
+        timeLimit_ = options_.seconds;
     checked_ = true;
     return 0;
 }
@@ -324,9 +326,25 @@ int Runner::prepare() {
     return 0;
 }
 
+// A window's frames are as long as the machine makes them (up to a tenth
+// of a second each): counting them would run a loaded machine's game many
+// times longer than asked, past what a test meant to look at.
+bool Runner::limitReached() const {
+    if (frameLimit_ >= 0 && frames_ >= frameLimit_) return true;
+    return timeLimit_ >= 0 && engine_.unscaledTime() >= timeLimit_ - 1e-6;
+}
+
+void Runner::traceClock() {
+    if (!options_.traceClock || engine_.unscaledTime() < nextClock_ - 1e-6) return;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "clock t=%.3f", engine_.unscaledTime());
+    engine_.log().engine(buf);
+    while (nextClock_ <= engine_.unscaledTime() + 1e-6) nextClock_ += 0.1;
+}
+
 bool Runner::step(float dt, bool focusLost) {
     if (stop_ || engine_.quitRequested()) return false;
-    if (frameLimit_ >= 0 && frames_ >= frameLimit_) return false;
+    if (limitReached()) return false;
     std::vector<ScriptAction> due;
     if (replaying_) {
         if (replayFrame_ >= replay_.frames.size()) return false;
@@ -374,8 +392,9 @@ bool Runner::step(float dt, bool focusLost) {
     }
     for (auto& k : keys) engine_.input().releaseKey(k);
     ++frames_;
+    traceClock();
     if (untilHit_) stop_ = true;
-    return !stop_ && !engine_.quitRequested() && !(frameLimit_ >= 0 && frames_ >= frameLimit_);
+    return !stop_ && !engine_.quitRequested() && !limitReached();
 }
 
 int Runner::finish() {

@@ -28,13 +28,19 @@ class Engine;
 struct RunOptions {
     bool headless = true;
     float fps = 60;
-    double seconds = -1;    // how long to run, unscaled; < 0: no limit
+    // How long to run, in unscaled time; < 0: no limit. Headless that is
+    // seconds x fps frames; in a window, whose frames take what they take,
+    // the run ends at the frame that reaches it.
+    double seconds = -1;
     long frames = -1;       // the same in frames; wins over seconds
     std::string storePath;  // empty: the default path
     std::string scene;      // empty: the first scene content/game.json names
     std::vector<std::pair<std::string, std::string>> sets;  // KEY=VALUE
     std::string logFile;
     bool traceScenes = false;
+    // Log "engine: clock t=SECONDS" each tenth of a second of unscaled time
+    // (for tests that drive a window from outside on the game's clock).
+    bool traceClock = false;
     std::string untilScene;
     bool dumpStore = false;
     std::string dumpSceneFile;
@@ -113,6 +119,8 @@ class Runner {
                          std::string& error);
 
   private:
+    bool limitReached() const;
+    void traceClock();
     void applyRecordedFrame(float& dt, bool& focusLost, std::vector<ScriptAction>& script);
     void recordScreen();
     void recordCanvas();
@@ -141,6 +149,8 @@ class Runner {
     size_t nextAction_ = 0;
     long frames_ = 0;
     long frameLimit_ = -1;
+    double timeLimit_ = -1;  // a window run's --seconds
+    double nextClock_ = 0;   // the next --trace-clock line's time
     bool checked_ = false;
     bool stop_ = false;
     bool untilHit_ = false;
