@@ -26,8 +26,7 @@ file(WRITE ${CMAKE_BINARY_DIR}/torvane-node-run
   "#!/bin/sh\nexec node --no-experimental-fetch \"$(dirname \"$0\")/torvane-node.js\" \"$@\"\n")
 file(CHMOD ${CMAKE_BINARY_DIR}/torvane-node-run PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
   GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-get_target_property(app_sources torvane SOURCES)
-add_executable(torvane-node ${app_sources} src/platform/web/node/NoWindow.cpp)
+add_executable(torvane-node $<TARGET_OBJECTS:torvane_app> src/platform/web/node/NoWindow.cpp)
 target_include_directories(torvane-node PRIVATE ${CLI11_INCLUDE_DIR})
 target_link_libraries(torvane-node PRIVATE torvane_game)
 target_link_options(torvane-node PRIVATE ${WEB_LINK} -sENVIRONMENT=node -sNODERAWFS=1

@@ -1119,7 +1119,10 @@ def hud(h, p):
          "Warning": at(h.low_health), "Full": 500},
         {"type": "TaskPointer", "Tasks": [at(lambda: p.enemy_group), at(lambda: p.kill_targets)],
          "Arrow": at(h.arrow), "Marker": at(h.marker), "Distance": at(h.distance),
-         "Pips": [at(x) for x in h.pips]},
+         "Pips": [at(x) for x in h.pips],
+         # The distance's centre: left of the flight buttons, the FORM label,
+         # the form buttons, the minimap and FIRE, above GO, under the top bar.
+         "LabelMin": [90, 185], "LabelMax": [880, 630]},
         {"type": "FormButtons", "RobotMark": at(h.robotmark), "BusMark": at(h.busmark),
          "FlightMark": at(h.flightmark), "WalkingRobot": at(p.robot),
          "RobotOnly": [at(h.drag_area), at(h.jump)]},

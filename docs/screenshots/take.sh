@@ -41,9 +41,11 @@ shot victory 12.6 "$WIN" --scene Menu
 shot complete 18.0 "$WIN" --scene Menu
 # A level as it starts: the objective card over the view.
 shot objective 1.5 ''                              --scene MainLevel --set Loaded=3 --set CurrentLevel=7 --set PlayerHealth=7
-# The first kill of level 1: the bus drives up to the convoy and fires;
-# "+500" where the enemy was, the blast, the points.
-shot kill 4.6 '1.0 press BusBtn\n3.0 down Accelerate\n6.0 up Accelerate\n6.0 down FireBtn\n' \
+# The first kill of level 1: the bus drives up to the convoy firing and
+# brakes short of it; "+500" where the enemy was, the blast near, the
+# points. How far the bus gets depends on how fast the machine draws:
+# check the picture.
+shot kill 9.0 '1.0 press BusBtn\n3.0 down Accelerate\n4.5 down FireBtn\n6.0 up Accelerate\n6.0 down Brake\n6.7 up Brake\n' \
   --scene MainLevel --set Loaded=3 --set CurrentLevel=1
 # The robot folding up into the bus, halfway.
 shot transform 1.45 '1.0 press BusBtn\n'          --scene MainLevel --set Loaded=3 --set CurrentLevel=1

@@ -1,6 +1,13 @@
 #include "cameras/ChaseCamera.h"
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace chase {
 
@@ -24,13 +31,42 @@ float easeHeading(float cameraHeading, float targetHeading, float f) {
     return cameraHeading + tv::deltaAngle(cameraHeading, targetHeading) * clamp01(f);
 }
 
+float bodyReach(const tv::Object& followed, tv::Vec3 look) {
+    float reach = 0;
+    // A shape standing `halfSize` (scaled) around `centre` in the object's frame.
+    auto take = [&](const tv::Object& o, tv::Vec3 centre, tv::Vec3 halfSize) {
+        tv::Vec3 half = glm::abs(o.lossyScale()) * halfSize;
+        reach = std::max(reach, glm::distance(o.transformPoint(centre), look) + glm::length(half));
+    };
+    auto visit = [&](auto& self, const tv::Object& o) -> void {
+        if (!o.activeInHierarchy()) return;
+        for (const auto& c : o.components()) {
+            if (!c->enabled()) continue;
+            if (auto* box = dynamic_cast<const tv::BoxCollider*>(c.get()); box && !box->isTrigger)
+                take(o, box->center, box->size / 2.0f);
+            else if (auto* ball = dynamic_cast<const tv::SphereCollider*>(c.get());
+                     ball && !ball->isTrigger)
+                take(o, ball->center, tv::Vec3(ball->radius));
+            else if (auto* pill = dynamic_cast<const tv::CapsuleCollider*>(c.get());
+                     pill && !pill->isTrigger)
+                take(
+                    o, pill->center,
+                    tv::Vec3(pill->radius, std::max(pill->height / 2, pill->radius), pill->radius));
+        }
+        for (const tv::Object* child : o.children()) self(self, *child);
+    };
+    visit(visit, followed);
+    return reach;
+}
+
 void placeBehind(const tv::Component& cam, tv::Vec3 look, float yaw, float distance, float y,
                  tv::ViewClearance& clearance, const tv::Object& followed) {
     tv::Vec3 p = look;
     p -= tv::angleAxis(yaw, kUp) * tv::Vec3(0, 0, 1) * distance;
     p.y = y;
     tv::Object& camera = cam.object();
-    camera.setPosition(clearance.place(cam.physics(), look, p, cam.deltaTime(), &followed));
+    camera.setPosition(clearance.place(cam.physics(), look, p, cam.deltaTime(), &followed,
+                                       bodyReach(followed, look)));
     camera.lookAt(look, kUp);
 }
 

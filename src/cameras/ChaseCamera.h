@@ -24,11 +24,16 @@ tv::Vec3 lookPoint(const tv::Object& followed, tv::Vec3 offset, float heading);
 // the shorter way round (exactly 180 degrees counts as +180).
 float easeHeading(float cameraHeading, float targetHeading, float f);
 
+// How far the followed body reaches from `look`: no point of its solid
+// colliders (its own and its children's) lies farther away.
+float bodyReach(const tv::Object& followed, tv::Vec3 look);
+
 // Puts the camera (the object of `cam`) `distance` behind `look` along heading `yaw`, at world
 // height `y`, and aims it at `look` with its up as near the world vertical
 // as it gets. Scenery between the look point and that spot pulls the
 // camera in (`clearance` eases it back out); the followed object's own
-// colliders do not count.
+// colliders do not count. Pulled in so close that it would stand in the
+// followed body (a bus backed against a wall), it rises over it instead.
 void placeBehind(const tv::Component& cam, tv::Vec3 look, float yaw, float distance, float y,
                  tv::ViewClearance& clearance, const tv::Object& followed);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <string>
 #include <utility>
@@ -26,7 +27,9 @@ void TaskPointer::describe(tv::Schema<TaskPointer>& s) {
         .field("PipRange", &TaskPointer::PipRange)
         .field("Refresh", &TaskPointer::Refresh)
         .field("EdgeMin", &TaskPointer::EdgeMin)
-        .field("EdgeMax", &TaskPointer::EdgeMax);
+        .field("EdgeMax", &TaskPointer::EdgeMax)
+        .field("LabelMin", &TaskPointer::LabelMin)
+        .field("LabelMax", &TaskPointer::LabelMax);
 }
 
 void TaskPointer::start() {
@@ -113,11 +116,13 @@ void TaskPointer::update() {
             Arrow->setLocalEulerAngles({0, 0, s.angle});
         }
         // The distance sits over the marker, or beyond the arrow's tail
-        // (toward the middle of the screen) and a little above it.
+        // (toward the middle of the screen) and a little above it; near the
+        // controls it stays on their side of the screen.
         tv::Vec2 toMiddle = tv::Vec2(640, 360) - s.at;
         tv::Vec2 label =
             s.inView ? s.at + tv::Vec2(0, 30)
                      : s.at + glm::normalize(toMiddle + tv::Vec2(1e-3f)) * 80.0f + tv::Vec2(0, 16);
+        label = glm::clamp(label, LabelMin, LabelMax);
         Distance.object()->setLocalPosition({label.x, label.y, 0});
         int metres = static_cast<int>(glm::distance(goal->position(), player));
         Distance->text = std::to_string(metres) + " M";

@@ -6,7 +6,9 @@
 // active children of `Tasks` groups and are looked up every `Refresh`
 // seconds; the player is the level's PlayerTracker. Places on the screen
 // are in canvas pixels (1280 x 720, the origin bottom-left), kept inside
-// `EdgeMin`..`EdgeMax` so they clear the bars and the controls.
+// `EdgeMin`..`EdgeMax` so they clear the bars and the controls; the
+// distance's centre stays inside `LabelMin`..`LabelMax`, clear of the
+// controls on the right, however close to the edge the marker stands.
 #pragma once
 
 #include <vector>
@@ -30,6 +32,8 @@ class TaskPointer : public tv::Component {
     float Refresh = 0.25f;
     tv::Vec2 EdgeMin{90, 150};
     tv::Vec2 EdgeMax{1190, 600};
+    tv::Vec2 LabelMin{90, 150};
+    tv::Vec2 LabelMax{1190, 630};
 
     // A world point on the canvas: where it shows, and whether it is in view
     // (in front of the camera and inside the edges).

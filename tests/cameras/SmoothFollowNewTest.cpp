@@ -1,7 +1,9 @@
 // The follow camera: heading and height easing, placement and aim, the
 // field of view, and the start-up at the end of the first frame.
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 
 #include "cameras/CameraScene.h"
 #include "cameras/SmoothFollowNew.h"
@@ -56,6 +58,33 @@ TEST(SmoothFollowNew, StandsBehindTheLookPointAtTheEasedHeightAndAimsAtIt) {
     EXPECT_TRUE(near(cam.position(), {3 - 6, y, 3}));
     EXPECT_TRUE(near(cam.forward(), glm::normalize(look - cam.position()), 1e-5f));
     EXPECT_NEAR(headingError(cam, 90), 0, 1e-3);
+}
+
+// A bus (a 3 x 2.6 x 10.5 body) with a wall along its left side, 0.1 units
+// off, and the view still turning round from that side: the wall pulls the
+// view in, and it rises over the roof instead of ending up in the bus.
+TEST(SmoothFollowNew, PulledInByAWallItRisesOverTheBodyInsteadOfIntoIt) {
+    CameraFixture f;
+    tv::Json scene =
+        followScene(0, 90, {{"offset", at({0, 2, 0})}, {"distance", 14}, {"height", 6}});
+    scene[0]["components"] = {
+        {{"type", "RigidBody"}, {"useGravity", false}},
+        {{"type", "BoxCollider"}, {"size", at({3, 2.6f, 10.5f})}, {"center", at({0, 2, 0})}}};
+    scene[1]["position"] = at({-14, 8, 0});
+    scene.push_back({{"name", "Wall"},
+                     {"position", at({-2.1f, 5, 0})},
+                     {"components", {{{"type", "BoxCollider"}, {"size", at({1, 10, 40})}}}}});
+    f.loadObjects(scene);
+    for (int i = 0; i < 3; ++i) {
+        f.frame();
+        Vec3 cam = f.obj("/Cam").position();
+        SCOPED_TRACE("frame " + std::to_string(i));
+        bool inBus =
+            std::abs(cam.x) < 1.5f && cam.y > 0.7f && cam.y < 3.3f && std::abs(cam.z) < 5.25f;
+        EXPECT_FALSE(inBus) << cam.x << ", " << cam.y << ", " << cam.z;
+        EXPECT_GT(cam.x, -1.6f) << "in the wall";
+        EXPECT_TRUE(near(f.obj("/Cam").forward(), glm::normalize(Vec3(0, 2, 0) - cam), 1e-4f));
+    }
 }
 
 TEST(SmoothFollowNew, WhilePausedOnlyTheHeadingEases) {

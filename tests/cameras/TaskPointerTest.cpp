@@ -24,7 +24,8 @@ tv::Json pointerScene(tv::Vec3 task, tv::Vec3 enemy) {
         {"name": "Distance", "components": [{"type": "Text"}]},
         {"name": "Pip", "components": [{"type": "Image"}]},
         {"name": "Hud", "components": [{"type": "TaskPointer", "Tasks": ["/Tasks"],
-            "Arrow": "/Arrow", "Marker": "/Marker", "Distance": "/Distance", "Pips": ["/Pip"]}]}
+            "Arrow": "/Arrow", "Marker": "/Marker", "Distance": "/Distance", "Pips": ["/Pip"],
+            "LabelMax": [880, 630]}]}
     ])");
     objects[2]["children"][0]["position"] = at(task);
     objects[2]["children"][1]["position"] = at(enemy);
@@ -36,13 +37,17 @@ TEST(TaskPointer, MarksTheNearestTaskInViewAndPointsToItOutOfView) {
         const char* where;
         tv::Vec3 task;
         bool inView;
-        tv::Vec2 at;  // where the marker or the arrow stands
-        float angle;  // the arrow's turn
+        tv::Vec2 at;     // where the marker or the arrow stands
+        float angle;     // the arrow's turn
+        tv::Vec2 label;  // where the distance stands: never right of x = 880
+        const char* distance;
     };
-    for (Case c : {Case{"ahead", {0, -4, 50}, true, {640, 360}, 0},
-                   Case{"to the right", {50, -4, 0}, false, {1190, 375}, 0},
-                   Case{"to the left", {-50, -4, 1}, false, {90, 375}, 180},
-                   Case{"behind", {0, -4, -50}, false, {640, 150}, -90}}) {
+    for (Case c :
+         {Case{"ahead", {0, -4, 50}, true, {640, 360}, 0, {640, 390}, "50 M"},
+          Case{"ahead, by the right edge", {23, -4, 50}, true, {1150, 360}, 0, {880, 390}, "55 M"},
+          Case{"to the right", {50, -4, 0}, false, {1190, 375}, 0, {880, 389}, "50 M"},
+          Case{"to the left", {-50, -4, 1}, false, {90, 375}, 180, {170, 389}, "50 M"},
+          Case{"behind", {0, -4, -50}, false, {640, 150}, -90, {640, 246}, "50 M"}}) {
         SCOPED_TRACE(c.where);
         CameraFixture f;
         f.registerComponents(registerPlayerComponents);
@@ -56,7 +61,10 @@ TEST(TaskPointer, MarksTheNearestTaskInViewAndPointsToItOutOfView) {
         if (!c.inView) {
             EXPECT_NEAR(tv::deltaAngle(c.angle, f.obj("/Arrow").localEulerAngles().z), 0, 1.0f);
         }
-        EXPECT_EQ(f.comp<tv::Text>("/Distance").text, "50 M");
+        tv::Vec3 label = f.obj("/Distance").localPosition();
+        EXPECT_NEAR(label.x, c.label.x, 1.0f);
+        EXPECT_NEAR(label.y, c.label.y, 1.0f);
+        EXPECT_EQ(f.comp<tv::Text>("/Distance").text, c.distance);
     }
 }
 

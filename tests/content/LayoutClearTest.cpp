@@ -268,6 +268,44 @@ TEST(LayoutClear, MinimapMarksStayOnTheDisc) {
     }
 }
 
+// The task's distance follows its marker or arrow about the screen, its
+// centre kept inside the pointer's LabelMin..LabelMax: anywhere in there, a
+// long distance ("9999 M") stays clear of the controls on the right, those
+// of every form.
+TEST(LayoutClear, TaskDistanceStaysClearOfTheControls) {
+    ASSERT_TRUE(uiFont().loaded());
+    const auto& objects = scene("MainLevel").objects;
+    auto label = objects.find("/HUD/TaskDistance");
+    auto hud = objects.find("/HUD");
+    ASSERT_NE(label, objects.end()) << "MainLevel has no /HUD/TaskDistance";
+    ASSERT_NE(hud, objects.end());
+    const json* pointer = componentOf(*hud->second.object, "TaskPointer");
+    ASSERT_TRUE(pointer && pointer->contains("LabelMax"))
+        << "the HUD's TaskPointer has no LabelMax";
+    const json* text = componentOf(*label->second.object, "Text");
+    ASSERT_TRUE(text);
+    float px = std::max(text->value("fontSize", 14.0f), tv::UiBatch::kMinFontSize);
+    float w = uiFont().width(tv::Font::decodeUtf8("9999 M"), px);
+    float h = uiFont().ascent(px) - uiFont().descent(px);
+    const json& lo = pointer->at("LabelMin");
+    const json& hi = pointer->at("LabelMax");
+    float x = hi[0].get<float>();
+    for (float y = lo[1].get<float>(); y <= hi[1].get<float>(); y += 10) {
+        Rect r{x - w / 2, y - h / 2, x + w / 2, y + h / 2};
+        for (const char* control :
+             {"/HUD/FormUI/FormLabel", "/HUD/FormUI/RobotMark", "/HUD/FormUI/BusMark",
+              "/HUD/FormUI/FlightMark", "/HUD/MiniMapFrame/MiniMap/Disc", "/HUD/CommonUI/FireBtn",
+              "/HUD/CommonUI/misiileBtn", "/HUD/TopBar", "/HUD/Up", "/HUD/down",
+              "/HUD/Mobile_UI/Accelerate"}) {
+            auto c = objects.find(control);
+            ASSERT_NE(c, objects.end()) << "MainLevel has no " << control;
+            Rect rc = *coverOf(c->second);
+            EXPECT_FALSE(r.overlaps(rc))
+                << "the distance " << r << " covers " << control << " " << rc;
+        }
+    }
+}
+
 // The hint on a locked level sits on a band of its own: the longest thing it
 // says ("complete level 49 first") stays on the band, clear of its round ends.
 TEST(LayoutClear, LockedHintFitsItsBand) {

@@ -1,6 +1,10 @@
 // A follow camera kept out of scenery: pulled in before a wall at once,
-// not for moving bodies, and eased back out once the way is clear.
+// not for moving bodies, risen over the followed body when the wall is
+// closer than the body reaches, and eased back out once the way is clear.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 #include "PhysicsTestSupport.h"
 #include "platform/scene/ViewClearance.h"
@@ -31,23 +35,33 @@ const Vec3 kWanted{0, 0, 14};
 TEST(ViewClearance, StandsShortOfScenery) {
     struct Case {
         const char* blocker;
-        float expectedZ;
+        float bodyReach;  // of the followed body, from the look point
+        float expectedZ, expectedY;
     };
+    const float kPulled = 7.5f - ViewClearance::kMargin;  // the wall's near face is at 7.5
+    const float kKeep = 10 + ViewClearance::kMargin;
     const Case cases[] = {
-        {"none", 14.0f},                          // nothing in the way
-        {"wall", 7.5f - ViewClearance::kMargin},  // the wall's near face is at 7.5
-        {"crate", 14.0f},                         // vehicles and bullets do not count
+        {"none", 0, 14.0f, 0},    // nothing in the way
+        {"wall", 0, kPulled, 0},  // in front of the wall
+        {"crate", 0, 14.0f, 0},   // vehicles and bullets do not count
+        {"wall", 5, kPulled, 0},  // a short body: the wall is beyond its reach
+        {"none", 10, 14.0f, 0},   // a long body, nothing in the way
+        // A long body backed against the wall: as far out as the wall
+        // allows, and up over the body until clear of it.
+        {"wall", 10, kPulled, std::sqrt(kKeep * kKeep - kPulled * kPulled)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.blocker);
+        SCOPED_TRACE(std::string(c.blocker) + ", reach " + std::to_string(c.bodyReach));
         PhysicsFixture f;
         f.load(sceneWith(c.blocker));
         f.frames(1);
         ViewClearance clearance;
-        Vec3 at =
-            clearance.place(f.engine.physics(), {0, 0, 0}, kWanted, 1.0f / 60, &f.obj("/Followed"));
+        Vec3 at = clearance.place(f.engine.physics(), {0, 0, 0}, kWanted, 1.0f / 60,
+                                  &f.obj("/Followed"), c.bodyReach);
         EXPECT_NEAR(at.z, c.expectedZ, 0.02f);
+        EXPECT_NEAR(at.y, c.expectedY, 0.02f);
         EXPECT_NEAR(at.x, 0.0f, 1e-4f);
+        EXPECT_GE(glm::length(at), c.bodyReach) << "in the followed body";
     }
 }
 

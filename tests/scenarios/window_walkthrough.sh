@@ -38,23 +38,12 @@ xdotool windowfocus "$WID" 2> /dev/null || true
 # "0 scene NAME [COUNT]" waits (up to a minute) until NAME has loaded, so the steps
 # after it keep their timing however slowly a loaded machine starts a scene.
 loaded() { grep -c "^engine: scene $1 " "$WORK/log.txt" 2> /dev/null || true; }
-# Each step's wait is in the game's own unscaled time (its clock lines),
-# not the wall's: on a loaded machine the game's frames are capped at a
-# tenth of a second, so its clock runs slow, and a tap timed by the wall
-# would come before the menu's button has risen or a form has formed.
-clock() { sed -n 's/^engine: clock t=//p' "$WORK/log.txt" 2> /dev/null | tail -n 1; }
-wait_clock() {  # SECONDS of game time from now
-  local from t
-  from=$(clock)
-  for t in $(seq 1 1500); do
-    awk -v now="$(clock)" -v from="${from:-0}" -v wait="$1" \
-      'BEGIN { exit !(now != "" && now + 0 >= from + wait) }' && return
-    kill -0 $PID 2> /dev/null || return
-    sleep 0.1
-  done
-}
+# Each step's wait is in the game's own time (its clock lines), not the
+# wall's (tests/window/clock.bash).
+LOG=$WORK/log.txt
+. "$WORK/clock.bash"
 while read -r wait action a b; do
-  wait_clock "$wait"
+  clock_wait "$wait" || break
   case $action in
     tap) tap "$a" "$b" ;;
     key) xdotool key "$a" ;;
@@ -69,6 +58,7 @@ while read -r wait action a b; do
 done < "$WORK/steps.txt"
 wait $PID
 EOF2
+cp "$SRC/tests/window/clock.bash" "$WORK/clock.bash"
 drive() {  # STEPS-TEXT ARGS...: run the window with these timed steps
   printf '%b' "$1" > "$WORK/steps.txt"; shift
   rm -f "$STORE"

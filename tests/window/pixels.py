@@ -16,7 +16,9 @@ CHECKS.txt has one check per line ('#' starts a comment):
                                   placed as the front end places it (centred, aspect kept)
 Prints every failed check and exits 1 if any failed.
 """
+import itertools
 import math
+import operator
 import struct
 import sys
 import zlib
@@ -45,26 +47,50 @@ def read_png(path):
     stride = width * channels
     rows, prev = [], bytearray(stride)
     for y in range(height):
-        f = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = prev[i]
-            c = prev[i - channels] if i >= channels else 0
-            if f == 1:
-                line[i] = (line[i] + a) & 255
-            elif f == 2:
-                line[i] = (line[i] + b) & 255
-            elif f == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
-                line[i] = (line[i] + pred) & 255
+        start = y * (stride + 1)
+        line = unfilter(raw[start], bytearray(raw[start + 1:start + 1 + stride]), prev, channels)
         rows.append(line)
         prev = line
     return width, height, channels, rows
+
+
+_BYTE = (255).__and__
+
+
+def unfilter(kind, line, prev, bpp):
+    """Undoes one row's PNG filter (none, sub, up, average, paeth) given the
+    row above, already undone. Sub and up run in the library's own loops: a
+    screenshot is 2.7 million bytes, and a plain loop over them takes
+    seconds."""
+    n = len(line)
+    if kind == 1:  # each channel a running sum along the row
+        for c in range(bpp):
+            line[c::bpp] = bytes(map(_BYTE, itertools.accumulate(line[c::bpp])))
+    elif kind == 2:
+        line = bytearray(map(_BYTE, map(operator.add, line, prev)))
+    elif kind == 3:
+        for i in range(min(bpp, n)):
+            line[i] = (line[i] + (prev[i] >> 1)) & 255
+        for i in range(bpp, n):
+            line[i] = (line[i] + ((line[i - bpp] + prev[i]) >> 1)) & 255
+    elif kind == 4:
+        # With no pixel to the left the predictor is the one above.
+        for i in range(min(bpp, n)):
+            line[i] = (line[i] + prev[i]) & 255
+        i = bpp
+        for x, b, c in zip(line[bpp:], prev[bpp:], prev):
+            a = line[i - bpp]
+            pa, pb = b - c, a - c  # |p - a|, |p - b|, |p - c| for p = a + b - c
+            pc = pa + pb
+            if pa < 0:
+                pa = -pa
+            if pb < 0:
+                pb = -pb
+            if pc < 0:
+                pc = -pc
+            line[i] = (x + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+            i += 1
+    return line
 
 
 class Image:
@@ -123,7 +149,10 @@ def main():
             what = "no pixel that bright in the box"
         elif verb == "colours":
             x0, y0, x1, y1, n = args
-            seen = {img.at(x, y) for y in range(y0, y1) for x in range(x0, x1)}
+            seen, ch = set(), img.channels
+            for y in range(y0, y1):
+                row = img.rows[y][x0 * ch:x1 * ch]
+                seen.update(zip(row[0::ch], row[1::ch], row[2::ch]))
             ok = len(seen) >= n
             what = "%d distinct colours" % len(seen)
         elif verb == "tint":

@@ -1,6 +1,8 @@
 #include "platform/render/UiRenderer.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "platform/render/Font.h"
 
@@ -30,8 +32,8 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(
-uniform sampler2D uFont;
+// Plain rectangles, rounded boxes and ellipses, edges smoothed over a pixel.
+const char* kShapes = R"(
 uniform float uPx;  // target pixels per canvas pixel
 in vec2 vUv;
 in vec2 vLocal;
@@ -41,9 +43,7 @@ in vec4 vColor;
 out vec4 fragColor;
 void main() {
     float a = 1.0;
-    if (vMode == 1) {
-        a = texture(uFont, vUv, -0.5).r;
-    } else if (vMode == 2) {
+    if (vMode == 2) {
         vec2 q = abs(vLocal) - vShape.xy + vShape.z;
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
         a = clamp(0.5 - d * uPx, 0.0, 1.0);
@@ -56,16 +56,35 @@ void main() {
 }
 )";
 
+// Glyphs: their coverage from the font atlas.
+const char* kGlyphs = R"(
+uniform sampler2D uFont;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uFont, vUv, -0.5).r);
+}
+)";
+
+constexpr float kGlyphMode = 1;
+
+bool isGlyph(const UiVertex& v) {
+    return v.mode == kGlyphMode;
+}
+
 }  // namespace
 
 bool UiRenderer::init(const Font& font, std::string& error) {
     font_ = &font;
-    program_ = gl::makeProgram(kVertex, kFragment, error);
-    if (!program_) return false;
-    uXform_ = glGetUniformLocation(program_, "uXform");
-    uPx_ = glGetUniformLocation(program_, "uPx");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "uFont"), 0);
+    for (auto [program, fragment] : {std::pair{&shapes_, kShapes}, std::pair{&glyphs_, kGlyphs}}) {
+        program->id = gl::makeProgram(kVertex, fragment, error);
+        if (!program->id) return false;
+        program->xform = glGetUniformLocation(program->id, "uXform");
+        program->px = glGetUniformLocation(program->id, "uPx");
+    }
+    glUseProgram(glyphs_.id);
+    glUniform1i(glGetUniformLocation(glyphs_.id, "uFont"), 0);
 
     glGenTextures(1, &atlas_);
     glBindTexture(GL_TEXTURE_2D, atlas_);
@@ -108,8 +127,11 @@ void UiRenderer::release() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (atlas_) glDeleteTextures(1, &atlas_);
-    if (program_) glDeleteProgram(program_);
-    vbo_ = vao_ = atlas_ = program_ = 0;
+    for (Program* p : {&shapes_, &glyphs_}) {
+        if (p->id) glDeleteProgram(p->id);
+        *p = {};
+    }
+    vbo_ = vao_ = atlas_ = 0;
     capacity_ = 0;
 }
 
@@ -126,11 +148,13 @@ void UiRenderer::draw(Engine& engine, const Fit& canvas, int targetW, int target
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), v.data());
 
-    glUseProgram(program_);
     const float w = float(targetW), h = float(targetH);
-    glUniform4f(uXform_, 2 * canvas.scale / w, 2 * canvas.scale / h, 2 * canvas.offset.x / w - 1,
-                2 * canvas.offset.y / h - 1);
-    glUniform1f(uPx_, canvas.scale);
+    for (const Program* p : {&shapes_, &glyphs_}) {
+        glUseProgram(p->id);
+        glUniform4f(p->xform, 2 * canvas.scale / w, 2 * canvas.scale / h,
+                    2 * canvas.offset.x / w - 1, 2 * canvas.offset.y / h - 1);
+        if (p->px >= 0) glUniform1f(p->px, canvas.scale);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glDisable(GL_DEPTH_TEST);
@@ -138,7 +162,15 @@ void UiRenderer::draw(Engine& engine, const Fit& canvas, int targetW, int target
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
+    // Runs of quads (six vertices each) of one kind, in order.
+    for (size_t start = 0; start < v.size();) {
+        const bool glyph = isGlyph(v[start]);
+        size_t end = start;
+        while (end < v.size() && isGlyph(v[end]) == glyph) end = std::min(end + 6, v.size());
+        glUseProgram(glyph ? glyphs_.id : shapes_.id);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start), static_cast<GLsizei>(end - start));
+        start = end;
+    }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

@@ -1,6 +1,9 @@
 // Draws the screen UI (see UiBatch.h for how elements look) over the 3D
-// view in one draw call: plain shapes, rounded shapes and glyphs share one
-// shader and the font atlas.
+// view, in the batch's order, as runs of shapes (plain, rounded, ellipses)
+// and runs of glyphs, each run one draw call with a shader of its own: only
+// glyphs look up the font atlas. A shader that did both would make software
+// GL sample the atlas for every pixel of every button, at a third of the
+// UI's cost.
 #pragma once
 
 #include <string>
@@ -26,8 +29,13 @@ class UiRenderer {
   private:
     const Font* font_ = nullptr;
     UiBatch batch_;
-    GLuint program_ = 0, vao_ = 0, vbo_ = 0, atlas_ = 0;
-    GLint uXform_ = -1, uPx_ = -1;
+    // One of the two shaders and its uniforms.
+    struct Program {
+        GLuint id = 0;
+        GLint xform = -1, px = -1;
+    };
+    Program shapes_, glyphs_;
+    GLuint vao_ = 0, vbo_ = 0, atlas_ = 0;
     size_t capacity_ = 0;
 };
 

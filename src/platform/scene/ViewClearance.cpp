@@ -1,6 +1,7 @@
 #include "platform/scene/ViewClearance.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Object.h"
 #include "platform/physics/Physics.h"
@@ -26,8 +27,8 @@ float clearDistance(Physics& physics, Vec3 from, Vec3 dir, float maxDist, const 
 
 }  // namespace
 
-Vec3 ViewClearance::place(Physics& physics, Vec3 look, Vec3 wanted, float dt,
-                          const Object* ignore) {
+Vec3 ViewClearance::place(Physics& physics, Vec3 look, Vec3 wanted, float dt, const Object* ignore,
+                          float bodyReach) {
     Vec3 toCamera = wanted - look;
     float full = glm::length(toCamera);
     if (full < 1e-4f) return wanted;
@@ -39,7 +40,13 @@ Vec3 ViewClearance::place(Physics& physics, Vec3 look, Vec3 wanted, float dt,
     else
         reach_ += (allowed - reach_) * std::clamp(kEaseOut * dt, 0.0f, 1.0f);
     reach_ = std::min(reach_, full);
-    return look + dir * reach_;
+    Vec3 out = dir * reach_;
+    const float keep = bodyReach + kMargin;
+    if (bodyReach <= 0 || glm::length(out) >= keep) return look + out;
+    // Over the body: the same way out across the ground, as high as it takes.
+    Vec3 across{out.x, 0, out.z};
+    float side = std::min(glm::length(across), keep);
+    return look + across + Vec3(0, std::sqrt(keep * keep - side * side), 0);
 }
 
 }  // namespace tv
