@@ -25,8 +25,13 @@ def windows(name, seconds=2.0, rate=48000):
     a = array.array("f")
     a.frombytes(open("%s/%s.raw" % (sys.argv[1], name), "rb").read())
     n = int(seconds * rate) * 2
-    # From the first second on (the level is loading before it).
-    return [a[i:i + n] for i in range(rate * 2, len(a) - n + 1, n)]
+    # The device writes silence in real time while the level loads, and on
+    # a busy machine that takes longer than a second: the windows start at
+    # the level's first sound (a stereo frame's start), or at the first
+    # second when nothing is ever heard.
+    first = next((i for i, v in enumerate(a) if abs(v) > 1e-4), rate * 2)
+    first -= first % 2
+    return [a[i:i + n] for i in range(first, len(a) - n + 1, n)]
 def rms_db(w):
     r = math.sqrt(sum(v * v for v in w) / len(w))
     return 20 * math.log10(r) if r > 0 else float("-inf")
